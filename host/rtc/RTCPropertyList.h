@@ -1,0 +1,67 @@
+#pragma once
+// A property list: values keyed by (tag, index), kept in key order.
+//
+// Two ways of using the index live side by side. Positional entries (items of a menu,
+// menus of a day, days of a plan) move: inserting at i shifts the entries of that tag at i
+// and above up by one, removing closes the gap. Keyed entries (calendar days, keyed by
+// their day number) never move: setting or removing one touches no other.
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "host/rtc/RTCPropertyData.h"
+
+struct RTCKey {
+  RTCTag tag = 0;
+  std::int32_t index = 0;
+  auto operator<=>(const RTCKey&) const = default;
+};
+
+class RTCPropertyList {
+ public:
+  using Entries = std::map<RTCKey, RTCPropertyData>;
+
+  // Null when there is no entry at (tag, index).
+  const RTCPropertyData* Find(RTCTag tag, std::int32_t index = 0) const;
+  RTCPropertyData* Find(RTCTag tag, std::int32_t index = 0);
+  bool Has(RTCTag tag, std::int32_t index = 0) const { return Find(tag, index) != nullptr; }
+
+  // The entry at (tag, index), created empty when absent.
+  RTCPropertyData& Ensure(RTCTag tag, std::int32_t index = 0);
+  RTCPropertyData& Set(RTCTag tag, std::int32_t index, RTCPropertyData value);
+
+  // Keyed removal: returns whether there was an entry; no other entry moves.
+  bool Remove(RTCTag tag, std::int32_t index = 0);
+
+  // Positional operations on the entries of one tag.
+  // Inserts an empty entry at index, moving the entries at index and above up by one.
+  RTCPropertyData& InsertEmpty(RTCTag tag, std::int32_t index);
+  // Removes the entries first..last (inclusive) and moves the later ones down to close the gap.
+  void RemoveRange(RTCTag tag, std::int32_t first, std::int32_t last);
+
+  // One more than the highest index of the tag (0 when it has none).
+  std::int32_t GetEndIndex(RTCTag tag) const;
+  // How many entries the tag has.
+  std::int32_t GetCount(RTCTag tag) const;
+
+  // Typed conveniences over Find and Set; the getters give the fallback when absent.
+  std::int64_t GetInteger(RTCTag tag, std::int32_t index = 0, std::int64_t fallback = 0) const;
+  double GetReal(RTCTag tag, std::int32_t index = 0, double fallback = 0) const;
+  std::string GetText(RTCTag tag, std::int32_t index = 0) const;
+  void SetInteger(RTCTag tag, std::int32_t index, std::int64_t value);
+  void SetReal(RTCTag tag, std::int32_t index, double value);
+  void SetText(RTCTag tag, std::int32_t index, std::string value);
+
+  const Entries& GetEntries() const { return entries_; }
+  bool IsEmpty() const { return entries_.empty(); }
+  void Clear() { entries_.clear(); }
+
+  bool operator==(const RTCPropertyList& other) const { return entries_ == other.entries_; }
+
+ private:
+  Entries entries_;
+};
+
+// Replaces the contents of `to` with a deep copy of `from`.
+void CopyPropertyList(const RTCPropertyList& from, RTCPropertyList& to);

@@ -1,0 +1,1 @@
+#include "host/store/RZStore.h"

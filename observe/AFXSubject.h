@@ -1,0 +1,68 @@
+#pragma once
+#include <set>
+
+#include "observe/AFXChanged.h"
+#include "observe/AFXObserver.h"
+
+// Something observed. Observers are kept once each, ordered by address; a broadcast goes
+// over a snapshot of the set, so observers may attach and detach while it runs.
+class AFXSubject {
+ public:
+  AFXSubject() = default;
+  AFXSubject(const AFXSubject&) = delete;
+  AFXSubject& operator=(const AFXSubject&) = delete;
+  // Sends nothing: owners release their locks before a subject goes.
+  virtual ~AFXSubject() = default;
+
+  // Returns 1 whether or not the observer was attached already.
+  virtual int Attach(AFXObserver* observer) {
+    observers_.insert(observer);
+    observerCount_ = static_cast<unsigned>(observers_.size());
+    return 1;
+  }
+
+  virtual void Detach(AFXObserver* observer) {
+    observers_.erase(observer);
+    observerCount_ = static_cast<unsigned>(observers_.size());
+  }
+
+  // Delivers the notice to every observer but its origin. Observers detached during the
+  // broadcast are skipped, observers attached during it are not reached, and whatever an
+  // observer throws is swallowed.
+  virtual void Notify(AFXChanged& notice) {
+    const std::set<AFXObserver*> snapshot = observers_;
+    notice.subject = this;
+    for (AFXObserver* observer : snapshot) {
+      if (observers_.empty() || observers_.count(observer) == 0 || observer == notice.origin) {
+        continue;
+      }
+      try {
+        observer->Update(notice);
+      } catch (...) {
+        // One observer's failure must not keep the others from hearing of the change.
+      }
+    }
+  }
+
+  // Whether an observer other than `except` holds this subject open for editing.
+  virtual int IsEditedElsewhere(AFXObserver* except) {
+    if (observerCount_ == 0) {
+      return 0;
+    }
+    for (AFXObserver* observer : observers_) {
+      if (observer != except && observer->IsEditing(this)) {
+        return 1;
+      }
+    }
+    return 0;
+  }
+
+  unsigned GetObserverCount() const { return observerCount_; }
+  bool IsAttached(const AFXObserver* observer) const {
+    return observers_.count(const_cast<AFXObserver*>(observer)) != 0;
+  }
+
+ private:
+  std::set<AFXObserver*> observers_;
+  unsigned observerCount_ = 0;
+};

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds everything (Debug, AddressSanitizer and UndefinedBehaviorSanitizer, with the
+# benchmarks and the fuzz harnesses) and runs every test, seed corpora included.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/deps.sh"
+build="${MEALS_TEST_BUILD:-$top/build/debug}"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DMEALS_SANITIZE=ON -DMEALS_TESTS=ON -DMEALS_BENCH=ON -DMEALS_FUZZ=ON >/dev/null
+cmake --build "$build"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
