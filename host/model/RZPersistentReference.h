@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "host/rtc/RTCPropertyData.h"
 #include "host/rtc/RTCTag.h"
 
 class AFXObserver;
 class CWnd;
-class RTCPropertyData;
 class RZObject;
 class RZRTCObject;
 template <class T>
@@ -20,7 +20,7 @@ class RZPersistentReference {
   RZPersistentReference() = default;
   RZPersistentReference(RTCTag kind, std::string name) : kind_(kind), name_(std::move(name)) {}
 
-  bool IsEmpty() const { return kind_ == 0 && name_.empty(); }
+  bool IsEmpty() const { return Equal(RZPersistentReference()); }
   const std::string& GetName() const { return name_; }
   RTCTag GetRZObjectType() const { return kind_; }
   // Same kind and name; the auxiliary properties do not count.
@@ -40,17 +40,16 @@ class RZPersistentReference {
   void SetAsPropertyData(RTCPropertyData& data) const;
   static RZPersistentReference FromPropertyData(const RTCPropertyData& data);
 
-  // Extra text that travels with the reference (for example the servings it was taken at).
-  void SetAuxProperty(RTCTag tag, std::string value) { aux_[tag] = std::move(value); }
-  std::string GetAuxProperty(RTCTag tag) const {
-    const auto found = aux_.find(tag);
-    return found == aux_.end() ? std::string() : found->second;
-  }
+  // Extra values that travel with the reference (for example the scaling ratio of a recipe
+  // handed to a service).
+  void SetAuxProperty(RTCTag tag, RTCPropertyData value) { aux_[tag] = std::move(value); }
+  // Empty data when the reference has no such property.
+  RTCPropertyData GetAuxProperty(RTCTag tag) const;
 
  private:
   RTCTag kind_ = 0;
   std::string name_;
-  std::map<RTCTag, std::string> aux_;
+  std::map<RTCTag, RTCPropertyData> aux_;
 };
 
 inline const RZPersistentReference kNoReference{};

@@ -1,0 +1,35 @@
+#include "host/model/RZDay.h"
+
+#include "host/model/RZTags.h"
+
+RZDay::RZDay(RZRTCObject* parent, RTCTag entryTag, std::int32_t position)
+    : RZRTCObject(kDayplan, parent, entryTag, position) {}
+
+long RZDay::GetDate() const { return static_cast<long>(ReadInteger(kDateTag)); }
+void RZDay::SetDate(long date) { WriteInteger(kDateTag, date); }
+int RZDay::GetMenuCount() const { return CountEntries(kMenuTag); }
+AFXPtrLock<RZMenu> RZDay::GetMenu(int i) { return GetChild<RZMenu>(kMenuTag, i); }
+AFXPtrLock<RZMenu> RZDay::AddMenu(int i) { return GetMenu(InsertEntry(kMenuTag, i)); }
+void RZDay::RemoveMenu(int i) { RemoveEntries(kMenuTag, i, i); }
+void RZDay::RemoveRange(int first, int last) { RemoveEntries(kMenuTag, first, last); }
+
+bool RZDay::IsEmpty() {
+  for (int i = 0; i < GetMenuCount(); ++i) {
+    if (GetMenu(i)->HoldsContent()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::array<int, 8> RZDay::GetMenuSummary() {
+  std::array<int, 8> summary{};
+  for (int i = 0; i < GetMenuCount(); ++i) {
+    AFXPtrLock<RZMenu> meal = GetMenu(i);
+    const int course = meal->GetCourse();
+    if (course >= 0 && course < static_cast<int>(summary.size()) && meal->HoldsContent()) {
+      ++summary[static_cast<std::size_t>(course)];
+    }
+  }
+  return summary;
+}

@@ -1,0 +1,71 @@
+#include "host/model/RZMenu.h"
+
+#include "host/model/RZTags.h"
+
+RZMenu::RZMenu() : RZRTCObject(kMenuTag) {}
+
+RZMenu::RZMenu(RZRTCObject* parent, RTCTag entryTag, std::int32_t position)
+    : RZRTCObject(kMenuTag, parent, entryTag, position) {}
+
+std::string RZMenu::GetTitle() const { return ReadText(kTitleTag); }
+void RZMenu::SetTitle(const std::string& title) { WriteText(kTitleTag, title); }
+std::string RZMenu::GetNotes() const { return ReadText(kNotesTag); }
+void RZMenu::SetNotes(const std::string& notes) { WriteText(kNotesTag, notes); }
+int RZMenu::GetServings() const { return static_cast<int>(ReadInteger(kServingsTag)); }
+void RZMenu::SetServings(int servings) { WriteInteger(kServingsTag, servings); }
+int RZMenu::GetCourse() const { return static_cast<int>(ReadInteger(kCourseTag)); }
+std::string RZMenu::GetCourseName() const { return ReadText(kCourseNameTag); }
+
+void RZMenu::SetCourse(int course, const std::string& name) {
+  RTCPropertyList& list = EditPropertyList();
+  list.SetInteger(kCourseTag, 0, course);
+  list.SetText(kCourseNameTag, 0, name);
+  Changed();
+}
+
+long RZMenu::GetTime() const { return static_cast<long>(ReadInteger(kTimeTag, -1)); }
+
+void RZMenu::SetTime(long seconds) {
+  if (seconds < 0) {
+    RemoveProperty(kTimeTag);
+  } else {
+    WriteInteger(kTimeTag, seconds);
+  }
+}
+
+int RZMenu::GetItemCount() const { return CountEntries(kMenuItem); }
+AFXPtrLock<RZMenuItem> RZMenu::GetItem(int i) { return GetChild<RZMenuItem>(kMenuItem, i); }
+AFXPtrLock<RZMenuItem> RZMenu::AddItem(int i) { return GetItem(InsertEntry(kMenuItem, i)); }
+void RZMenu::RemoveRange(int first, int last) { RemoveEntries(kMenuItem, first, last); }
+
+int RZMenu::GetImage(RZBytes& image) const {
+  const RTCPropertyList* list = GetPropertyList();
+  const RTCPropertyData* data = list ? list->Find(kImageTag) : nullptr;
+  if (!data || data->GetBytes().empty()) {
+    return 0;
+  }
+  image = data->GetBytes();
+  return 1;
+}
+
+void RZMenu::SetImage(const RZBytes& image) {
+  EditPropertyList().Set(kImageTag, 0, RTCPropertyData::Bytes(image));
+  Changed();
+}
+
+void RZMenu::RemoveImage() { RemoveProperty(kImageTag); }
+
+int RZMenu::GetVideoLink(std::string& link) const {
+  if (!HasProperty(kVideoLinkTag)) {
+    return 0;
+  }
+  link = ReadText(kVideoLinkTag);
+  return 1;
+}
+
+void RZMenu::SetVideoLink(const std::string& link) { WriteText(kVideoLinkTag, link); }
+void RZMenu::RemoveVideoLink() { RemoveProperty(kVideoLinkTag); }
+
+bool RZMenu::HoldsContent() const {
+  return GetItemCount() > 0 || !GetNotes().empty() || GetTime() >= 0;
+}

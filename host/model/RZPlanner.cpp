@@ -1,0 +1,11 @@
+#include "host/model/RZPlanner.h"
+
+#include "host/model/RZTags.h"
+
+RZPlanner::RZPlanner() : RZRTCObject(kMealplanTag) {}
+
+std::string RZPlanner::GetTitle() const { return ReadText(kTitleTag); }
+void RZPlanner::SetTitle(const std::string& title) { WriteText(kTitleTag, title); }
+AFXPtrLock<RZDay> RZPlanner::GetDay(unsigned i) { return GetChild<RZDay>(kDayplan, static_cast<std::int32_t>(i)); }
+int RZPlanner::GetLastDay() const { return CountEntries(kDayplan); }
+void RZPlanner::RemoveDayRange(int first, int last) { RemoveEntries(kDayplan, first, last); }

@@ -1,0 +1,154 @@
+#include "host/model/RZPreferences.h"
+
+#include "host/rtc/RTCListCodec.h"
+#include "host/store/RZStore.h"
+
+namespace {
+
+// A colour is kept as a whole number.
+RZPreferences::Value DefaultValue(int id) {
+  switch (id) {
+    case kPrefDisplayFont: return RZFontSpec{"Sans", 13, 400};
+    case kPrefHeadingFont: return RZFontSpec{"Sans", 15, 700};
+    case kPrefDialogFont: return RZFontSpec{"Sans", 12, 400};
+    case kPrefListFont: return RZFontSpec{"Sans", 12, 400};
+    case kPrefLabelFont: return RZFontSpec{"Sans", 12, 700};
+    case kPrefButtonFont: return RZFontSpec{"Sans", 12, 400};
+    case kPrefTabFont: return RZFontSpec{"Sans", 12, 400};
+    case kPrefBackgroundColor: return std::int64_t{0xF4F1EC};
+    case kPrefTextColor: return std::int64_t{0x202020};
+    case kPrefGridColor: return std::int64_t{0xC8C0B4};
+    case kPrefButtonColor: return std::int64_t{0xE6E0D8};
+    case kPrefPressedColor: return std::int64_t{0xC9BFB2};
+    case kPrefLabelTextColor: return std::int64_t{0x3A3A3A};
+    case kPrefDisabledTextColor: return std::int64_t{0x909090};
+    case kPrefTabTextColor: return std::int64_t{0x202020};
+    case kPrefFirstWeekday: return std::int64_t{1};
+    case kPrefSelectedBackColor: return std::int64_t{0xE8C9A0};
+    case kPrefWindowBackgroundColor: return std::int64_t{0xFFFFFF};
+    case kPrefFrameLightColor: return std::int64_t{0xF0F0F0};
+    case kPrefFrameHighlightColor: return std::int64_t{0xFFFFFF};
+    case kPrefFrameShadowColor: return std::int64_t{0xA0A0A0};
+    case kPrefFrameDarkShadowColor: return std::int64_t{0x696969};
+    case kPrefEditorColor: return std::int64_t{0xFFFFF0};
+    case kPrefCalendarDaysToKeep: return std::int64_t{365};
+    case kPrefTooltipsOff: return std::int64_t{0};
+    case kPrefTooltipDelay: return std::int64_t{500};
+    case kPrefFastFill: return std::int64_t{1};
+    case kPrefDefaultItemType: return std::int64_t{'R'};
+    case kPrefSaveConfirmationOff: return std::int64_t{0};
+    case kPrefPublishing: return std::int64_t{1};
+    case kPrefLastMenu: return std::string();
+    default: return std::int64_t{0};
+  }
+}
+
+// A stored value is a property list: (kind, 0) tells which alternative, then its fields.
+constexpr RTCTag kValueKind = RTCMakeTag("kind");
+constexpr RTCTag kValueField = RTCMakeTag("fild");
+
+RZBytes EncodeValue(const RZPreferences::Value& value) {
+  RTCPropertyList list;
+  list.SetInteger(kValueKind, 0, static_cast<std::int64_t>(value.index()));
+  if (const auto* number = std::get_if<std::int64_t>(&value)) {
+    list.SetInteger(kValueField, 0, *number);
+  } else if (const auto* text = std::get_if<std::string>(&value)) {
+    list.SetText(kValueField, 0, *text);
+  } else {
+    const auto& font = std::get<RZFontSpec>(value);
+    list.SetText(kValueField, 0, font.face);
+    list.SetInteger(kValueField, 1, font.height);
+    list.SetInteger(kValueField, 2, font.weight);
+    list.SetInteger(kValueField, 3, font.italic ? 1 : 0);
+  }
+  return RTCEncodeList(list);
+}
+
+// Gives false for bytes that do not decode to a value of the same alternative as `into`.
+bool DecodeValue(const RZBytes& bytes, RZPreferences::Value& into) {
+  RTCPropertyList list;
+  if (!RTCDecodeList(bytes, list).ok() ||
+      list.GetInteger(kValueKind, 0, -1) != static_cast<std::int64_t>(into.index())) {
+    return false;
+  }
+  if (std::holds_alternative<std::int64_t>(into)) {
+    into = list.GetInteger(kValueField, 0);
+  } else if (std::holds_alternative<std::string>(into)) {
+    into = list.GetText(kValueField, 0);
+  } else {
+    into = RZFontSpec{list.GetText(kValueField, 0), static_cast<int>(list.GetInteger(kValueField, 1, 13)),
+                      static_cast<int>(list.GetInteger(kValueField, 2, 400)),
+                      list.GetInteger(kValueField, 3) != 0};
+  }
+  return true;
+}
+
+}  // namespace
+
+RZPreferences& RZPreferences::Instance() {
+  static RZPreferences preferences;
+  return preferences;
+}
+
+RZPreferences::RZPreferences() = default;
+
+RZFontSpec RZPreferences::GetFont(RZPrefID id) const {
+  const auto found = values_.find(id);
+  const Value value = found == values_.end() ? DefaultValue(id) : found->second;
+  const auto* font = std::get_if<RZFontSpec>(&value);
+  return font ? *font : RZFontSpec();
+}
+
+std::uint32_t RZPreferences::GetColor(RZPrefID id) const { return static_cast<std::uint32_t>(GetInteger(id)); }
+
+std::int64_t RZPreferences::GetInteger(RZPrefID id) const {
+  const auto found = values_.find(id);
+  const Value value = found == values_.end() ? DefaultValue(id) : found->second;
+  const auto* number = std::get_if<std::int64_t>(&value);
+  return number ? *number : 0;
+}
+
+std::string RZPreferences::GetText(RZPrefID id) const {
+  const auto found = values_.find(id);
+  const Value value = found == values_.end() ? DefaultValue(id) : found->second;
+  const auto* text = std::get_if<std::string>(&value);
+  return text ? *text : std::string();
+}
+
+void RZPreferences::SetFont(RZPrefID id, const RZFontSpec& font) { Store(id, font); }
+void RZPreferences::SetColor(RZPrefID id, std::uint32_t color) { Store(id, std::int64_t{color}); }
+void RZPreferences::SetInteger(RZPrefID id, std::int64_t value) { Store(id, value); }
+void RZPreferences::SetText(RZPrefID id, const std::string& text) { Store(id, text); }
+
+void RZPreferences::Store(RZPrefID id, Value value) {
+  const auto found = values_.find(id);
+  const Value current = found == values_.end() ? DefaultValue(id) : found->second;
+  if (current == value) {
+    return;
+  }
+  values_[id] = value;
+  if (store_) {
+    // A preference that cannot be written still holds for this run; the store reports why.
+    store_->SavePreferences({{static_cast<int>(id), EncodeValue(value)}});
+  }
+  RZPrefsChanged notice(nullptr, {static_cast<int>(id)});
+  Notify(notice);
+}
+
+void RZPreferences::AttachStore(RZStore* store) {
+  store_ = store;
+  values_.clear();
+  if (!store_) {
+    return;
+  }
+  for (const auto& [id, bytes] : store_->LoadPreferences()) {
+    Value value = DefaultValue(id);
+    if (DecodeValue(bytes, value)) {
+      values_[id] = value;
+    }
+  }
+}
+
+void RZPreferences::ResetToDefaults() {
+  values_.clear();
+}

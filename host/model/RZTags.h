@@ -1,0 +1,50 @@
+#pragma once
+// The host's tags: kinds of objects and selections, and the properties of its documents.
+#include "host/rtc/RTCTag.h"
+
+// Kinds of documents and objects.
+inline constexpr RTCTag kMenuTag = RTCMakeTag("Menu");
+inline constexpr RTCTag kMealplanTag = RTCMakeTag("MPln");
+inline constexpr RTCTag kCalendarTag = RTCMakeTag("Cal ");
+inline constexpr RTCTag kDayplan = RTCMakeTag("DayP");
+inline constexpr RTCTag kMenuItem = RTCMakeTag("MItm");
+inline constexpr RTCTag kRecipe = RTCMakeTag("Recp");
+inline constexpr RTCTag kIngrList = RTCMakeTag("IngL");
+inline constexpr RTCTag kIngrItem = RTCMakeTag("Ingr");
+inline constexpr RTCTag kRecipeIngredient = RTCMakeTag("RIng");
+
+// Kinds of selections.
+inline constexpr RTCTag kMenuSel = RTCMakeTag("MSel");
+inline constexpr RTCTag kMenuItemSel = RTCMakeTag("ISel");
+inline constexpr RTCTag kDayplanSel = RTCMakeTag("DSel");
+inline constexpr RTCTag kMealplanSel = RTCMakeTag("PSel");
+inline constexpr RTCTag kCookbookSel = RTCMakeTag("CSel");
+inline constexpr RTCTag kAppendixRecipes = RTCMakeTag("ApxR");
+
+// Properties of documents.
+inline constexpr RTCTag kTitleTag = RTCMakeTag("titl");
+inline constexpr RTCTag kNotesTag = RTCMakeTag("note");
+inline constexpr RTCTag kServingsTag = RTCMakeTag("serv");
+inline constexpr RTCTag kCourseTag = RTCMakeTag("crse");
+inline constexpr RTCTag kCourseNameTag = RTCMakeTag("crsn");
+inline constexpr RTCTag kTimeTag = RTCMakeTag("time");
+inline constexpr RTCTag kImageTag = RTCMakeTag("imag");
+inline constexpr RTCTag kVideoLinkTag = RTCMakeTag("vido");
+inline constexpr RTCTag kDateTag = RTCMakeTag("date");
+inline constexpr RTCTag kItemTypeTag = RTCMakeTag("type");
+inline constexpr RTCTag kTextTag = RTCMakeTag("text");
+inline constexpr RTCTag kUnitTag = RTCMakeTag("unit");
+inline constexpr RTCTag kAmountTag = RTCMakeTag("amnt");
+inline constexpr RTCTag kBasisTag = RTCMakeTag("basi");
+inline constexpr RTCTag kScaleToServeTag = RTCMakeTag("sc2s");
+inline constexpr RTCTag kPortionDivisorTag = RTCMakeTag("pdiv");
+inline constexpr RTCTag kEmbeddedRecipeTag = RTCMakeTag("erec");
+inline constexpr RTCTag kIngredientLinkTag = RTCMakeTag("ilnk");
+inline constexpr RTCTag kIngrDescription = RTCMakeTag("desc");
+inline constexpr RTCTag kIngredientLineTag = RTCMakeTag("line");
+inline constexpr RTCTag kReferenceKindTag = RTCMakeTag("rknd");
+inline constexpr RTCTag kReferenceNameTag = RTCMakeTag("rnam");
+inline constexpr RTCTag kReferenceAuxTag = RTCMakeTag("raux");
+
+// The ingredient link that marks a line whose nutrition link was removed.
+inline constexpr int kNutritionRemoved = 0x7F00006F;

@@ -1,0 +1,48 @@
+#pragma once
+// A fresh store in a temporary folder behind the object factory, for each test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "host/model/RZObjectFactory.h"
+#include "host/model/RZPreferences.h"
+#include "host/store/RZStore.h"
+
+class ModelFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("meals-model-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    OpenStore();
+  }
+
+  void TearDown() override {
+    RZObjectFactory::Instance().RunIdleTasks();
+    RZPreferences::Instance().AttachStore(nullptr);
+    RZObjectFactory::Instance().AttachStore(nullptr);
+    RZObjectFactory::Instance().Reset();
+    store_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  // Opens the store file again, as a new run of the program would.
+  void OpenStore() {
+    RZObjectFactory::Instance().AttachStore(nullptr);
+    store_.reset();
+    const RTCStatus status = RZStore::Open((folder_ / "meals.db").string(), store_);
+    ASSERT_TRUE(status.ok()) << status.message();
+    RZObjectFactory::Instance().AttachStore(store_.get());
+  }
+
+  RZStore& store() { return *store_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<RZStore> store_;
+};
