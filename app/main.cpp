@@ -1,0 +1,71 @@
+// meals: the host program. It opens the store, loads the Meals plug-in and runs a command.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/RZMealsHost.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage : meals [--db FICHIER] [--plugin FICHIER] [--refuse N] COMMANDE\n"
+    "  registrations   affiche ce que le module d'extension a enregistré\n"
+    "Les données sont dans $MEALS_DB, sinon $XDG_DATA_HOME/meals/meals.db,\n"
+    "sinon ~/.local/share/meals/meals.db.\n";
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "meals : %s\n", message.c_str());
+  return 1;
+}
+
+int PrintRegistrations(const RZMealsHost& host) {
+  for (const auto& registration : host.GetRegistrar().GetAccepted()) {
+    std::printf("%s\n", RZHostRegistrar::Describe(registration).c_str());
+  }
+  if (!host.IsRegistered()) {
+    std::fprintf(stderr, "meals : l'enregistrement du module d'extension s'est arrêté sur un refus\n");
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RZHostOptions options;
+  std::vector<std::string> command;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if ((arg == "--db" || arg == "--plugin" || arg == "--refuse") && !hasValue) {
+      return Fail("l'option " + arg + " attend une valeur\n" + kUsage);
+    }
+    if (arg == "--db") {
+      options.storePath = argv[++i];
+    } else if (arg == "--plugin") {
+      options.pluginPath = argv[++i];
+    } else if (arg == "--refuse") {
+      options.refuseRegistration = std::atoi(argv[++i]);
+    } else if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else {
+      command.push_back(arg);
+    }
+  }
+
+  RZMealsHost host;
+  const RTCStatus status = host.Start(options);
+  if (!status.ok()) {
+    return Fail(status.message());
+  }
+  if (command.empty()) {
+    std::printf("Meals est prêt : données dans %s\n", host.GetStore().GetPath().c_str());
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (command[0] == "registrations") {
+    return PrintRegistrations(host);
+  }
+  return Fail("commande inconnue : " + command[0] + "\n" + kUsage);
+}

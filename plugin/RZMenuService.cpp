@@ -1,0 +1,3 @@
+#include "plugin/RZMenuService.h"
+
+int RZMenuService::Perform(int /*b*/) { return 0; }
