@@ -93,8 +93,7 @@ RZPreferences& RZPreferences::Instance() {
 RZPreferences::RZPreferences() = default;
 
 RZFontSpec RZPreferences::GetFont(RZPrefID id) const {
-  const auto found = values_.find(id);
-  const Value value = found == values_.end() ? DefaultValue(id) : found->second;
+  const Value value = Get(id);
   const auto* font = std::get_if<RZFontSpec>(&value);
   return font ? *font : RZFontSpec();
 }
@@ -102,37 +101,37 @@ RZFontSpec RZPreferences::GetFont(RZPrefID id) const {
 std::uint32_t RZPreferences::GetColor(RZPrefID id) const { return static_cast<std::uint32_t>(GetInteger(id)); }
 
 std::int64_t RZPreferences::GetInteger(RZPrefID id) const {
-  const auto found = values_.find(id);
-  const Value value = found == values_.end() ? DefaultValue(id) : found->second;
+  const Value value = Get(id);
   const auto* number = std::get_if<std::int64_t>(&value);
   return number ? *number : 0;
 }
 
 std::string RZPreferences::GetText(RZPrefID id) const {
-  const auto found = values_.find(id);
-  const Value value = found == values_.end() ? DefaultValue(id) : found->second;
+  const Value value = Get(id);
   const auto* text = std::get_if<std::string>(&value);
   return text ? *text : std::string();
 }
 
-void RZPreferences::SetFont(RZPrefID id, const RZFontSpec& font) { Store(id, font); }
-void RZPreferences::SetColor(RZPrefID id, std::uint32_t color) { Store(id, std::int64_t{color}); }
-void RZPreferences::SetInteger(RZPrefID id, std::int64_t value) { Store(id, value); }
-void RZPreferences::SetText(RZPrefID id, const std::string& text) { Store(id, text); }
+RTCStatus RZPreferences::SetFont(RZPrefID id, const RZFontSpec& font) { return Store(id, font); }
+RTCStatus RZPreferences::SetColor(RZPrefID id, std::uint32_t color) { return Store(id, std::int64_t{color}); }
+RTCStatus RZPreferences::SetInteger(RZPrefID id, std::int64_t value) { return Store(id, value); }
+RTCStatus RZPreferences::SetText(RZPrefID id, const std::string& text) { return Store(id, text); }
 
-void RZPreferences::Store(RZPrefID id, Value value) {
+RZPreferences::Value RZPreferences::Get(RZPrefID id) const {
   const auto found = values_.find(id);
-  const Value current = found == values_.end() ? DefaultValue(id) : found->second;
-  if (current == value) {
-    return;
+  return found == values_.end() ? DefaultValue(id) : found->second;
+}
+
+RTCStatus RZPreferences::Store(RZPrefID id, Value value) {
+  if (Get(id) == value) {
+    return RTCStatus::OK();
   }
   values_[id] = value;
-  if (store_) {
-    // A preference that cannot be written still holds for this run; the store reports why.
-    store_->SavePreferences({{static_cast<int>(id), EncodeValue(value)}});
-  }
+  const RTCStatus status =
+      store_ ? store_->SavePreferences({{static_cast<int>(id), EncodeValue(value)}}) : RTCStatus::OK();
   RZPrefsChanged notice(nullptr, {static_cast<int>(id)});
   Notify(notice);
+  return status;
 }
 
 void RZPreferences::AttachStore(RZStore* store) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/model/RZFontSpec.h"
+#include "host/rtc/RTCStatus.h"
 #include "observe/AFXSubject.h"
 
 class RZStore;
@@ -63,17 +64,19 @@ class RZPreferences : public AFXSubject {
   std::int64_t GetInteger(RZPrefID id) const;
   std::string GetText(RZPrefID id) const;
 
-  // Each setter stores the value and broadcasts RZPrefsChanged naming it, when it changed.
-  void SetFont(RZPrefID id, const RZFontSpec& font);
-  void SetColor(RZPrefID id, std::uint32_t color);
-  void SetInteger(RZPrefID id, std::int64_t value);
-  void SetText(RZPrefID id, const std::string& text);
+  // Each setter takes the value and, when it changed, writes it to the store and
+  // broadcasts RZPrefsChanged naming it. A value the store refuses still holds for this
+  // run; the status says why it could not be kept.
+  RTCStatus SetFont(RZPrefID id, const RZFontSpec& font);
+  RTCStatus SetColor(RZPrefID id, std::uint32_t color);
+  RTCStatus SetInteger(RZPrefID id, std::int64_t value);
+  RTCStatus SetText(RZPrefID id, const std::string& text);
 
   // The conveniences the windows use most.
   int GetFirstWeekday() const { return static_cast<int>(GetInteger(kPrefFirstWeekday)); }
   int GetCalendarDaysToKeep() const { return static_cast<int>(GetInteger(kPrefCalendarDaysToKeep)); }
   std::string GetLastMenu() const { return GetText(kPrefLastMenu); }
-  void SetLastMenu(const std::string& name) { SetText(kPrefLastMenu, name); }
+  RTCStatus SetLastMenu(const std::string& name) { return SetText(kPrefLastMenu, name); }
 
   // Loads the stored values (unknown or malformed ones keep their defaults) and keeps the
   // store for later changes; with null, changes stay in memory.
@@ -83,7 +86,8 @@ class RZPreferences : public AFXSubject {
 
  private:
   RZPreferences();
-  void Store(RZPrefID id, Value value);
+  RTCStatus Store(RZPrefID id, Value value);
+  Value Get(RZPrefID id) const;
 
   std::map<int, Value> values_;
   RZStore* store_ = nullptr;

@@ -8,9 +8,12 @@
 
 #include "host/rtc/RTCPropertyList.h"
 
-// The deepest nesting of lists that the reader accepts.
+// The deepest nesting of lists that the reader accepts; the outer list is depth 1.
 inline constexpr int kRTCMaxListDepth = 32;
 
+// Requires: the list nests at most kRTCMaxListDepth deep (the list itself is depth 1) and
+// holds no text or bytes of 4 GiB or more, nor a list of 2^32 entries or more, so that
+// the reader takes the bytes back. RTCExportList checks this and refuses such a list.
 std::vector<std::uint8_t> RTCEncodeList(const RTCPropertyList& list);
 void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out);  // appends
 
@@ -18,6 +21,7 @@ void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out);
 RTCStatus RTCDecodeList(std::span<const std::uint8_t> bytes, RTCPropertyList& out);
 
 // Export and import in a list format: kRTCListFormat copies the list in memory,
-// kRTCListClipboardFormat goes through the byte form. Other formats are refused.
+// kRTCListClipboardFormat goes through the byte form (bytes data). Other formats are
+// refused. On error, export leaves `out` as it was and import leaves `out` empty.
 RTCStatus RTCExportList(const RTCPropertyList& list, RTCTag format, RTCPropertyData& out);
 RTCStatus RTCImportList(const RTCPropertyData& data, RTCTag format, RTCPropertyList& out);

@@ -22,6 +22,13 @@ class RTCPropertyList {
  public:
   using Entries = std::map<RTCKey, RTCPropertyData>;
 
+  RTCPropertyList() = default;
+  RTCPropertyList(const RTCPropertyList& other) = default;  // deep
+  RTCPropertyList(RTCPropertyList&& other) noexcept = default;
+  // Deep, and safe when `other` lives inside this list (a nested list copied over its owner).
+  RTCPropertyList& operator=(const RTCPropertyList& other);
+  RTCPropertyList& operator=(RTCPropertyList&& other) noexcept;
+
   // Null when there is no entry at (tag, index).
   const RTCPropertyData* Find(RTCTag tag, std::int32_t index = 0) const;
   RTCPropertyData* Find(RTCTag tag, std::int32_t index = 0);
@@ -30,17 +37,24 @@ class RTCPropertyList {
   // The entry at (tag, index), created empty when absent.
   RTCPropertyData& Ensure(RTCTag tag, std::int32_t index = 0);
   RTCPropertyData& Set(RTCTag tag, std::int32_t index, RTCPropertyData value);
+  // Ensure for building a list in key order: constant time when (tag, index) lies above
+  // every key of the list. Any other key still works as with Ensure, only slower.
+  RTCPropertyData& Append(RTCTag tag, std::int32_t index);
 
   // Keyed removal: returns whether there was an entry; no other entry moves.
   bool Remove(RTCTag tag, std::int32_t index = 0);
 
   // Positional operations on the entries of one tag.
-  // Inserts an empty entry at index, moving the entries at index and above up by one.
+  // Inserts an empty entry at index, moving the entries at index and above up by one. An
+  // entry at INT32_MAX has no position above it and is dropped.
   RTCPropertyData& InsertEmpty(RTCTag tag, std::int32_t index);
-  // Removes the entries first..last (inclusive) and moves the later ones down to close the gap.
+  // Removes the entries first..last (inclusive) and moves the later ones down by
+  // last - first + 1 to close the gap, whether or not every position in it was filled.
+  // Nothing happens when first > last.
   void RemoveRange(RTCTag tag, std::int32_t first, std::int32_t last);
 
-  // One more than the highest index of the tag (0 when it has none).
+  // One more than the highest index of the tag (0 when it has none; INT32_MAX when the
+  // highest index is INT32_MAX).
   std::int32_t GetEndIndex(RTCTag tag) const;
   // How many entries the tag has.
   std::int32_t GetCount(RTCTag tag) const;
@@ -63,5 +77,5 @@ class RTCPropertyList {
   Entries entries_;
 };
 
-// Replaces the contents of `to` with a deep copy of `from`.
-void CopyPropertyList(const RTCPropertyList& from, RTCPropertyList& to);
+// Replaces the contents of `destination` with a deep copy of `source`.
+void CopyPropertyList(RTCPropertyList& destination, const RTCPropertyList& source);

@@ -1,0 +1,66 @@
+// The byte form of property lists, against memcpy of as many bytes: a menu of 1,000 items
+// goes through it on every copy, drop and commit.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/model/RZTags.h"
+#include "host/rtc/RTCListCodec.h"
+
+namespace {
+
+RTCPropertyList MakeMenu(int itemCount) {
+  RTCPropertyList menu;
+  menu.SetText(kTitleTag, 0, "Menu de la semaine");
+  menu.SetInteger(kServingsTag, 0, 6);
+  menu.SetInteger(kCourseTag, 0, 6);
+  for (int i = 0; i < itemCount; ++i) {
+    RTCPropertyList& item = menu.Ensure(kMenuItem, i).MakeList();
+    item.SetInteger(kItemTypeTag, 0, 'I');
+    item.SetText(kTextTag, 0, "Farine de blé T55 tamisée n° " + std::to_string(i));
+    item.SetText(kUnitTag, 0, i % 2 == 0 ? "g" : "c. à soupe");
+    item.SetReal(kAmountTag, 0, 12.5 + i);
+    item.SetInteger(kBasisTag, 0, i % 2);
+  }
+  return menu;
+}
+
+void PropertyListRoundTrip(benchmark::State& state) {
+  const RTCPropertyList menu = MakeMenu(1000);
+  std::vector<std::uint8_t> bytes;
+  RTCPropertyList decoded;
+  for (auto _ : state) {
+    bytes.clear();
+    RTCEncodeList(menu, bytes);
+    if (!RTCDecodeList(bytes, decoded).ok()) {
+      state.SkipWithError("the menu did not decode");
+      break;
+    }
+    benchmark::DoNotOptimize(decoded);
+  }
+  if (!(decoded == menu)) {
+    state.SkipWithError("the menu did not survive the round trip");
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(PropertyListRoundTrip);
+
+void PropertyListMemcpyBaseline(benchmark::State& state) {
+  const std::size_t size = RTCEncodeList(MakeMenu(1000)).size();
+  const std::vector<std::uint8_t> from(size, 0x5A);
+  std::vector<std::uint8_t> to(size);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), size);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+BENCHMARK(PropertyListMemcpyBaseline);
+
+}  // namespace
