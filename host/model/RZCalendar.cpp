@@ -1,8 +1,12 @@
 #include "host/model/RZCalendar.h"
 
+#include <limits>
+
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
 #include "host/rtc/RTCListCodec.h"
+
+static_assert(kCalendarTag == RZStore::kCalendarKind, "the store keeps the days of calendar documents");
 
 namespace {
 
@@ -56,34 +60,34 @@ std::vector<long> RZCalendar::GetDayDates() const {
   return dates;
 }
 
+RTCPropertyList RZCalendar::OwnPropertiesWithoutDays() {
+  // The days sit together in key order: skip them as one range, whatever their number.
+  const RTCPropertyList::Entries& entries = OwnList().GetEntries();
+  const auto daysBegin = entries.lower_bound(RTCKey{kDayplan, std::numeric_limits<std::int32_t>::min()});
+  const auto daysEnd = entries.upper_bound(RTCKey{kDayplan, std::numeric_limits<std::int32_t>::max()});
+  RTCPropertyList own;
+  for (auto it = entries.begin(); it != daysBegin; ++it) {
+    own.Set(it->first.tag, it->first.index, it->second);
+  }
+  for (auto it = daysEnd; it != entries.end(); ++it) {
+    own.Set(it->first.tag, it->first.index, it->second);
+  }
+  return own;
+}
+
 RTCStatus RZCalendar::WriteToStore(RZStore& store, const RZStoredDocument& record) {
-  const std::set<RTCKey>& changed = GetChangedKeys();
-  // The calendar's own properties go in the document row, written when they changed or
-  // when the document is first stored.
-  if (changed.count(RTCKey{}) != 0 || !store.DocExists(record.kind, record.name)) {
-    RTCPropertyList header;
-    for (const auto& [key, value] : OwnList().GetEntries()) {
-      if (key.tag != kDayplan) {
-        header.Set(key.tag, key.index, value);
-      }
-    }
-    RZStoredDocument withHeader = record;
-    withHeader.data = RTCEncodeList(header);
-    RTCStatus status = store.SaveDoc(withHeader);
-    if (!status.ok()) {
-      return status;
-    }
-  }
+  // The calendar's own properties go in the document row; each changed day in its own row.
+  RZStoredDocument header = record;
+  header.data = RTCEncodeList(OwnPropertiesWithoutDays());
   std::map<std::int32_t, std::optional<RZBytes>> days;
-  for (const RTCKey& key : changed) {
-    if (key.tag != kDayplan) {
-      continue;
+  for (const RTCKey& key : GetChangedKeys()) {
+    if (key.tag == kDayplan) {
+      const RTCPropertyData* day = OwnList().Find(kDayplan, key.index);
+      const RTCPropertyList* dayList = day ? day->GetList() : nullptr;
+      days[key.index] = dayList ? std::optional<RZBytes>(RTCEncodeList(*dayList)) : std::nullopt;
     }
-    const RTCPropertyData* day = OwnList().Find(kDayplan, key.index);
-    const RTCPropertyList* dayList = day ? day->GetList() : nullptr;
-    days[key.index] = dayList ? std::optional<RZBytes>(RTCEncodeList(*dayList)) : std::nullopt;
   }
-  return days.empty() ? RTCStatus::OK() : store.SaveDays(record.name, days);
+  return store.SaveCalendar(header, days);
 }
 
 RTCStatus RZCalendar::ReadFromStore(RZStore& store, const RZStoredDocument& record) {

@@ -26,4 +26,7 @@ class RZCalendar : public RZRTCObject {
   RTCStatus WriteToStore(RZStore& store, const RZStoredDocument& record) override;
   RTCStatus ReadFromStore(RZStore& store, const RZStoredDocument& record) override;
   void DocumentChanged(const RTCKey& rootKey) override;
+
+ private:
+  RTCPropertyList OwnPropertiesWithoutDays();
 };
