@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -40,11 +41,14 @@ class BenchFolder {
   std::filesystem::path path_;
 };
 
-RZBytes DayBytes(std::int32_t day) {
+// The bytes of a day, different for every `version`: SQLite skips writing a row whose
+// bytes did not change, so a benchmark that wrote the same bytes again would time nothing.
+RZBytes DayBytes(std::int32_t day, std::uint64_t version = 0) {
   RZBytes bytes(kDayBytes);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     bytes[i] = static_cast<std::uint8_t>(i * 31 + static_cast<std::size_t>(day));
   }
+  std::memcpy(bytes.data(), &version, sizeof(version));
   return bytes;
 }
 
@@ -80,8 +84,9 @@ std::unique_ptr<RZStore> StoreWithDays(benchmark::State& state, const BenchFolde
 void SaveOneDayEachTime(benchmark::State& state, RZStore& store, std::int32_t first, std::int32_t span,
                         std::int32_t stride) {
   std::int32_t offset = 0;
+  std::uint64_t version = 0;
   for (auto _ : state) {
-    const RTCStatus status = store.SaveDays("Calendrier", {{first + offset, DayBytes(offset + 1)}});
+    const RTCStatus status = store.SaveDays("Calendrier", {{first + offset, DayBytes(offset, ++version)}});
     if (!status.ok()) {
       state.SkipWithError(status.message().c_str());
       break;
@@ -115,9 +120,12 @@ void SqliteUpsertBaseline(benchmark::State& state) {
                      "ON CONFLICT (day) DO UPDATE SET data = excluded.data",
                      -1, &upsert, nullptr);
   sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
-  const RZBytes bytes = DayBytes(0);
+  RZBytes bytes = DayBytes(0);
   std::int32_t day = 0;
+  std::uint64_t version = 0;
   for (auto _ : state) {
+    ++version;
+    std::memcpy(bytes.data(), &version, sizeof(version));
     sqlite3_bind_int(upsert, 1, kFirstDay + day);
     sqlite3_bind_blob(upsert, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
     if (!Step(begin) || !Step(upsert) || !Step(commit)) {
