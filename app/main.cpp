@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "app/RZMealsHost.h"
+#include "app/RenderCommand.h"
+#include "host/ui/paint/AFXWindowPainter.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage : meals [--db FICHIER] [--plugin FICHIER] [--refuse N] COMMANDE\n"
     "  registrations   affiche ce que le module d'extension a enregistré\n"
+    "  render demo --out FICHIER.svg\n"
+    "                  dessine la fenêtre de démonstration dans une image SVG\n"
     "Les données sont dans $MEALS_DB, sinon $XDG_DATA_HOME/meals/meals.db,\n"
     "sinon ~/.local/share/meals/meals.db.\n";
 
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  AFXWindowPainter::Install();
   RZMealsHost host;
   const RTCStatus status = host.Start(options);
   if (!status.ok()) {
@@ -66,6 +71,9 @@ int main(int argc, char** argv) {
   }
   if (command[0] == "registrations") {
     return PrintRegistrations(host);
+  }
+  if (command[0] == "render") {
+    return RunRenderCommand(std::vector<std::string>(command.begin() + 1, command.end()));
   }
   return Fail("commande inconnue : " + command[0] + "\n" + kUsage);
 }

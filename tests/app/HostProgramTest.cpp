@@ -119,6 +119,35 @@ TEST_F(HostProgramTest, ProblemsAreReportedWithANonZeroStatus) {
   EXPECT_EQ(content, "courses: pain, lait\n") << "the file is left as it was";
 }
 
+TEST_F(HostProgramTest, TheDemoDialogRendersToAPicture) {
+  const std::string picture = (folder_ / "demo.svg").string();
+  const ProgramRun run = Meals({"--db", Db(), "render", "demo", "--out", picture});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream in(picture);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << svg.substr(0, 80);
+  EXPECT_NE(svg.find("<svg "), std::string::npos);
+  for (const char* text : {"Menu du dimanche", "Titre :", "Remarques", "OK"}) {
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  }
+}
+
+TEST_F(HostProgramTest, RenderWithoutAPictureOrWithAnUnknownWindowIsRefused) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"render", "demo"},
+      {"render", "kitchen", "--out", (folder_ / "x.svg").string()},
+      {"render"},
+  };
+  for (const auto& args : cases) {
+    std::vector<std::string> withDb = {"--db", Db()};
+    withDb.insert(withDb.end(), args.begin(), args.end());
+    const ProgramRun run = Meals(withDb);
+    EXPECT_EQ(run.status, 2) << args.back();
+    EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "x.svg"));
+}
+
 TEST_F(HostProgramTest, ThePluginExportsOnlyItsEntryPoints) {
   const std::string command = std::string("nm -D --defined-only ") + MEALS_PLUGIN;
   FILE* pipe = popen(command.c_str(), "r");

@@ -8,3 +8,9 @@
 std::size_t RZCharCount(std::string_view text);
 // The longest prefix of `text` with at most `limit` characters, never cutting a character.
 std::string RZTruncateChars(std::string_view text, std::size_t limit);
+// The byte offset of character `index` (the size of `text` when it has fewer characters).
+std::size_t RZCharOffset(std::string_view text, std::size_t index);
+// The code points of `text`; a byte that does not start a well-formed sequence gives U+FFFD.
+std::u32string RZDecodeUtf8(std::string_view text);
+// The UTF-8 form of `codePoint` (U+FFFD for a value that is not a code point).
+std::string RZEncodeUtf8(char32_t codePoint);

@@ -1,0 +1,56 @@
+#include "host/ui/controls/AFXMediaPlayer.h"
+
+#include "host/ui/AFXWindowStyles.h"
+#include "host/ui/controls/AFXClipboardSlot.h"
+#include "host/ui/controls/AFXControlLook.h"
+#include "host/ui/paint/CDC.h"
+
+void AFXMediaPlayer::SetImage(const AfxCanvas& picture) {
+  picture_ = picture;
+  movie_.clear();
+  Invalidate();
+}
+
+void AFXMediaPlayer::SetMovie(const std::string& path) {
+  movie_ = path;
+  picture_.Clear();
+  Invalidate();
+}
+
+void AFXMediaPlayer::Clear() {
+  picture_.Clear();
+  movie_.clear();
+  Invalidate();
+}
+
+bool AFXMediaPlayer::CopyPictureToClipboard() const {
+  if (!picture_.IsValid()) return false;
+  AFXClipboardSlot::Current().SetPicture(picture_);
+  return true;
+}
+
+bool AFXMediaPlayer::PastePictureFromClipboard() {
+  const AfxCanvas pasted = AFXClipboardSlot::Current().GetPicture();
+  if (!pasted.IsValid()) return false;
+  SetImage(pasted);
+  return true;
+}
+
+void AFXMediaPlayer::OnPaint(CDC& dc) {
+  const CRect client = GetClientRect();
+  dc.FillSolidRect(client, AFXControlLook::FieldBackground());
+  if (GetStyle() & WS_BORDER) AFXControlLook::DrawSunken(dc, client);
+  dc.IntersectClipRect(client);
+  if (picture_.IsValid()) {
+    picture_.DrawCentered(dc, client);
+  } else if (HasMovie()) {
+    const std::size_t slash = movie_.find_last_of('/');
+    const std::string name = slash == std::string::npos ? movie_ : movie_.substr(slash + 1);
+    dc.SelectObject(GetFont());
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(AFXControlLook::FieldText());
+    CRect text = client;
+    text.DeflateRect(4, 2);
+    dc.DrawText("Vidéo : " + name, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+}

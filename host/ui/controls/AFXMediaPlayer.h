@@ -1,0 +1,36 @@
+#pragma once
+// The framework's media player: shows a picture, or stands for a movie given by its path.
+// Movies are never played here (there is no movie support: HasMovieSupport answers no);
+// the player only keeps the path and shows its name. The picture can be copied to and
+// pasted from the clipboard slot.
+#include <string>
+
+#include "host/ui/controls/AFXControl.h"
+#include "host/ui/paint/AfxCanvas.h"
+
+class AFXMediaPlayer : public AFXControl {
+ public:
+  static bool HasMovieSupport() { return false; }
+
+  // Shows `picture` (the movie, if any, is forgotten).
+  void SetImage(const AfxCanvas& picture);
+  const AfxCanvas& GetImage() const { return picture_; }
+  bool HasImage() const { return picture_.IsValid(); }
+  // Keeps the movie's path (the picture, if any, is forgotten); nothing is opened or run.
+  void SetMovie(const std::string& path);
+  const std::string& GetMovie() const { return movie_; }
+  bool HasMovie() const { return !movie_.empty(); }
+  void Clear();
+
+  // False when there is no picture to copy.
+  bool CopyPictureToClipboard() const;
+  // False (and nothing changes) when the slot holds no picture.
+  bool PastePictureFromClipboard();
+
+ protected:
+  void OnPaint(CDC& dc) override;
+
+ private:
+  AfxCanvas picture_;
+  std::string movie_;
+};
