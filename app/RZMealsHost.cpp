@@ -1,9 +1,15 @@
 #include "app/RZMealsHost.h"
 
 #include "host/model/RZObjectFactory.h"
+#include "host/model/RZTags.h"
+#include "host/model/RZVerbs.h"
+#include "host/model/RZWorldMap.h"
 #include "host/model/RZPreferences.h"
 
 RZMealsHost::~RZMealsHost() {
+  if (frame_) {
+    frame_->DestroyWindow();
+  }
   // Documents still open are committed where they ask for it before the store goes.
   RZObjectFactory::Instance().RunIdleTasks();
   RZPreferences::Instance().AttachStore(nullptr);
@@ -28,6 +34,34 @@ RTCStatus RZMealsHost::Start(const RZHostOptions& options) {
   loader_.GetInitPlugin()(&factory_);
   if (!factory_) {
     return RTCStatus::Error("le module d'extension n'a pas donné de fabrique d'objets");
+  }
+  return RTCStatus::OK();
+}
+
+RTCStatus RZMealsHost::OpenView(RTCTag kind, const std::string& name, RZClassFactory& factory) {
+  RZObjectFactory& documents = RZObjectFactory::Instance();
+  AFXPtrLock<RZRTCObject> document = documents.OpenDoc(kind, name);
+  if (!document && kind == kCalendarTag) {
+    document = documents.CreateDoc(kind, name, name, RZWorldMap::Instance().GetFileDefaultCollectionId(kind));
+  }
+  if (!document) {
+    return RTCStatus::Error("aucun document « " + name + " » de type " + RTCTagText(kind));
+  }
+  if (!frame_) {
+    frame_ = std::make_unique<RZMainFrame>();
+    if (!frame_->Create(CSize(1024, 720))) {
+      frame_.reset();
+      return RTCStatus::Error("la fenêtre principale n'a pas pu être créée");
+    }
+  }
+  std::unique_ptr<AFXObserver> made(factory.CreateObject(kind, vOpen));
+  auto* view = dynamic_cast<RZSimpleView*>(made.get());
+  if (!view) {
+    return RTCStatus::Error("le module d'extension n'ouvre pas les documents de type " + RTCTagText(kind));
+  }
+  made.release();
+  if (!frame_->ShowView(std::unique_ptr<RZSimpleView>(view), document)) {
+    return RTCStatus::Error("la vue de « " + name + " » n'a pas pu créer sa fenêtre");
   }
   return RTCStatus::OK();
 }

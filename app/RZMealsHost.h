@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/RZHostRegistrar.h"
+#include "app/RZMainFrame.h"
 #include "app/RZPluginLoader.h"
 #include "host/store/RZStore.h"
 
@@ -27,10 +28,17 @@ class RZMealsHost {
   bool IsRegistered() const { return registered_; }
   RZClassFactory* GetFactory() const { return factory_; }
 
+  // Opens the document of that kind and name (the calendar is made when absent) in a view
+  // that `factory` makes for vOpen, shown in the main window (made on first use).
+  RTCStatus OpenView(RTCTag kind, const std::string& name, RZClassFactory& factory);
+  RTCStatus OpenView(RTCTag kind, const std::string& name) { return OpenView(kind, name, *factory_); }
+  RZMainFrame* GetMainFrame() const { return frame_.get(); }
+
  private:
   std::unique_ptr<RZStore> store_;
   RZPluginLoader loader_;
   std::unique_ptr<RZHostRegistrar> registrar_;
   bool registered_ = false;
   RZClassFactory* factory_ = nullptr;
+  std::unique_ptr<RZMainFrame> frame_;
 };

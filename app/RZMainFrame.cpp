@@ -1,0 +1,49 @@
+#include "app/RZMainFrame.h"
+
+#include "host/ui/AFXWindowStyles.h"
+
+RZMainFrame::RZMainFrame() = default;
+
+RZMainFrame::~RZMainFrame() { CloseView(); }
+
+bool RZMainFrame::Create(const CSize& size) {
+  return CreateEx({"", "Meals", WS_VISIBLE, CRect(CPoint(0, 0), size), 0});
+}
+
+bool RZMainFrame::ShowView(std::unique_ptr<RZSimpleView> view, AFXSubject* subject) {
+  CloseView();
+  if (!view || !view->InitView(this, subject)) {
+    if (view) {
+      view->DestroyViewWindow();
+    }
+    return false;
+  }
+  view_ = std::move(view);
+  view_->Show(GetClientRect());
+  view_->Activate();
+  return true;
+}
+
+void RZMainFrame::CloseView() {
+  if (view_) {
+    view_->DestroyViewWindow();
+    view_.reset();
+  }
+}
+
+bool RZMainFrame::OnCmdMsg(unsigned id, int code, AFXCmdUI* cmdUI) {
+  // The view shown gets the commands first, as the host's frame gives them to it.
+  if (view_ && view_->OnCmdMsg(id, code, cmdUI)) {
+    return true;
+  }
+  return CWnd::OnCmdMsg(id, code, cmdUI);
+}
+
+void RZMainFrame::OnSize(unsigned type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  if (view_) {
+    view_->Resize(CRect(0, 0, cx, cy));
+  }
+}
+
+void RZMainFrame::OnDestroy() { CloseView(); }
