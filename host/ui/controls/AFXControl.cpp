@@ -1,6 +1,5 @@
 #include "host/ui/controls/AFXControl.h"
 
-#include "host/ui/controls/AFXToolTipHost.h"
 #include "host/ui/paint/AFXBrush.h"
 #include "host/ui/paint/CDC.h"
 
@@ -24,11 +23,3 @@ CBrush AFXControl::AskColors(CDC& dc, unsigned kind, const CBrush& fallback) {
   return request.brush != nullptr ? CBrush(*request.brush) : fallback;
 }
 
-bool AFXControl::PreTranslateMessage(const AFXMessage& message) {
-  if (message.IsMouse()) {
-    for (CWnd* w = GetParent(); w != nullptr; w = w->GetParent()) {
-      if (auto* host = dynamic_cast<AFXToolTipHost*>(w)) host->RelayFromChild(message, this);
-    }
-  }
-  return CWnd::PreTranslateMessage(message);
-}

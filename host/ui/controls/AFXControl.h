@@ -1,7 +1,6 @@
 #pragma once
 // The base of the framework's controls: a window with a font. A control without a font of
-// its own paints with the framework's default font. Its mouse messages reach the tooltip
-// controls of the windows it sits in (AFXToolTipHost).
+// its own paints with the framework's default font.
 #include <optional>
 #include <string>
 
@@ -16,8 +15,6 @@ class AFXControl : public CWnd {
   bool HasOwnFont() const { return font_.has_value(); }
 
  protected:
-  // Relays mouse messages to the tooltip controls of the windows around this one.
-  bool PreTranslateMessage(const AFXMessage& message) override;
   // The brush and colours the parent gives this control (kind: CTLCOLOR_...), set on `dc`;
   // `fallback` when the parent has no answer.
   CBrush AskColors(CDC& dc, unsigned kind, const CBrush& fallback);
