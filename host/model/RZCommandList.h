@@ -1,0 +1,32 @@
+#pragma once
+// One of the two lists of an undo history (the undo list or the redo list): it owns its
+// commands, the most recent last. It keeps at most kLimit commands, dropping the oldest, so
+// that a long editing session does not hold every snapshot it ever took.
+#include <cstddef>
+#include <deque>
+#include <memory>
+
+#include "host/model/RZCommand.h"
+
+class RZCommandList {
+ public:
+  static constexpr std::size_t kLimit = 100;
+
+  RZCommandList() = default;
+  RZCommandList(const RZCommandList&) = delete;
+  RZCommandList& operator=(const RZCommandList&) = delete;
+
+  // Requires: command is not null.
+  void Push(std::unique_ptr<RZCommand> command);
+  // Takes the most recent command out of the list; null when the list is empty.
+  std::unique_ptr<RZCommand> Pop();
+  // The most recent command, or null.
+  RZCommand* GetLast() const { return commands_.empty() ? nullptr : commands_.back().get(); }
+  std::size_t GetCount() const { return commands_.size(); }
+  bool IsEmpty() const { return commands_.empty(); }
+  // Destroys every command.
+  void Clear();
+
+ private:
+  std::deque<std::unique_ptr<RZCommand>> commands_;
+};

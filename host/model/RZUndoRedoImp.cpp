@@ -1,0 +1,91 @@
+#include "host/model/RZUndoRedoImp.h"
+
+#include <utility>
+
+RZUndoRedoImp::~RZUndoRedoImp() = default;
+
+void RZUndoRedoImp::CreateCommandLists() {
+  SetCommandLists(std::make_shared<RZCommandList>(), std::make_shared<RZCommandList>());
+}
+
+void RZUndoRedoImp::SetCommandLists(std::shared_ptr<RZCommandList> undo, std::shared_ptr<RZCommandList> redo) {
+  if (undo == nullptr || redo == nullptr) {
+    FreeCommandLists();
+    return;
+  }
+  undo_ = std::move(undo);
+  redo_ = std::move(redo);
+}
+
+std::shared_ptr<RZCommandList> RZUndoRedoImp::GetUndoList() {
+  EnsureCommandLists();
+  return undo_;
+}
+
+std::shared_ptr<RZCommandList> RZUndoRedoImp::GetRedoList() {
+  EnsureCommandLists();
+  return redo_;
+}
+
+void RZUndoRedoImp::FreeCommandLists() {
+  undo_.reset();
+  redo_.reset();
+}
+
+void RZUndoRedoImp::FlushCommandLists() {
+  if (EnsureCommandLists()) {
+    undo_->Clear();
+    redo_->Clear();
+  }
+}
+
+bool RZUndoRedoImp::EnsureCommandLists() {
+  if (!HasCommandLists()) {
+    FindCommandLists();
+  }
+  return HasCommandLists();
+}
+
+bool RZUndoRedoImp::AddUndo(std::unique_ptr<RZCommand> command) {
+  if (!EnsureCommandLists()) {
+    return false;
+  }
+  // Held here: clearing the redo list runs destructors that might reach this object.
+  const std::shared_ptr<RZCommandList> undo = undo_;
+  redo_->Clear();
+  undo->Push(std::move(command));
+  return true;
+}
+
+bool RZUndoRedoImp::CanUndo() { return EnsureCommandLists() && !undo_->IsEmpty(); }
+
+bool RZUndoRedoImp::CanRedo() { return EnsureCommandLists() && !redo_->IsEmpty(); }
+
+std::string RZUndoRedoImp::GetUndoLabel() { return CanUndo() ? undo_->GetLast()->GetLabel() : std::string(); }
+
+std::string RZUndoRedoImp::GetRedoLabel() { return CanRedo() ? redo_->GetLast()->GetLabel() : std::string(); }
+
+bool RZUndoRedoImp::PerformUndo() { return Perform(true); }
+
+bool RZUndoRedoImp::PerformRedo() { return Perform(false); }
+
+bool RZUndoRedoImp::Perform(bool undo) {
+  if (!EnsureCommandLists()) {
+    return false;
+  }
+  // The command is out of its list and the lists are held while it runs, so that it may
+  // flush the history or free this object's lists without pulling itself from under it.
+  const std::shared_ptr<RZCommandList> from = undo ? undo_ : redo_;
+  const std::shared_ptr<RZCommandList> to = undo ? redo_ : undo_;
+  std::unique_ptr<RZCommand> command = from->Pop();
+  if (command == nullptr) {
+    return false;
+  }
+  if (undo) {
+    command->Undo();
+  } else {
+    command->Redo();
+  }
+  to->Push(std::move(command));
+  return true;
+}
