@@ -99,13 +99,17 @@ bool AFXEventQueue::DispatchOne() {
     if (!EnabledWithAncestors(target)) {
       return true;
     }
-    for (CWnd* w = target; w != nullptr;) {
+    inputTarget_ = entry.target;
+    bool translated = false;
+    for (CWnd* w = target; w != nullptr && !translated;) {
       CWnd* parent = w->GetParent();
       const AFXHandle parentHandle = parent != nullptr ? parent->GetSafeHwnd() : 0;
-      if (w->PreTranslateMessage(entry.message)) {
-        return true;
-      }
+      translated = w->PreTranslateMessage(entry.message);
       w = CWnd::FromHandle(parentHandle);
+    }
+    inputTarget_ = 0;
+    if (translated) {
+      return true;
     }
     target = CWnd::FromHandle(entry.target);
     if (target == nullptr) {

@@ -33,6 +33,10 @@ class AFXEventQueue {
   // Drops everything queued.
   void Clear() { entries_.clear(); }
 
+  // The window that the input now being pre-translated is for, so that an ancestor's
+  // PreTranslateMessage knows whose message it sees; null outside that moment.
+  CWnd* GetInputTarget() const { return CWnd::FromHandle(inputTarget_); }
+
  private:
   struct Entry {
     AFXHandle target = 0;
@@ -42,4 +46,5 @@ class AFXEventQueue {
   };
 
   std::deque<Entry> entries_;
+  AFXHandle inputTarget_ = 0;
 };

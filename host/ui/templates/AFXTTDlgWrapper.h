@@ -1,21 +1,21 @@
 #pragma once
 // A dialog with a tooltip control: when the dialog initialises, every child with a positive
 // control id gets a tool whose text is the string resource numbered 500 above that id, and
-// the mouse messages of the dialog and of the framework's controls in it are relayed to the
-// tooltip control (see AFXToolTipHost).
+// the mouse messages of the dialog and of every window in it are relayed to the tooltip
+// control.
+#include "host/ui/AFXEventQueue.h"
 #include "host/ui/AFXMessage.h"
-#include "host/ui/controls/AFXToolTipHost.h"
 #include "host/ui/controls/CToolTipCtrl.h"
 #include "host/ui/resources/RZResources.h"
 
 template <class T>
-class AFXTTDlgWrapper : public T, public AFXToolTipHost {
+class AFXTTDlgWrapper : public T {
  public:
   static constexpr unsigned kToolTipStringOffset = 500;
 
   using T::T;
 
-  CToolTipCtrl& GetToolTip() override { return toolTip_; }
+  CToolTipCtrl& GetToolTip() { return toolTip_; }
   const CToolTipCtrl& GetToolTip() const { return toolTip_; }
 
  protected:
@@ -33,7 +33,10 @@ class AFXTTDlgWrapper : public T, public AFXToolTipHost {
     return result;
   }
   bool PreTranslateMessage(const AFXMessage& message) override {
-    if (message.IsMouse()) RelayOwn(message, this);
+    if (message.IsMouse()) {
+      CWnd* target = AFXEventQueue::Instance().GetInputTarget();
+      toolTip_.RelayEvent(message, target != nullptr ? target : this);
+    }
     return T::PreTranslateMessage(message);
   }
 
