@@ -1,5 +1,7 @@
 // The byte form of property lists, against memcpy of as many bytes: a menu of 1,000 items
-// goes through it on every copy, drop and commit.
+// goes through it on every copy, drop and commit. The round trip is the figure to hold
+// against the baseline; the others show what reading everything or writing a list built in
+// memory costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -28,26 +30,69 @@ RTCPropertyList MakeMenu(int itemCount) {
   return menu;
 }
 
+// Paste then copy: the bytes are decoded into a list and that list is encoded again.
 void PropertyListRoundTrip(benchmark::State& state) {
   const RTCPropertyList menu = MakeMenu(1000);
-  std::vector<std::uint8_t> bytes;
+  const std::vector<std::uint8_t> pasted = RTCEncodeList(menu);
+  RTCPropertyList decoded;
+  std::vector<std::uint8_t> copied;
+  for (auto _ : state) {
+    if (!RTCDecodeList(pasted, decoded).ok()) {
+      state.SkipWithError("the menu did not decode");
+      break;
+    }
+    copied.clear();
+    RTCEncodeList(decoded, copied);
+    benchmark::DoNotOptimize(copied.data());
+    benchmark::ClobberMemory();
+  }
+  if (copied != pasted || !(decoded == menu)) {
+    state.SkipWithError("the menu did not survive the round trip");
+  }
+  state.counters["bytes"] = static_cast<double>(pasted.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pasted.size()));
+}
+BENCHMARK(PropertyListRoundTrip);
+
+// Decoding, then reading every entry of the menu and of its items: the most a user of the
+// list can make the reader do.
+void PropertyListDecodeAndReadAll(benchmark::State& state) {
+  const RTCPropertyList menu = MakeMenu(1000);
+  const std::vector<std::uint8_t> bytes = RTCEncodeList(menu);
   RTCPropertyList decoded;
   for (auto _ : state) {
-    bytes.clear();
-    RTCEncodeList(menu, bytes);
     if (!RTCDecodeList(bytes, decoded).ok()) {
       state.SkipWithError("the menu did not decode");
       break;
     }
-    benchmark::DoNotOptimize(decoded);
+    std::int64_t entries = 0;
+    for (const auto& [key, data] : decoded.GetEntries()) {
+      if (const RTCPropertyList* item = data.GetList()) {
+        entries += static_cast<std::int64_t>(item->GetEntries().size());
+      }
+    }
+    benchmark::DoNotOptimize(entries);
   }
   if (!(decoded == menu)) {
-    state.SkipWithError("the menu did not survive the round trip");
+    state.SkipWithError("the menu did not survive decoding");
   }
-  state.counters["bytes"] = static_cast<double>(bytes.size());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(PropertyListRoundTrip);
+BENCHMARK(PropertyListDecodeAndReadAll);
+
+// Encoding the menu as built in memory, as a commit of an edited document does.
+void PropertyListEncodeBuilt(benchmark::State& state) {
+  const RTCPropertyList menu = MakeMenu(1000);
+  std::vector<std::uint8_t> bytes;
+  for (auto _ : state) {
+    bytes.clear();
+    RTCEncodeList(menu, bytes);
+    benchmark::DoNotOptimize(bytes.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(PropertyListEncodeBuilt);
 
 void PropertyListMemcpyBaseline(benchmark::State& state) {
   const std::size_t size = RTCEncodeList(MakeMenu(1000)).size();

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the property-list reader. Whatever it accepts must encode back to
-// exactly the same bytes (a list has one encoding) and decode again to an equal list; whatever
-// it refuses must leave the list empty and say why.
+// exactly the same bytes (a list has one encoding), both as decoded and once every entry has
+// been read from the bytes, and decode again to an equal list; whatever it refuses must leave
+// the list empty and say why.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,25 @@
 #include <vector>
 
 #include "host/rtc/RTCListCodec.h"
+
+namespace {
+
+// Reads every entry of the list and of its nested lists.
+void ReadAll(const RTCPropertyList& list) {
+  for (const auto& [key, data] : list.GetEntries()) {
+    if (const RTCPropertyList* nested = data.GetList()) {
+      ReadAll(*nested);
+    }
+  }
+}
+
+void RequireSameBytes(const std::vector<std::uint8_t>& encoded, std::span<const std::uint8_t> input) {
+  if (!std::equal(encoded.begin(), encoded.end(), input.begin(), input.end())) {
+    std::abort();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const std::uint8_t> input(data, size);
@@ -19,12 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
   }
-  const std::vector<std::uint8_t> encoded = RTCEncodeList(list);
-  if (!std::equal(encoded.begin(), encoded.end(), input.begin(), input.end())) {
-    std::abort();
-  }
+  RequireSameBytes(RTCEncodeList(list), input);
+  RTCPropertyList read = list;
+  ReadAll(read);
+  const std::vector<std::uint8_t> encoded = RTCEncodeList(read);
+  RequireSameBytes(encoded, input);
   RTCPropertyList again;
-  if (!RTCDecodeList(encoded, again).ok() || !(again == list)) {
+  if (!RTCDecodeList(encoded, again).ok() || !(again == list) || !(read == again) || !(read == list)) {
     std::abort();
   }
   return 0;

@@ -17,7 +17,9 @@ inline constexpr int kRTCMaxListDepth = 32;
 std::vector<std::uint8_t> RTCEncodeList(const RTCPropertyList& list);
 void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out);  // appends
 
-// On error `out` is left empty and the status says what was wrong.
+// Checks all the bytes. On success `out` keeps a copy of them and reads its entries from it
+// when first used (RTCListBody); on error `out` is left empty and the status says what was
+// wrong.
 RTCStatus RTCDecodeList(std::span<const std::uint8_t> bytes, RTCPropertyList& out);
 
 // Export and import in a list format: kRTCListFormat copies the list in memory,

@@ -12,12 +12,14 @@ constexpr std::int32_t kHighestIndex = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
-// Both assignments build the new entries before letting go of the old ones, which may
-// hold `other`.
+// Both assignments take the new entries and body before letting go of the old ones, which
+// may hold `other`. Neither reads the body: a copy shares it.
 RTCPropertyList& RTCPropertyList::operator=(const RTCPropertyList& other) {
   if (this != &other) {
     Entries copy = other.entries_;
+    RTCListBody body = other.body_;
     entries_ = std::move(copy);
+    body_ = std::move(body);
   }
   return *this;
 }
@@ -25,23 +27,49 @@ RTCPropertyList& RTCPropertyList::operator=(const RTCPropertyList& other) {
 RTCPropertyList& RTCPropertyList::operator=(RTCPropertyList&& other) noexcept {
   if (this != &other) {
     Entries taken = std::move(other.entries_);
+    RTCListBody body = std::exchange(other.body_, RTCListBody());
     entries_ = std::move(taken);
+    body_ = std::move(body);
   }
   return *this;
 }
 
+// Read apart first, so that a failed allocation leaves the list as it was.
+void RTCPropertyList::ReadBody() const {
+  Entries read;
+  body_.Read(read);
+  entries_ = std::move(read);
+  body_ = RTCListBody();
+}
+
+void RTCPropertyList::Clear() {
+  entries_.clear();
+  body_ = RTCListBody();
+}
+
+// Equal bytes spare reading both lists. Different bytes may still be equal lists (0 and -0,
+// two NaNs), so those are compared entry by entry, their nested lists alike.
+bool RTCPropertyList::operator==(const RTCPropertyList& other) const {
+  if (body_.IsHeld() && other.body_.IsHeld() && body_.HasSameBytes(other.body_)) {
+    return true;
+  }
+  return Read() == other.Read();
+}
+
 const RTCPropertyData* RTCPropertyList::Find(RTCTag tag, std::int32_t index) const {
-  const auto it = entries_.find(RTCKey{tag, index});
-  return it != entries_.end() ? &it->second : nullptr;
+  const Entries& entries = Read();
+  const auto it = entries.find(RTCKey{tag, index});
+  return it != entries.end() ? &it->second : nullptr;
 }
 
 RTCPropertyData* RTCPropertyList::Find(RTCTag tag, std::int32_t index) {
-  const auto it = entries_.find(RTCKey{tag, index});
-  return it != entries_.end() ? &it->second : nullptr;
+  Entries& entries = Read();
+  const auto it = entries.find(RTCKey{tag, index});
+  return it != entries.end() ? &it->second : nullptr;
 }
 
 RTCPropertyData& RTCPropertyList::Ensure(RTCTag tag, std::int32_t index) {
-  return entries_.try_emplace(RTCKey{tag, index}).first->second;
+  return Read().try_emplace(RTCKey{tag, index}).first->second;
 }
 
 RTCPropertyData& RTCPropertyList::Set(RTCTag tag, std::int32_t index, RTCPropertyData value) {
@@ -51,57 +79,61 @@ RTCPropertyData& RTCPropertyList::Set(RTCTag tag, std::int32_t index, RTCPropert
 }
 
 RTCPropertyData& RTCPropertyList::Append(RTCTag tag, std::int32_t index) {
-  return entries_.try_emplace(entries_.end(), RTCKey{tag, index})->second;
+  Entries& entries = Read();
+  return entries.try_emplace(entries.end(), RTCKey{tag, index})->second;
 }
 
 bool RTCPropertyList::Remove(RTCTag tag, std::int32_t index) {
-  return entries_.erase(RTCKey{tag, index}) != 0;
+  return Read().erase(RTCKey{tag, index}) != 0;
 }
 
 // Entries are moved by re-keying their map nodes, so no value is copied or reallocated and
 // references to the moved values stay valid.
 RTCPropertyData& RTCPropertyList::InsertEmpty(RTCTag tag, std::int32_t index) {
-  auto above = entries_.upper_bound(RTCKey{tag, kHighestIndex});
-  if (above != entries_.begin()) {
+  Entries& entries = Read();
+  auto above = entries.upper_bound(RTCKey{tag, kHighestIndex});
+  if (above != entries.begin()) {
     const auto top = std::prev(above);
     if (top->first.tag == tag && top->first.index == kHighestIndex) {
-      above = entries_.erase(top);
+      above = entries.erase(top);
     }
   }
   // From the top down, so that each entry moves into the place its upper neighbour left.
-  while (above != entries_.begin()) {
+  while (above != entries.begin()) {
     const auto it = std::prev(above);
     if (it->first.tag != tag || it->first.index < index) {
       break;
     }
-    auto node = entries_.extract(it);
+    auto node = entries.extract(it);
     ++node.key().index;
-    above = entries_.insert(above, std::move(node));
+    above = entries.insert(above, std::move(node));
   }
-  return entries_.try_emplace(above, RTCKey{tag, index})->second;
+  return entries.try_emplace(above, RTCKey{tag, index})->second;
 }
 
 void RTCPropertyList::RemoveRange(RTCTag tag, std::int32_t first, std::int32_t last) {
   if (first > last) {
     return;
   }
-  auto it = entries_.erase(entries_.lower_bound(RTCKey{tag, first}), entries_.upper_bound(RTCKey{tag, last}));
+  Entries& entries = Read();
+  auto it = entries.erase(entries.lower_bound(RTCKey{tag, first}), entries.upper_bound(RTCKey{tag, last}));
   // Every later index ends at or above `first`, so the shift cannot overflow.
   const std::int64_t gap = std::int64_t{last} - first + 1;
   // From the bottom up; nothing of the tag lies between an entry's new place and the next
   // entry, so that next entry is the exact hint.
-  while (it != entries_.end() && it->first.tag == tag) {
+  while (it != entries.end() && it->first.tag == tag) {
     const auto next = std::next(it);
-    auto node = entries_.extract(it);
+    auto node = entries.extract(it);
     node.key().index = static_cast<std::int32_t>(node.key().index - gap);
-    entries_.insert(next, std::move(node));
+    entries.insert(next, std::move(node));
     it = next;
   }
 }
 
 std::int32_t RTCPropertyList::GetEndIndex(RTCTag tag) const {
-  const auto above = entries_.upper_bound(RTCKey{tag, kHighestIndex});
-  if (above == entries_.begin()) {
+  const Entries& entries = Read();
+  const auto above = entries.upper_bound(RTCKey{tag, kHighestIndex});
+  if (above == entries.begin()) {
     return 0;
   }
   const RTCKey& top = std::prev(above)->first;
@@ -112,8 +144,9 @@ std::int32_t RTCPropertyList::GetEndIndex(RTCTag tag) const {
 }
 
 std::int32_t RTCPropertyList::GetCount(RTCTag tag) const {
-  const auto first = entries_.lower_bound(RTCKey{tag, kLowestIndex});
-  const auto above = entries_.upper_bound(RTCKey{tag, kHighestIndex});
+  const Entries& entries = Read();
+  const auto first = entries.lower_bound(RTCKey{tag, kLowestIndex});
+  const auto above = entries.upper_bound(RTCKey{tag, kHighestIndex});
   return static_cast<std::int32_t>(std::distance(first, above));
 }
 

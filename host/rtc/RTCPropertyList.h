@@ -5,11 +5,19 @@
 // menus of a day, days of a plan) move: inserting at i shifts the entries of that tag at i
 // and above up by one, removing closes the gap. Keyed entries (calendar days, keyed by
 // their day number) never move: setting or removing one touches no other.
+//
+// A list decoded from bytes keeps them (RTCListBody) and reads its own entries only when
+// first used, its nested lists staying in byte form until they are used in turn. Copying
+// such a list shares the bytes; what is read from them is the copy's own, so a change to one
+// copy never shows in another. Lists belong to the UI thread: even the const accessors may
+// read entries in, so one list must not be used from two threads at once.
 #include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
+#include "host/rtc/RTCListBody.h"
 #include "host/rtc/RTCPropertyData.h"
 
 struct RTCKey {
@@ -23,8 +31,8 @@ class RTCPropertyList {
   using Entries = std::map<RTCKey, RTCPropertyData>;
 
   RTCPropertyList() = default;
-  RTCPropertyList(const RTCPropertyList& other) = default;  // deep
-  RTCPropertyList(RTCPropertyList&& other) noexcept = default;
+  RTCPropertyList(const RTCPropertyList& other) = default;  // deep (bytes not read yet are shared)
+  RTCPropertyList(RTCPropertyList&& other) noexcept = default;  // leaves `other` empty
   // Deep, and safe when `other` lives inside this list (a nested list copied over its owner).
   RTCPropertyList& operator=(const RTCPropertyList& other);
   RTCPropertyList& operator=(RTCPropertyList&& other) noexcept;
@@ -67,14 +75,35 @@ class RTCPropertyList {
   void SetReal(RTCTag tag, std::int32_t index, double value);
   void SetText(RTCTag tag, std::int32_t index, std::string value);
 
-  const Entries& GetEntries() const { return entries_; }
-  bool IsEmpty() const { return entries_.empty(); }
-  void Clear() { entries_.clear(); }
+  const Entries& GetEntries() const { return Read(); }
+  bool IsEmpty() const { return body_.IsHeld() ? body_.HoldsNoEntries() : entries_.empty(); }
+  void Clear();
 
-  bool operator==(const RTCPropertyList& other) const { return entries_ == other.entries_; }
+  bool operator==(const RTCPropertyList& other) const;
 
  private:
-  Entries entries_;
+  friend class RTCListBody;  // makes lists of bodies, and shows a list's body to the writer
+  explicit RTCPropertyList(RTCListBody body) : body_(std::move(body)) {}
+
+  // The entries, read from the body first when it is still held.
+  const Entries& Read() const {
+    if (body_.IsHeld()) {
+      ReadBody();
+    }
+    return entries_;
+  }
+  Entries& Read() {
+    if (body_.IsHeld()) {
+      ReadBody();
+    }
+    return entries_;
+  }
+  void ReadBody() const;
+
+  // While body_ is held, entries_ is empty and the entries are in the body. Mutable so that
+  // the const accessors can read them in.
+  mutable Entries entries_;
+  mutable RTCListBody body_;
 };
 
 // Replaces the contents of `destination` with a deep copy of `source`.
