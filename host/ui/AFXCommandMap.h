@@ -24,7 +24,7 @@ class AFXCommandMap {
   struct Entry {
     unsigned first = 0;
     unsigned last = 0;
-    int code = 0;                                       // 0: command; else notification code
+    int code = 0;  // 0: command; else notification code, compared as a 16-bit word
     std::function<void(AFXCmdTarget&, unsigned)> run;   // set for commands and notifications
     std::function<void(AFXCmdTarget&, AFXCmdUI*)> update;  // set for update handlers
   };

@@ -160,12 +160,13 @@ TEST_F(CommandTest, DisabledMenuCommandIsNotRunButAButtonClickIs) {
   EXPECT_EQ(frame_.editor->log, std::vector<std::string>{"save"});
 }
 
-TEST_F(CommandTest, NotificationHandlerRunsOnlyForItsCode) {
+TEST_F(CommandTest, NotificationHandlerRunsOnlyForItsCodeTakenAsA16BitWord) {
   frame_.editor->SendMessage(AFXMessage::Command(kMiniCalendar, 0));
-  frame_.editor->SendMessage(AFXMessage::Command(kMiniCalendar, 0xfc19));
+  frame_.editor->SendMessage(AFXMessage::Command(kMiniCalendar, 0xfc18));
   EXPECT_TRUE(frame_.editor->log.empty());
   frame_.editor->SendMessage(AFXMessage::Command(kMiniCalendar, -999));
-  EXPECT_EQ(frame_.editor->log, std::vector<std::string>{"day chosen"});
+  frame_.editor->SendMessage(AFXMessage::Command(kMiniCalendar, 0xfc19));  // the same word
+  EXPECT_EQ(frame_.editor->log, (std::vector<std::string>{"day chosen", "day chosen"}));
 }
 
 TEST_F(CommandTest, DerivedTableComesBeforeItsBase) {
