@@ -1,6 +1,6 @@
 #pragma once
 // One modal interaction in progress (a message box, a dialog, a pop-up menu, a file dialog,
-// later the drag loop). Run() spins a nested loop over the process's event queue until the
+// a drag). Run() spins a nested loop over the process's event queue until the
 // modal ends, asking the modal driver for input whenever the queue runs dry, exactly as the
 // presented program's loop does with real input.
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "host/ui/CPoint.h"
 
+class AFXDragLoop;
 class CDialog;
 class CFileDialog;
 class CMenu;
@@ -24,16 +25,19 @@ class AFXModal {
   Kind GetKind() const { return kind_; }
   const std::string& GetName() const { return name_; }
 
-  // What the modal shows: a dialog (message boxes are dialogs too), a menu or a file
-  // dialog, set by the one that opens it.
+  // What the modal shows: a dialog (message boxes are dialogs too), a menu, a file dialog or
+  // the drag loop, set by the one that opens it.
   CDialog* GetDialog() const { return dialog_; }
   void SetDialog(CDialog* dialog) { dialog_ = dialog; }
   CMenu* GetMenu() const { return menu_; }
   void SetMenu(CMenu* menu) { menu_ = menu; }
   CFileDialog* GetFileDialog() const { return fileDialog_; }
   void SetFileDialog(CFileDialog* fileDialog) { fileDialog_ = fileDialog; }
+  AFXDragLoop* GetDrag() const { return drag_; }
+  void SetDrag(AFXDragLoop* drag) { drag_ = drag; }
 
-  // Where and how a pop-up menu (or later a drag) was started: a screen point and flags.
+  // Where and how a pop-up menu was started: a screen point and flags. (A drag's start is
+  // its loop's.)
   void SetPlacement(CPoint point, unsigned flags) {
     point_ = point;
     flags_ = flags;
@@ -58,6 +62,7 @@ class AFXModal {
   CDialog* dialog_ = nullptr;
   CMenu* menu_ = nullptr;
   CFileDialog* fileDialog_ = nullptr;
+  AFXDragLoop* drag_ = nullptr;
   CPoint point_;
   unsigned flags_ = 0;
   bool ended_ = false;

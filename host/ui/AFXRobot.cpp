@@ -10,6 +10,8 @@
 #include "host/ui/CDialog.h"
 #include "host/ui/CFileDialog.h"
 #include "host/ui/CMenu.h"
+#include "host/ui/clipboard/AFXDataSource.h"
+#include "host/ui/clipboard/AFXDragLoop.h"
 #include "host/ui/resources/RZResources.h"
 
 namespace {
@@ -83,8 +85,27 @@ std::string AFXRobotAnswer::Describe() const {
       return id != 0 ? "pop-up menu (command " + std::to_string(id) + ")" : "pop-up menu (dismissed)";
     case AFXModal::Kind::kFileDialog:
       return button == IDOK ? "file dialog (" + text + ")" : "file dialog (cancelled)";
-    case AFXModal::Kind::kDrag:
-      return "drag";
+    case AFXModal::Kind::kDrag: {
+      std::string steps;
+      for (const DragStep& step : dragSteps) {
+        steps += steps.empty() ? "" : ", ";
+        switch (step.action) {
+          case DragStep::Action::kMove:
+            steps += "move to window " + std::to_string(step.windowId);
+            if (step.point) {
+              steps += " at (" + std::to_string(step.point->x) + ", " + std::to_string(step.point->y) + ")";
+            }
+            break;
+          case DragStep::Action::kDrop:
+            steps += "drop";
+            break;
+          case DragStep::Action::kCancel:
+            steps += "cancel";
+            break;
+        }
+      }
+      return "drag (" + steps + ")";
+    }
   }
   return "modal";
 }
@@ -139,6 +160,32 @@ AFXDialogScript& AFXDialogScript::Press(unsigned buttonId) {
 
 AFXDialogScript& AFXDialogScript::Do(std::function<void(CDialog& dialog)> action) {
   return Add([action = std::move(action)](AFXRobot&, CDialog& dialog) { action(dialog); });
+}
+
+AFXDragScript& AFXDragScript::Add(AFXRobotAnswer::DragStep step) {
+  answer_.dragSteps.push_back(step);
+  return *this;
+}
+
+AFXDragScript& AFXDragScript::MoveTo(CWnd* window, std::optional<CPoint> point, unsigned mkFlags) {
+  AFXRobotAnswer::DragStep step;
+  step.window = window != nullptr ? window->GetSafeHwnd() : 0;
+  step.windowId = window != nullptr ? window->GetDlgCtrlID() : 0;
+  step.point = point;
+  step.keys = mkFlags;
+  return Add(step);
+}
+
+AFXDragScript& AFXDragScript::Drop() {
+  AFXRobotAnswer::DragStep step;
+  step.action = AFXRobotAnswer::DragStep::Action::kDrop;
+  return Add(step);
+}
+
+AFXDragScript& AFXDragScript::Cancel() {
+  AFXRobotAnswer::DragStep step;
+  step.action = AFXRobotAnswer::DragStep::Action::kCancel;
+  return Add(step);
 }
 
 // --- The robot ---
@@ -274,6 +321,27 @@ void AFXRobot::Wheel(CWnd* window, int notches, std::optional<CPoint> point, uns
   Run();
 }
 
+void AFXRobot::DragFrom(CWnd* window, std::optional<CPoint> point, unsigned mkFlags) {
+  CPoint p;
+  CWnd* target = MouseTarget(window, point, &p, "drag");
+  if (target == nullptr) {
+    return;
+  }
+  const AFXHandle handle = window->GetSafeHwnd();
+  const std::size_t dragsBefore = drags_.size();
+  AFXEventQueue& queue = AFXEventQueue::Instance();
+  queue.PostInput(target, AFXMessage::Mouse(AFXMsg::kLButtonDown, mkFlags | MK_LBUTTON, p), mkFlags | MK_LBUTTON);
+  queue.RunUntilIdle();
+  // A drag takes the release with its drop; otherwise the button comes up where it went down.
+  if (drags_.size() == dragsBefore && CWnd::FromHandle(handle) == window) {
+    target = MouseTarget(window, point, &p, "drag");
+    if (target != nullptr) {
+      queue.PostInput(target, AFXMessage::Mouse(AFXMsg::kLButtonUp, mkFlags, p), mkFlags);
+    }
+  }
+  Run();
+}
+
 void AFXRobot::Type(const std::string& text) {
   PostType(nullptr, text);
   Run();
@@ -367,6 +435,13 @@ AFXRobot& AFXRobot::CancelFileDialog() {
   return *this;
 }
 
+AFXDragScript AFXRobot::ExpectDrag() {
+  auto answer = std::make_unique<AFXRobotAnswer>();
+  answer->kind = AFXModal::Kind::kDrag;
+  answers_.push_back(std::move(answer));
+  return AFXDragScript(*answers_.back());
+}
+
 void AFXRobot::Verify() {
   for (const auto& answer : answers_) {
     AFXFailure::Report("scripted answer for " + answer->Describe() + " was not used");
@@ -426,6 +501,11 @@ void AFXRobot::Record(AFXModal& modal) {
         fileDialogs_.push_back({dialog->GetTitle(), dialog->GetFilter(), dialog->GetFlags(), dialog->IsOpenDialog()});
       }
       break;
+    case AFXModal::Kind::kDrag:
+      if (const AFXDragLoop* drag = modal.GetDrag()) {
+        drags_.push_back({drag->GetSource().GetFormats(), drag->GetAllowedEffects(), drag->GetStartRect()});
+      }
+      break;
     default:
       break;
   }
@@ -462,6 +542,13 @@ bool AFXRobot::ProvideInput(AFXModal& modal) {
     AFXRobotAnswer::Step action = answer.steps[step];
     action(*this, *modal.GetDialog());
     return true;
+  }
+  if (answer.kind == AFXModal::Kind::kDrag) {
+    if (answer.nextStep >= answer.dragSteps.size()) {
+      AFXFailure::Report(modal.GetName() + " is still open after its scripted steps");
+      return false;
+    }
+    return DoDragStep(answer.dragSteps[answer.nextStep++], modal);
   }
   if (answer.nextStep > 0) {
     AFXFailure::Report(modal.GetName() + " is still open after its scripted answer");
@@ -523,15 +610,45 @@ bool AFXRobot::AnswerFileDialog(AFXRobotAnswer& answer, AFXModal& modal) {
   return true;
 }
 
+bool AFXRobot::DoDragStep(const AFXRobotAnswer::DragStep& step, AFXModal& modal) {
+  AFXDragLoop& drag = *modal.GetDrag();
+  switch (step.action) {
+    case AFXRobotAnswer::DragStep::Action::kMove: {
+      CWnd* window = CWnd::FromHandle(step.window);
+      if (window == nullptr) {
+        AFXFailure::Report(modal.GetName() + ": moving over a window that does not exist");
+        return false;
+      }
+      if (!window->IsWindowVisible()) {
+        AFXFailure::Report(modal.GetName() + ": moving over hidden window " + std::to_string(step.windowId));
+        return false;
+      }
+      drag.MoveTo(window, step.point ? *step.point : window->GetClientRect().CenterPoint(), step.keys);
+      return true;
+    }
+    case AFXRobotAnswer::DragStep::Action::kDrop:
+      drag.Drop();
+      return true;
+    case AFXRobotAnswer::DragStep::Action::kCancel:
+      drag.Cancel();
+      return true;
+  }
+  return false;
+}
+
 void AFXRobot::ModalClosed(AFXModal& modal) {
   auto it = std::find_if(bound_.begin(), bound_.end(), [&modal](const Bound& b) { return b.modal == &modal; });
   if (it == bound_.end()) {
     return;
   }
-  if (it->answer != nullptr && it->answer->kind == AFXModal::Kind::kDialog &&
-      it->answer->nextStep < it->answer->steps.size()) {
-    AFXFailure::Report(modal.GetName() + " closed with " +
-                       std::to_string(it->answer->steps.size() - it->answer->nextStep) + " scripted steps unused");
+  if (const AFXRobotAnswer* answer = it->answer.get()) {
+    const std::size_t steps = answer->kind == AFXModal::Kind::kDialog ? answer->steps.size()
+                              : answer->kind == AFXModal::Kind::kDrag ? answer->dragSteps.size()
+                                                                       : 0;
+    if (answer->nextStep < steps) {
+      AFXFailure::Report(modal.GetName() + " closed with " + std::to_string(steps - answer->nextStep) +
+                         " scripted steps unused");
+    }
   }
   bound_.erase(it);
 }

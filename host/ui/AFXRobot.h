@@ -3,7 +3,8 @@
 // keys, text, wheel turns), each action followed by the event loop running until idle; and
 // before an action it queues what it will do in each modal that the action opens, in the
 // order they open: which message box is expected and which button is pressed, which dialog
-// and what is done in it, which pop-up item is chosen, which file is picked.
+// and what is done in it, which pop-up item is chosen, which file is picked, where a drag
+// goes and whether it is dropped.
 //
 // A modal that opens with no answer queued for it, an answer that does not fit the modal
 // that opened, and an answer left unused (Verify, or the robot's end) are failures reported
@@ -14,10 +15,13 @@
 #include <vector>
 
 #include "host/ui/AFXDialogScript.h"
+#include "host/ui/AFXDragScript.h"
 #include "host/ui/AFXMessage.h"
 #include "host/ui/AFXModalDriver.h"
 #include "host/ui/AFXRobotAnswer.h"
 #include "host/ui/CPoint.h"
+#include "host/ui/CRect.h"
+#include "host/ui/clipboard/AFXDropEffect.h"
 
 class CDialog;
 class CWnd;
@@ -52,6 +56,12 @@ class AFXRobot : public AFXModalDriver {
     unsigned flags = 0;
     bool open = true;
   };
+  // What a drag carried and allowed.
+  struct DragSeen {
+    std::vector<unsigned> formats;  // in the order the source offers them
+    DROPEFFECT allowedEffects = DROPEFFECT_NONE;
+    std::optional<CRect> startRect;  // screen coordinates
+  };
 
   // Installs itself as the modal driver until it goes.
   AFXRobot();
@@ -76,6 +86,10 @@ class AFXRobot : public AFXModalDriver {
   // A key with modifiers to the focused window (a character follows for keys that make one:
   // Return, Tab, Backspace, Escape, Space, when no Ctrl or Alt is held).
   void Key(unsigned vk, unsigned mkFlags = 0);
+  // Presses the left button at the point and, unless the press starts a drag (whose
+  // scripted answer then moves, and drops or cancels), lets go of it there. (Click lets go
+  // at once: a drag that a click starts ends as it begins.)
+  void DragFrom(CWnd* window, std::optional<CPoint> point = std::nullopt, unsigned mkFlags = 0);
   // Opens the menu bar of `frame` down to the command (its pop-up refreshed through the
   // update handlers) and chooses it; a missing or disabled command is a failure.
   void ChooseMenuCommand(CWnd* frame, unsigned command);
@@ -89,6 +103,7 @@ class AFXRobot : public AFXModalDriver {
   AFXRobot& ChoosePopupItem(unsigned command);
   AFXRobot& ChooseFile(const std::string& path);
   AFXRobot& CancelFileDialog();
+  AFXDragScript ExpectDrag();
 
   // Reports every answer still queued, then forgets them.
   void Verify();
@@ -101,6 +116,7 @@ class AFXRobot : public AFXModalDriver {
   const MessageBoxSeen* GetLastMessageBox() const;
   const std::vector<PopupSeen>& GetPopups() const { return popups_; }
   const std::vector<FileDialogSeen>& GetFileDialogs() const { return fileDialogs_; }
+  const std::vector<DragSeen>& GetDrags() const { return drags_; }
 
   // --- The modal driver ---
 
@@ -134,6 +150,7 @@ class AFXRobot : public AFXModalDriver {
   bool AnswerMessageBox(AFXRobotAnswer& answer, AFXModal& modal);
   bool AnswerPopup(AFXRobotAnswer& answer, AFXModal& modal);
   bool AnswerFileDialog(AFXRobotAnswer& answer, AFXModal& modal);
+  bool DoDragStep(const AFXRobotAnswer::DragStep& step, AFXModal& modal);
   void Record(AFXModal& modal);
 
   AFXModalDriver* previous_;
@@ -142,4 +159,5 @@ class AFXRobot : public AFXModalDriver {
   std::vector<MessageBoxSeen> messageBoxes_;
   std::vector<PopupSeen> popups_;
   std::vector<FileDialogSeen> fileDialogs_;
+  std::vector<DragSeen> drags_;
 };

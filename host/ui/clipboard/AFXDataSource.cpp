@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/ui/clipboard/AFXDragLoop.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
 
@@ -64,6 +65,10 @@ AFXGlobalHandle AFXDataSource::GetGlobalData(unsigned format) {
 
 bool AFXDataSource::SetClipboard(std::unique_ptr<AFXDataSource> source) {
   return source != nullptr && AFXSystemClipboard::Instance().SetDataSource(std::move(source));
+}
+
+DROPEFFECT AFXDataSource::DoDragDrop(DROPEFFECT allowedEffects, const CRect* startRect) {
+  return AFXDragLoop::Run(*this, allowedEffects, startRect);
 }
 
 bool AFXDataSource::OnRenderGlobalData(unsigned, AFXGlobalHandle*) { return false; }

@@ -3,10 +3,13 @@
 // formats, each either with a block it holds (CacheGlobalData) or to be rendered when
 // someone asks for it (DelayRenderData), by the replaceable OnRenderGlobalData. Readers
 // reach it through a data object (AFXDataObject): attached to the source itself during a
-// drag, or to the clipboard once the source has been set as the clipboard.
+// drag, or to the clipboard once the source has been set as the clipboard. A drag of the
+// source runs in DoDragDrop.
 #include <memory>
 #include <vector>
 
+#include "host/ui/CRect.h"
+#include "host/ui/clipboard/AFXDropEffect.h"
 #include "host/ui/clipboard/AFXGlobalHandle.h"
 
 class AFXDataSource {
@@ -38,6 +41,12 @@ class AFXDataSource {
   // owns it from then on and lets it go when it is emptied or replaced. Refused (the source is destroyed) while a
   // window has the clipboard open.
   static bool SetClipboard(std::unique_ptr<AFXDataSource> source);
+
+  // Drags the data with the mouse (AFXDragLoop) and returns what the drop did:
+  // DROPEFFECT_COPY or DROPEFFECT_MOVE, one of `allowedEffects`, when a target took it; none
+  // when no button was held, or the drag was dropped inside `startRect` (screen
+  // coordinates), cancelled or refused. The source is rendered for the targets that ask.
+  DROPEFFECT DoDragDrop(DROPEFFECT allowedEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE, const CRect* startRect = nullptr);
 
  protected:
   // Renders `format` into a block: when *handle names a block the renderer may write into

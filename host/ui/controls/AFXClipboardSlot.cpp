@@ -1,25 +1,102 @@
 #include "host/ui/controls/AFXClipboardSlot.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "host/ui/clipboard/AFXDataObject.h"
+#include "host/ui/clipboard/AFXDataSource.h"
+#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXSystemClipboard.h"
+
 namespace {
 
-// The slot of the process until the system clipboard stands in: holds one text or one
-// picture, each replacing the other, as a clipboard holds one content.
-class ProcessSlot : public AFXClipboardSlot {
+// A new block, owned by the caller, holding the bytes and `padding` zero bytes after them;
+// null without memory.
+AFXGlobalHandle BlockOf(const std::uint8_t* bytes, std::size_t size, std::size_t padding) {
+  const AFXGlobalHandle block = AFXGlobalMemory::Alloc(GMEM_MOVEABLE | GMEM_SHARE, size + padding);
+  if (std::uint8_t* to = AFXGlobalMemory::Lock(block)) {
+    std::copy(bytes, bytes + size, to);
+    AFXGlobalMemory::Unlock(block);
+  }
+  return block;
+}
+
+// The clipboard's data of the format, copied out; none when it holds none.
+std::optional<std::vector<std::uint8_t>> ReadClipboard(unsigned format) {
+  AFXDataObject data;
+  data.AttachClipboard();
+  const AFXGlobalHandle block = data.GetGlobalData(format);
+  const std::uint8_t* bytes = AFXGlobalMemory::Lock(block);
+  if (bytes == nullptr) {
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> copy(bytes, bytes + AFXGlobalMemory::Size(block));
+  AFXGlobalMemory::Unlock(block);
+  AFXGlobalMemory::Free(block);
+  return copy;
+}
+
+class SystemSlot : public AFXClipboardSlot {
  public:
   void SetText(const std::string& text) override {
-    text_ = text;
-    picture_.Clear();
+    auto source = std::make_unique<AFXDataSource>();
+    const AFXGlobalHandle block = BlockOf(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), 1);
+    if (!source->CacheGlobalData(CF_TEXT, block)) {
+      AFXGlobalMemory::Free(block);
+      return;
+    }
+    AFXDataSource::SetClipboard(std::move(source));
   }
-  std::optional<std::string> GetText() const override { return text_; }
+
+  std::optional<std::string> GetText() const override {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadClipboard(CF_TEXT);
+    if (!bytes) {
+      return std::nullopt;
+    }
+    const auto end = std::find(bytes->begin(), bytes->end(), 0);
+    return std::string(bytes->begin(), end);
+  }
+
+  bool HasText() const override { return AFXSystemClipboard::Instance().IsFormatAvailable(CF_TEXT); }
+
   void SetPicture(const AfxCanvas& picture) override {
-    picture_ = picture;
-    text_.reset();
+    if (!picture.IsValid() || picture.GetImage()->png.empty()) {
+      return;
+    }
+    const std::vector<std::uint8_t>& png = picture.GetImage()->png;
+    auto source = std::make_unique<AFXDataSource>();
+    for (unsigned format : {CF_DIB, CF_BITMAP}) {
+      const AFXGlobalHandle block = BlockOf(png.data(), png.size(), 0);
+      if (!source->CacheGlobalData(format, block)) {
+        AFXGlobalMemory::Free(block);
+        return;
+      }
+    }
+    if (AFXDataSource::SetClipboard(std::move(source))) {
+      last_ = picture;
+    }
   }
-  AfxCanvas GetPicture() const override { return picture_; }
+
+  AfxCanvas GetPicture() const override {
+    for (unsigned format : {CF_DIB, CF_BITMAP}) {
+      const std::optional<std::vector<std::uint8_t>> bytes = ReadClipboard(format);
+      if (!bytes) {
+        continue;
+      }
+      // The same bytes would decode to the same picture: share the one already decoded.
+      if (last_.IsValid() && last_.GetImage()->png == *bytes) {
+        return last_;
+      }
+      AfxCanvas picture;
+      picture.LoadFromBytes(*bytes);
+      return picture;
+    }
+    return AfxCanvas();
+  }
 
  private:
-  std::optional<std::string> text_;
-  AfxCanvas picture_;
+  AfxCanvas last_;  // the picture put last
 };
 
 AFXClipboardSlot* current = nullptr;
@@ -27,8 +104,8 @@ AFXClipboardSlot* current = nullptr;
 }  // namespace
 
 AFXClipboardSlot& AFXClipboardSlot::Current() {
-  static ProcessSlot process;
-  return current != nullptr ? *current : process;
+  static SystemSlot* system = new SystemSlot;  // never destroyed: controls may copy at exit
+  return current != nullptr ? *current : *system;
 }
 
 AFXClipboardSlot* AFXClipboardSlot::SetCurrent(AFXClipboardSlot* slot) {

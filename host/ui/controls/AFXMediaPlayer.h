@@ -2,7 +2,7 @@
 // The framework's media player: shows a picture, or stands for a movie given by its path.
 // Movies are never played here (there is no movie support: HasMovieSupport answers no);
 // the player only keeps the path and shows its name. The picture can be copied to and
-// pasted from the clipboard slot.
+// pasted from the clipboard (AFXClipboardSlot).
 #include <string>
 
 #include "host/ui/controls/AFXControl.h"
@@ -24,7 +24,7 @@ class AFXMediaPlayer : public AFXControl {
 
   // False when there is no picture to copy.
   bool CopyPictureToClipboard() const;
-  // False (and nothing changes) when the slot holds no picture.
+  // False (and nothing changes) when the slot holds no picture that decodes.
   bool PastePictureFromClipboard();
 
  protected:

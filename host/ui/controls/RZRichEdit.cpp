@@ -121,7 +121,7 @@ void RZRichEdit::Cut() {
   Clear();
 }
 
-bool RZRichEdit::CanPaste() const { return !IsReadOnly() && AFXClipboardSlot::Current().GetText().has_value(); }
+bool RZRichEdit::CanPaste() const { return !IsReadOnly() && AFXClipboardSlot::Current().HasText(); }
 
 void RZRichEdit::Paste() {
   if (IsReadOnly()) return;

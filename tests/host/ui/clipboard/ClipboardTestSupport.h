@@ -29,15 +29,20 @@ inline std::string BytesOf(AFXGlobalHandle handle) {
   return text;
 }
 
-class ClipboardTest : public ::testing::Test {
+// Starts each test with an empty, closed clipboard and fails a test that leaves blocks
+// behind; on top of `Base`, another fixture of the framework's suites.
+template <class Base>
+class ClipboardFixture : public Base {
  protected:
   void SetUp() override {
+    Base::SetUp();
     ResetClipboard();
     blocksBefore_ = AFXGlobalMemory::GetLiveBlockCount();
   }
   void TearDown() override {
     ResetClipboard();
     EXPECT_EQ(AFXGlobalMemory::GetLiveBlockCount(), blocksBefore_) << "blocks left behind";
+    Base::TearDown();
   }
 
   static AFXSystemClipboard& clipboard() { return AFXSystemClipboard::Instance(); }
@@ -52,3 +57,5 @@ class ClipboardTest : public ::testing::Test {
 
   std::size_t blocksBefore_ = 0;
 };
+
+using ClipboardTest = ClipboardFixture<::testing::Test>;
