@@ -10,6 +10,7 @@ RZResourceModule& RZHostResources::GetModule() {
     m.AddString(kStrButtonCancel, "Annuler");
     m.AddString(kStrButtonYes, "Oui");
     m.AddString(kStrButtonNo, "Non");
+    m.AddString(kStrUndoCellTyping, "Saisie");
     return m;
   }();
   return module;

@@ -11,6 +11,7 @@ constexpr unsigned kStrButtonOK = 61710;
 constexpr unsigned kStrButtonCancel = 61711;
 constexpr unsigned kStrButtonYes = 61712;
 constexpr unsigned kStrButtonNo = 61713;
+constexpr unsigned kStrUndoCellTyping = 61720;  // the label of an editor's move between cells
 
 class RZHostResources {
  public:

@@ -1,0 +1,31 @@
+#pragma once
+// The undo command of one move of a table's editor from a cell (`from`) to another (`to`):
+// the text the left cell was loaded with before the editing, and the text it was committed
+// with. A command of a table that no longer exists does nothing.
+#include <string>
+
+#include "host/model/RZCommand.h"
+#include "host/ui/CWnd.h"
+#include "host/ui/grid/AFXCell.h"
+
+class RZEditTableControl;
+
+class RZEditorMoveUndo : public RZCommand {
+ public:
+  RZEditorMoveUndo(RZEditTableControl& table, const AFXCell& from, const AFXCell& to, std::string before,
+                   std::string after, std::string label);
+
+  // The left cell gets its text from before the editing back and the editor goes back to it.
+  void Undo() override;
+  // The left cell gets the typed text again and the editor goes where it went.
+  void Redo() override;
+
+ private:
+  RZEditTableControl* GetTable() const;
+
+  AFXHandle table_;
+  AFXCell from_;
+  AFXCell to_;
+  std::string before_;
+  std::string after_;
+};
