@@ -11,7 +11,9 @@
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
+#include "host/ui/calendar/AFXCalendarCtrl.h"
 #include "host/ui/grid/AFXTableControl.h"
+#include "host/ui/text/RZDateParts.h"
 #include "tests/host/ui/clipboard/ClipboardTestSupport.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
 
@@ -193,6 +195,112 @@ TEST_F(GridDropTest, DraggingOutIsOnlyForDragSourcesThatAllowIt) {
   table_->EnableDrag(false);
   EXPECT_FALSE(table_->IsDragEnabled());
   EXPECT_FALSE(table_->IsDragging());
+}
+
+
+// A source that lets its cells be moved: a move empties the cells that were dragged.
+class MovableTable : public DropRecordingTable {
+ public:
+  bool StartDrag(CPoint point) override {
+    AFXCell cell;
+    if (!GetCellHitBy(point, cell) || !CellIsSelected(cell)) return false;
+    const std::string text = GetCellData(cell).value_or("");
+    AFXDataSource source;
+    source.CacheGlobalData(GetDragFormat(), BlockOf(text + '\0'));
+    CRect start(point.x - 5, point.y - 5, point.x + 5, point.y + 5);
+    ClientToScreen(&start);
+    SetDragging(true);
+    lastEffect = source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, &start);
+    SetDragging(false);
+    if (lastEffect == DROPEFFECT_MOVE) SetCellData(cell, std::nullopt);
+    return lastEffect != DROPEFFECT_NONE;
+  }
+  DROPEFFECT lastEffect = DROPEFFECT_NONE;
+};
+
+// A calendar that takes the grid's text onto the day under the drop.
+class DayDropCalendar : public AFXCalendarCtrl {
+ public:
+  int DropData(AFXDataObject* data, DROPEFFECT effect, CPoint point) override {
+    AFXCell cell;
+    if (!GetCellHitBy(point, cell)) return 0;
+    const AFXGlobalHandle block = data->GetGlobalData(GetDragFormat());
+    if (!block) return 0;
+    std::string text(reinterpret_cast<const char*>(AFXGlobalMemory::Lock(block)));
+    AFXGlobalMemory::Unlock(block);
+    AFXGlobalMemory::Free(block);
+    drops.push_back({GetDate(cell), text, effect});
+    return 1;
+  }
+  struct Dropped {
+    long date;
+    std::string text;
+    DROPEFFECT effect;
+    bool operator==(const Dropped&) const = default;
+  };
+  std::vector<Dropped> drops;
+};
+
+TEST_F(GridDropTest, ACellDraggedToAnotherGridIsCopiedWithControlAndMovedWithout) {
+  struct Case {
+    const char* name;
+    unsigned keys;
+    DROPEFFECT effect;
+    std::vector<CellWrite> sourceWrites;
+  };
+  const Case cases[] = {
+      {"copy", MK_CONTROL, DROPEFFECT_COPY, {}},
+      {"move", 0, DROPEFFECT_MOVE, {{{2, 1}, std::nullopt}}},
+  };
+  unsigned id = 200;
+  for (const Case& c : cases) {
+    auto* source = host_->Add<MovableTable>(CRect(0, 220, 150, 420), id++);
+    std::vector<CellWrite> sourceWrites;
+    source->Fill(6, 3);
+    source->writes = &sourceWrites;
+    source->SetDefaultRowHeight(20);
+    source->SetColWidth(1, 50);
+    source->SetDragFormat(format_);
+    source->InitDragDrop(AFXTableControl::kDragSource);
+    source->SelectCell(AFXCell(2, 1));
+    std::vector<CellWrite> targetWrites;
+    table_->writes = &targetWrites;
+    table_->InitDragDrop(AFXTableControl::kDropTarget);
+
+    AFXRobot robot;
+    robot.ExpectDrag().MoveTo(table_, CPoint(75, 90), c.keys).Drop();
+    robot.DragFrom(source, CPoint(25, 30));
+    EXPECT_EQ(source->lastEffect, c.effect) << c.name;
+    EXPECT_EQ(targetWrites, (std::vector<CellWrite>{{{5, 2}, "r2 c1"}})) << c.name;
+    EXPECT_EQ(sourceWrites, c.sourceWrites) << c.name;
+    source->DestroyWindow();
+  }
+}
+
+TEST_F(GridDropTest, ACellDraggedOntoTheCalendarLandsOnTheDayUnderThePoint) {
+  auto* calendar = host_->Add<DayDropCalendar>(CRect(200, 0, 550, 210), 300);
+  calendar->SetWeekDayStart(1);
+  calendar->SetDisplayDate(RZMakeDate(2026, 6, 1));
+  calendar->SetDragFormat(format_);
+  calendar->InitDragDrop(AFXTableControl::kDropTarget);
+  auto* source = host_->Add<MovableTable>(CRect(0, 220, 150, 420), 201);
+  source->Fill(6, 3);
+  source->SetDefaultRowHeight(20);
+  source->SetColWidth(1, 50);
+  source->SetDragFormat(format_);
+  source->InitDragDrop(AFXTableControl::kDragSource);
+  source->SelectCell(AFXCell(1, 1));
+
+  AFXCell wednesday(3, 3);  // the second week's third day
+  CRect day;
+  calendar->GetLocalCellRect(wednesday, day);
+  AFXRobot robot;
+  robot.ExpectDrag().MoveTo(calendar, day.CenterPoint(), MK_CONTROL).Drop();
+  robot.DragFrom(source, CPoint(25, 10));
+  EXPECT_EQ(calendar->drops,
+            (std::vector<DayDropCalendar::Dropped>{{calendar->GetDate(wednesday), "r1 c1", DROPEFFECT_COPY}}));
+  EXPECT_EQ(calendar->GetDate(wednesday), RZMakeDate(2026, 6, 10));
+  EXPECT_EQ(source->lastEffect, DROPEFFECT_COPY);
 }
 
 }  // namespace
