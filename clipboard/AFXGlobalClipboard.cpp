@@ -1,0 +1,6 @@
+#include "clipboard/AFXGlobalClipboard.h"
+
+AFXGlobalClipboard& AFXGlobalClipboard::Get() {
+  static AFXGlobalClipboard* clipboard = new AFXGlobalClipboard;
+  return *clipboard;
+}

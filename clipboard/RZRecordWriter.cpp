@@ -1,0 +1,59 @@
+#include "clipboard/RZRecordWriter.h"
+
+#include <cstring>
+#include <limits>
+
+#include "clipboard/RZRecordReader.h"
+#include "host/rtc/RTCListCodec.h"
+#include "host/ui/clipboard/AFXGlobalMemory.h"
+
+namespace {
+
+void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
+  }
+}
+
+}  // namespace
+
+void RZRecordWriter::AddHeader(RTCTag tag, std::int32_t sourceIndex, std::uint32_t size) {
+  AppendU32(bytes_, tag);
+  AppendU32(bytes_, static_cast<std::uint32_t>(sourceIndex));
+  AppendU32(bytes_, 0);
+  AppendU32(bytes_, 0);
+  AppendU32(bytes_, size);
+  ++count_;
+}
+
+RTCStatus RZRecordWriter::Add(RTCTag tag, std::int32_t sourceIndex, const RTCPropertyList& list) {
+  if (!RZRecordReader::IsRecordTag(tag)) {
+    return RTCStatus::Error("not a record kind: '" + RTCTagText(tag) + "'");
+  }
+  RTCPropertyData encoded;
+  if (RTCStatus status = RTCExportList(list, kRTCListClipboardFormat, encoded); !status.ok()) {
+    return status;
+  }
+  const std::vector<std::uint8_t>& data = encoded.GetBytes();
+  if (data.size() > std::numeric_limits<std::uint32_t>::max() - RZRecordReader::kHeaderSize) {
+    return RTCStatus::Error("record data too large");
+  }
+  AddHeader(tag, sourceIndex, static_cast<std::uint32_t>(data.size()));
+  bytes_.insert(bytes_.end(), data.begin(), data.end());
+  return RTCStatus::OK();
+}
+
+void RZRecordWriter::AddEnd(RTCTag tag, std::int32_t sourceIndex) { AddHeader(tag, sourceIndex, 0); }
+
+AFXGlobalHandle RZRecordWriter::ToGlobal() const {
+  const AFXGlobalHandle block = AFXGlobalMemory::Alloc(GMEM_MOVEABLE | GMEM_SHARE, bytes_.size());
+  std::uint8_t* bytes = AFXGlobalMemory::Lock(block);
+  if (bytes == nullptr) {
+    return AFXGlobalHandle();
+  }
+  if (!bytes_.empty()) {
+    std::memcpy(bytes, bytes_.data(), bytes_.size());
+  }
+  AFXGlobalMemory::Unlock(block);
+  return block;
+}
