@@ -21,6 +21,14 @@ RTCPropertyData RZPersistentReference::GetAuxProperty(RTCTag tag) const {
   return found == aux_.end() ? RTCPropertyData() : found->second;
 }
 
+std::int32_t RZPersistentReference::GetFlags() const {
+  return static_cast<std::int32_t>(GetAuxProperty(kReferenceFlagsTag).GetInteger());
+}
+
+void RZPersistentReference::SetFlags(std::int32_t flags) {
+  SetAuxProperty(kReferenceFlagsTag, RTCPropertyData::Integer(flags));
+}
+
 void RZPersistentReference::SetAsPropertyData(RTCPropertyData& data) const {
   RTCPropertyList list;
   list.SetInteger(kReferenceKindTag, 0, kind_);

@@ -1,6 +1,7 @@
 #pragma once
 // A reference to a stored document: its kind and name. Default-constructed it refers to
 // nothing (kNoReference); it can be kept in a property list and dereferenced later.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -45,6 +46,10 @@ class RZPersistentReference {
   void SetAuxProperty(RTCTag tag, RTCPropertyData value) { aux_[tag] = std::move(value); }
   // Empty data when the reference has no such property.
   RTCPropertyData GetAuxProperty(RTCTag tag) const;
+  // The host's flags of the reference (0 unless set); they travel with its auxiliary
+  // properties.
+  std::int32_t GetFlags() const;
+  void SetFlags(std::int32_t flags);
 
  private:
   RTCTag kind_ = 0;

@@ -1,5 +1,6 @@
 #include "host/model/RZRTCObject.h"
 
+#include "host/model/RTCObjectHandle.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZWorldMap.h"
 #include "host/rtc/RTCListCodec.h"
@@ -151,6 +152,8 @@ std::int64_t RZRTCObject::GetCollection() { return GetRecord().collection; }
 int RZRTCObject::GetStatus() { return GetRecord().status; }
 bool RZRTCObject::IsModified() { return GetRecord().modified; }
 const std::string& RZRTCObject::GetLastError() { return GetRecord().lastError; }
+
+RTCObjectHandle RZRTCObject::GetHandle() { return RTCObjectHandle(this); }
 
 RZPersistentReference RZRTCObject::GetPersistentReference() {
   RZRTCObject* document = GetDocument();

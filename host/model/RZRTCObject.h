@@ -22,9 +22,14 @@
 #include "observe/AFXPtrLock.h"
 #include "observe/RZObject.h"
 
+class RTCObjectHandle;
+
 class RZRTCObject : public RZObject {
  public:
   ~RZRTCObject() override;
+
+  // The handle through which the host's object lists hand this object out.
+  virtual RTCObjectHandle GetHandle();
 
   // The object's properties, or null when nothing is stored at its position yet.
   const RTCPropertyList* GetPropertyList() const;

@@ -45,6 +45,8 @@ inline constexpr RTCTag kIngredientLineTag = RTCMakeTag("line");
 inline constexpr RTCTag kReferenceKindTag = RTCMakeTag("rknd");
 inline constexpr RTCTag kReferenceNameTag = RTCMakeTag("rnam");
 inline constexpr RTCTag kReferenceAuxTag = RTCMakeTag("raux");
+// The flags of a reference, kept as one of its auxiliary properties.
+inline constexpr RTCTag kReferenceFlagsTag = RTCMakeTag("rflg");
 
 // The ingredient link that marks a line whose nutrition link was removed.
 inline constexpr int kNutritionRemoved = 0x7F00006F;

@@ -1,0 +1,3 @@
+#include "observe/RZMenuSelection.h"
+
+RZMenuSelection::RZMenuSelection(AFXPtrLock<RZRTCObject> owner) : RZSimpleSelection(owner) {}

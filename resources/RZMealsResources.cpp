@@ -1,0 +1,32 @@
+#include "resources/RZMealsResources.h"
+
+#include "host/ui/resources/RZResources.h"
+#include "resources/RZMealsStrings.h"
+#include "resources/ServingsDialogs.h"
+
+namespace {
+
+RZResourceModule MakeModule() {
+  RZResourceModule module("meals");
+  module.AddString(kStrSaveMenuAs, "Enregistrer menu sous");
+  AddServingsDialogs(module);
+  return module;
+}
+
+// The module's membership of the chain, for the library's lifetime.
+class ChainMembership {
+ public:
+  ChainMembership() { RZResources::Instance().AddModuleFirst(&RZMealsResources::GetModule()); }
+  ~ChainMembership() { RZResources::Instance().RemoveModule(&RZMealsResources::GetModule()); }
+  ChainMembership(const ChainMembership&) = delete;
+  ChainMembership& operator=(const ChainMembership&) = delete;
+};
+
+const ChainMembership membership;
+
+}  // namespace
+
+const RZResourceModule& RZMealsResources::GetModule() {
+  static const RZResourceModule module = MakeModule();
+  return module;
+}
