@@ -1,0 +1,28 @@
+#include "servings/RZDialogFonts.h"
+
+#include "host/ui/CWnd.h"
+#include "host/ui/controls/AFXControl.h"
+
+namespace {
+
+void SetFontOf(CWnd* window, const CFont& font) {
+  if (auto* control = dynamic_cast<AFXControl*>(window)) {
+    control->SetFont(font);
+  }
+}
+
+}  // namespace
+
+void RZSetControlFonts(CWnd& dialog, std::initializer_list<unsigned> ids, RZPrefID font) {
+  const CFont chosen(RZPreferences::Instance().GetFont(font));
+  for (unsigned id : ids) {
+    SetFontOf(dialog.GetDlgItem(id), chosen);
+  }
+}
+
+void RZSetAllControlFonts(CWnd& dialog, RZPrefID font) {
+  const CFont chosen(RZPreferences::Instance().GetFont(font));
+  for (std::size_t i = 0; i < dialog.GetChildCount(); ++i) {
+    SetFontOf(dialog.GetChild(i), chosen);
+  }
+}
