@@ -37,7 +37,7 @@ void DDX_Check(CDataExchange* dx, unsigned id, int& value) {
   if (button == nullptr) {
     return;
   }
-  if (dx->m_bSaveAndValidate) {
+  if (dx->saveAndValidate) {
     value = button->GetCheck() != 0 ? 1 : 0;
   } else {
     button->SetCheck(value != 0 ? 1 : 0);
@@ -48,7 +48,7 @@ void DDX_RZFloat(CDataExchange* dx, unsigned id, float& value) {
   if (dx->HasFailed()) {
     return;
   }
-  if (!dx->m_bSaveAndValidate) {
+  if (!dx->saveAndValidate) {
     if (CWnd* field = dx->PrepareCtrl(id)) {
       field->SetWindowText(FloatText(value));
     }
@@ -61,7 +61,7 @@ void DDX_RZFloat(CDataExchange* dx, unsigned id, float& value) {
   }
   if (std::fabs(typed) > static_cast<double>(std::numeric_limits<float>::max())) {
     AFXMessageBoxWnd box(RZResources::Instance().LoadString(kStrParseReal), std::string(), MB_OK | MB_ICONWARNING,
-                         kStrParseReal, dx->m_pDlgWnd);
+                         kStrParseReal, dx->dialog);
     box.DoModal();
     dx->Fail();
     return;

@@ -67,7 +67,7 @@ bool ParseReal(const std::string& text, double* value) {
 }
 
 void Refuse(CDataExchange* dx, unsigned stringId, const std::string& text) {
-  AFXMessageBoxWnd box(text, std::string(), MB_OK | MB_ICONWARNING, stringId, dx->m_pDlgWnd);
+  AFXMessageBoxWnd box(text, std::string(), MB_OK | MB_ICONWARNING, stringId, dx->dialog);
   box.DoModal();
   dx->Fail();
 }
@@ -84,7 +84,7 @@ void ExchangeWhole(CDataExchange* dx, unsigned id, T& value) {
   if (field == nullptr) {
     return;
   }
-  if (!dx->m_bSaveAndValidate) {
+  if (!dx->saveAndValidate) {
     field->SetWindowText(std::to_string(value));
     return;
   }
@@ -100,7 +100,7 @@ void ExchangeWhole(CDataExchange* dx, unsigned id, T& value) {
 }  // namespace
 
 CWnd* CDataExchange::PrepareCtrl(unsigned id) {
-  CWnd* control = m_pDlgWnd != nullptr ? m_pDlgWnd->GetDlgItem(id) : nullptr;
+  CWnd* control = dialog != nullptr ? dialog->GetDlgItem(id) : nullptr;
   if (control != nullptr) {
     lastControl_ = control;
   }
@@ -109,8 +109,8 @@ CWnd* CDataExchange::PrepareCtrl(unsigned id) {
 
 void CDataExchange::Fail() {
   failed_ = true;
-  if (m_pDlgWnd != nullptr && lastControl_ != nullptr && lastControl_->IsWindow()) {
-    m_pDlgWnd->GotoDlgCtrl(lastControl_);
+  if (dialog != nullptr && lastControl_ != nullptr && lastControl_->IsWindow()) {
+    dialog->GotoDlgCtrl(lastControl_);
   }
 }
 
@@ -122,7 +122,7 @@ void DDX_Text(CDataExchange* dx, unsigned id, std::string& value) {
   if (field == nullptr) {
     return;
   }
-  if (dx->m_bSaveAndValidate) {
+  if (dx->saveAndValidate) {
     value = field->GetWindowText();
   } else {
     field->SetWindowText(value);
@@ -141,7 +141,7 @@ void DDX_Text(CDataExchange* dx, unsigned id, double& value) {
   if (field == nullptr) {
     return;
   }
-  if (!dx->m_bSaveAndValidate) {
+  if (!dx->saveAndValidate) {
     char text[32];
     std::snprintf(text, sizeof text, "%.15g", value);
     field->SetWindowText(text);
@@ -153,7 +153,7 @@ void DDX_Text(CDataExchange* dx, unsigned id, double& value) {
 }
 
 void DDV_MaxChars(CDataExchange* dx, const std::string& value, std::size_t maxChars) {
-  if (dx->HasFailed() || !dx->m_bSaveAndValidate || RZCharCount(value) <= maxChars) {
+  if (dx->HasFailed() || !dx->saveAndValidate || RZCharCount(value) <= maxChars) {
     return;
   }
   std::string text = RZResources::Instance().LoadString(kStrParseMaxChars);

@@ -11,11 +11,11 @@ class CWnd;
 
 class CDataExchange {
  public:
-  CDataExchange(CDialog* dialog, bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+  CDataExchange(CDialog* dialog, bool saveAndValidate) : saveAndValidate(saveAndValidate), dialog(dialog) {}
 
   // True: fields to members (with checks); false: members to fields.
-  const bool m_bSaveAndValidate;
-  CDialog* const m_pDlgWnd;
+  const bool saveAndValidate;
+  CDialog* const dialog;
 
   // The field with this id, remembered as the one a failure puts the focus on; null when
   // the dialog has none.
