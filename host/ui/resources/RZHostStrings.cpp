@@ -1,0 +1,40 @@
+// The host's strings that the plug-in's tables show: undo labels, line kinds, the
+// nutrition-link questions and the tooltips of the table columns. They join the host's
+// resources when the library loads.
+#include "host/ui/resources/RZHostResources.h"
+
+namespace {
+
+[[maybe_unused]] const bool registered = [] {
+  RZResourceModule& host = RZHostResources::GetModule();
+  // Undo labels of the line commands.
+  host.AddString(50004, "Supprimer les lignes");
+  host.AddString(50005, "Insérer une ligne");
+  host.AddString(50027, "Effacer les lignes");
+  // The kinds of line of the embed-recipe dialog, for 'I', 'R', 'T' and 'S'.
+  host.AddString(50051, "Ingrédient");
+  host.AddString(50052, "Recette");
+  host.AddString(50053, "Texte");
+  host.AddString(50054, "Sous-titre");
+  // Before a nutrition link is made.
+  host.AddString(50130,
+                 "Cet ingrédient est déjà lié à un ingrédient pour l'analyse nutritionnelle. "
+                 "Voulez-vous changer ce lien ?");
+  host.AddString(50131,
+                 "Cet ingrédient est reconnu automatiquement pour l'analyse nutritionnelle. "
+                 "Voulez-vous le lier à un autre ingrédient ?");
+  // Tooltips of the pop-up, row-number and kind columns.
+  host.AddString(9800, "Menu de la ligne");
+  host.AddString(9849, "Sélectionner la ligne (Maj ou Ctrl : plusieurs lignes)");
+  host.AddString(9971, "Ingrédient");
+  host.AddString(9972, "Ingrédient lié pour l'analyse nutritionnelle");
+  host.AddString(9973, "Ingrédient exclu de l'analyse nutritionnelle");
+  host.AddString(9974, "Recette");
+  host.AddString(9975, "Sous-titre");
+  host.AddString(9976, "Texte");
+  host.AddString(9977, "Repas");
+  host.AddString(9978, "Jour");
+  return true;
+}();
+
+}  // namespace
