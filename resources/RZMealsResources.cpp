@@ -3,6 +3,7 @@
 #include "host/ui/resources/RZResources.h"
 #include "resources/RZMealsStrings.h"
 #include "resources/ServingsDialogs.h"
+#include "resources/TableResources.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ RZResourceModule MakeModule() {
   RZResourceModule module("meals");
   module.AddString(kStrSaveMenuAs, "Enregistrer menu sous");
   AddServingsDialogs(module);
+  AddTableResources(module);
   return module;
 }
 

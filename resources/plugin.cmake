@@ -1,3 +1,4 @@
 # The plug-in's resources.
 target_sources(meals_plugin_objects PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RZMealsResources.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ServingsDialogs.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ServingsDialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TableResources.cpp)

@@ -1,0 +1,56 @@
+#include "table/RowData.h"
+
+#include <utility>
+
+#include "host/model/RZPreferences.h"
+
+namespace {
+
+// Colours from the preferences are palette-relative.
+constexpr COLORREF kPaletteRelative = 0x02000000u;
+
+COLORREF PrefColor(RZPrefID id) { return RZPreferences::Instance().GetColor(id) | kPaletteRelative; }
+
+}  // namespace
+
+RowData::RowData(std::string text, std::int32_t level, char kind, std::int32_t dateOrTime)
+    : font(RZPreferences::Instance().GetFont(kPrefDisplayFont)),
+      textColor(PrefColor(kPrefTextColor)),
+      backColor(PrefColor(kPrefBackgroundColor)),
+      selBackColor(PrefColor(kPrefSelectedBackColor)),
+      text(std::move(text)),
+      dateOrTime(dateOrTime),
+      level(level) {
+  this->kind[0] = kind;
+}
+
+RowData::RowData(const RowData& other)
+    : AFXObserver(other),
+      font(other.font),
+      textColor(other.textColor),
+      backColor(other.backColor),
+      selBackColor(other.selBackColor),
+      object(other.object),
+      text(other.text),
+      dateOrTime(other.dateOrTime),
+      level(other.level) {
+  object.SetClient(other.object.GetClient());
+  kind[0] = other.kind[0];
+}
+
+RowData& RowData::operator=(const RowData& other) {
+  if (this == &other) {
+    return *this;
+  }
+  font = other.font;
+  textColor = other.textColor;
+  backColor = other.backColor;
+  selBackColor = other.selBackColor;
+  object = other.object.Get();
+  object.SetClient(other.object.GetClient());
+  text = other.text;
+  kind[0] = other.kind[0];
+  dateOrTime = other.dateOrTime;
+  level = other.level;
+  return *this;
+}
