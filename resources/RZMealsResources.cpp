@@ -1,8 +1,10 @@
 #include "resources/RZMealsResources.h"
 
 #include "host/ui/resources/RZResources.h"
+#include "resources/MenuTableResources.h"
 #include "resources/RZMealsStrings.h"
 #include "resources/ServingsDialogs.h"
+#include "resources/TableBaseResources.h"
 #include "resources/TableResources.h"
 
 namespace {
@@ -12,6 +14,8 @@ RZResourceModule MakeModule() {
   module.AddString(kStrSaveMenuAs, "Enregistrer menu sous");
   AddServingsDialogs(module);
   AddTableResources(module);
+  AddTableBaseResources(module);
+  AddMenuTableResources(module);
   return module;
 }
 

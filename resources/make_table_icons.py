@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""Draws the editable tables' pictures and writes them as PNG byte arrays.
+
+The plug-in's kind icons 10600 to 10617 go to resources/TableBaseIcons.cpp; the host's
+light pop-up arrow goes to host/ui/grid/RZTablePictures.cpp. Run from the repository root:
+    python3 resources/make_table_icons.py
+Each picture is drawn from rows of characters, one per pixel, in the palette below.
+"""
+import struct
+import zlib
+
+PALETTE = {
+    '.': (0, 0, 0, 0),          # transparent
+    'k': (40, 40, 40, 255),     # ink
+    'g': (128, 128, 128, 255),  # grey
+    'w': (255, 255, 255, 255),  # paper
+    'G': (46, 139, 60, 255),    # leaf green
+    'l': (120, 200, 110, 255),  # light green
+    'o': (230, 120, 30, 255),   # carrot orange
+    'b': (40, 80, 170, 255),    # book blue
+    'c': (120, 160, 230, 255),  # light blue
+    'r': (200, 30, 30, 255),    # red
+    'y': (240, 200, 40, 255),   # yellow
+    'p': (150, 60, 160, 255),   # purple
+}
+
+TEXT = [
+    "................",
+    "................",
+    "..kkkkkkkkkkkk..",
+    "................",
+    "..kkkkkkkkkk....",
+    "................",
+    "..kkkkkkkkkkkk..",
+    "................",
+    "..kkkkkkkk......",
+    "................",
+    "..kkkkkkkkkkkk..",
+    "................",
+    "..kkkkkkkkk.....",
+    "................",
+    "................",
+    "................",
+]
+INGREDIENT = [
+    "................",
+    ".........G..G...",
+    "..........GG....",
+    ".........lGGl...",
+    "........oo......",
+    ".......ooo......",
+    "......oooo......",
+    ".....oooo.......",
+    "....oooo........",
+    "...oooo.........",
+    "...ooo..........",
+    "..ooo...........",
+    "..oo............",
+    "..o.............",
+    "................",
+    "................",
+]
+
+
+def overlay(base, mark):
+    """The picture `base` with the non-transparent pixels of `mark` drawn over it."""
+    return [''.join(m if m != '.' else b for b, m in zip(brow, mrow)) for brow, mrow in zip(base, mark)]
+
+
+LINK = [
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "..........bbb...",
+    ".........b...b..",
+    ".........b.bbbb.",
+    "..........bb...b",
+    "............b..b",
+    ".............bb.",
+    "................",
+]
+CROSS = [
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "...........r...r",
+    "............r.r.",
+    ".............r..",
+    "............r.r.",
+    "...........r...r",
+    "................",
+    "................",
+]
+RECIPE = [
+    "................",
+    "..bbbbbbbbbbb...",
+    "..bwwwwwwwwwbk..",
+    "..bwkkkkkkkwbk..",
+    "..bwwwwwwwwwbk..",
+    "..bwkkkkkwwwbk..",
+    "..bwwwwwwwwwbk..",
+    "..bwkkkkkkkwbk..",
+    "..bwwwwwwwwwbk..",
+    "..bwkkkkwwwwbk..",
+    "..bwwwwwwwwwbk..",
+    "..bwwwwwwwwwbk..",
+    "..bbbbbbbbbbbk..",
+    "...kkkkkkkkkkk..",
+    "................",
+    "................",
+]
+SUBTITLE = [
+    "................",
+    "................",
+    "..kkkkkkkkkkkk..",
+    "..kkkkkkkkkkkk..",
+    "..kk...kk...kk..",
+    ".......kk.......",
+    ".......kk.......",
+    ".......kk.......",
+    ".......kk.......",
+    ".......kk.......",
+    ".......kk.......",
+    "......kkkk......",
+    "................",
+    "..gggggggggggg..",
+    "................",
+    "................",
+]
+DAY = [
+    "................",
+    "...k......k.....",
+    "..rrrrrrrrrrrr..",
+    "..rrrrrrrrrrrr..",
+    "..kwwwwwwwwwwk..",
+    "..kwkwkwkwkwwk..",
+    "..kwwwwwwwwwwk..",
+    "..kwkwkwkwkwwk..",
+    "..kwwwwwwwwwwk..",
+    "..kwkwkwkwkwwk..",
+    "..kwwwwwwwwwwk..",
+    "..kkkkkkkkkkkk..",
+    "................",
+    "................",
+    "................",
+    "................",
+]
+MEAL = [
+    "................",
+    "................",
+    "................",
+    ".....gggggg.....",
+    "...gg......gg...",
+    "..g..wwwwww..g..",
+    "..g.wwwwwwww.g..",
+    ".g.wwwwwwwwww.g.",
+    ".g.wwwwwwwwww.g.",
+    "..g.wwwwwwww.g..",
+    "..g..wwwwww..g..",
+    "...gg......gg...",
+    ".....gggggg.....",
+    "................",
+    "................",
+    "................",
+]
+PLAN = overlay(DAY, [
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "..........ppppp.",
+    "..........p...p.",
+    "..........p...p.",
+    "..........p...p.",
+    "..........ppppp.",
+    "................",
+    "................",
+    "................",
+])
+NOTE = [
+    "................",
+    "..yyyyyyyyyy....",
+    "..ykkkkkkkkyy...",
+    "..yyyyyyyyyyyy..",
+    "..ykkkkkkkkkky..",
+    "..yyyyyyyyyyyy..",
+    "..ykkkkkkkyyyy..",
+    "..yyyyyyyyyyyy..",
+    "..ykkkkkkkkkky..",
+    "..yyyyyyyyyyyy..",
+    "..ykkkkkyyyyyy..",
+    "..yyyyyyyyyyyy..",
+    "................",
+    "................",
+    "................",
+    "................",
+]
+CLOCK = [
+    "................",
+    ".....kkkkkk.....",
+    "...kkwwwwwwkk...",
+    "..kwwwwkwwwwwk..",
+    "..kwwwwkwwwwwk..",
+    ".kwwwwwkwwwwwwk.",
+    ".kwwwwwkwwwwwwk.",
+    ".kwwwwwkkkkkwwk.",
+    ".kwwwwwwwwwwwwk.",
+    ".kwwwwwwwwwwwwk.",
+    "..kwwwwwwwwwwk..",
+    "..kwwwwwwwwwwk..",
+    "...kkwwwwwwkk...",
+    ".....kkkkkk.....",
+    "................",
+    "................",
+]
+PEOPLE = [
+    "................",
+    "....kk....kk....",
+    "...kkkk..kkkk...",
+    "...kkkk..kkkk...",
+    "....kk....kk....",
+    "................",
+    "..kkkkkkkkkkkk..",
+    ".kkkkkkkkkkkkkk.",
+    ".kkkkkkkkkkkkkk.",
+    ".kkkkkkkkkkkkkk.",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+]
+PICTURE = [
+    "................",
+    ".kkkkkkkkkkkkkk.",
+    ".kccccccccccyyk.",
+    ".kccccccccccyyk.",
+    ".kcccccccccccck.",
+    ".kccccccGccccck.",
+    ".kcccccGGGcccck.",
+    ".kccccGGGGGGcck.",
+    ".kcccGGGGGGGGck.",
+    ".kccGGGGGGGGGGk.",
+    ".kGGGGGGGGGGGGk.",
+    ".kkkkkkkkkkkkkk.",
+    "................",
+    "................",
+    "................",
+    "................",
+]
+
+
+def greyed(picture):
+    """The picture as a disabled control shows it: every ink in grey."""
+    return [''.join('g' if ch not in '.w' else ch for ch in row) for row in picture]
+
+
+# Ids 10600 to 10617, in order. The kind column draws 10600, 10601, 10604, 10607, 10616 and
+# 10617; the others are the related pictures the tables load with them.
+ICONS = [
+    (10600, "text line", TEXT),
+    (10601, "ingredient line without nutrition link", INGREDIENT),
+    (10602, "ingredient line, disabled", greyed(INGREDIENT)),
+    (10603, "text line, disabled", greyed(TEXT)),
+    (10604, "recipe line", RECIPE),
+    (10605, "recipe line, disabled", greyed(RECIPE)),
+    (10606, "recipe line whose recipe is missing", overlay(RECIPE, CROSS)),
+    (10607, "subtitle line", SUBTITLE),
+    (10608, "subtitle line, disabled", greyed(SUBTITLE)),
+    (10609, "day", DAY),
+    (10610, "meal", MEAL),
+    (10611, "meal plan", PLAN),
+    (10612, "notes", NOTE),
+    (10613, "time of a meal", CLOCK),
+    (10614, "servings", PEOPLE),
+    (10615, "picture of a menu", PICTURE),
+    (10616, "ingredient line with a nutrition link", overlay(INGREDIENT, LINK)),
+    (10617, "ingredient line whose nutrition function was removed", overlay(INGREDIENT, CROSS)),
+]
+
+ARROW = [
+    "..........",
+    ".g........",
+    ".gg.......",
+    ".ggg......",
+    ".gggg.....",
+    ".ggggg....",
+    ".gggg.....",
+    ".ggg......",
+    ".gg.......",
+    ".g........",
+    "..........",
+]
+
+
+def png(picture):
+    height = len(picture)
+    width = len(picture[0])
+    assert all(len(row) == width for row in picture), picture
+    raw = b''.join(b'\x00' + b''.join(bytes(PALETTE[ch]) for ch in row) for row in picture)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9)) +
+            chunk(b'IEND', b''))
+
+
+def array(data, indent='    '):
+    lines = []
+    for i in range(0, len(data), 16):
+        lines.append(indent + ', '.join('0x%02X' % b for b in data[i:i + 16]) + ',')
+    return '\n'.join(lines)
+
+
+def write_icons(path):
+    out = ['// Generated by resources/make_table_icons.py: the kind icons of the editable tables',
+           '// (10600 to 10617), PNG pictures of 16 x 16 pixels. Edit the drawings there, not here.',
+           '#include <cstdint>',
+           '#include <vector>',
+           '',
+           '#include "host/ui/resources/RZResourceModule.h"',
+           '#include "resources/TableBaseResources.h"',
+           '',
+           'void AddTableBaseIcons(RZResourceModule& module) {']
+    for ident, what, picture in ICONS:
+        out.append('  // %s' % what[0].upper() + what[1:] + '.')
+        out.append('  module.AddPicture("IMGE", %d, std::vector<std::uint8_t>{' % ident)
+        out.append(array(png(picture), '      '))
+        out.append('  });')
+    out.append('}')
+    open(path, 'w').write('\n'.join(out) + '\n')
+
+
+def write_arrow(path):
+    out = ['// Generated by resources/make_table_icons.py: the host\'s light right-pointing arrow of',
+           '// the tables\' pop-up column ("popupmenuarrow_lite_right"), a PNG picture of 10 x 11',
+           '// pixels, which joins the host\'s resources when the library loads.',
+           '#include <cstdint>',
+           '#include <vector>',
+           '',
+           '#include "host/ui/resources/RZHostResources.h"',
+           '',
+           'namespace {',
+           '',
+           '[[maybe_unused]] const bool registered = [] {',
+           '  RZHostResources::GetModule().AddNamedPicture("IMGE", "popupmenuarrow_lite_right",',
+           '                                                std::vector<std::uint8_t>{',
+           array(png(ARROW), '      '),
+           '  });',
+           '  return true;',
+           '}();',
+           '',
+           '}  // namespace']
+    open(path, 'w').write('\n'.join(out) + '\n')
+
+
+if __name__ == '__main__':
+    write_icons('resources/TableBaseIcons.cpp')
+    write_arrow('host/ui/grid/RZTablePictures.cpp')

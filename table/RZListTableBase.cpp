@@ -1,0 +1,427 @@
+// The table base's document, row store, initialisation and shared line commands. Editing
+// and the mouse are in RZListTableBaseEdit.cpp, drawing in RZListTableBaseDraw.cpp, the
+// clipboard and drag and drop in RZListTableBaseTransfer.cpp.
+#include "table/RZListTableBase.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "host/model/RZDay.h"
+#include "host/model/RZIngredientResolver.h"
+#include "host/model/RZMenu.h"
+#include "host/model/RZNutritionAnalysisParams.h"
+#include "host/model/RZPreferences.h"
+#include "host/model/RZRecipe.h"
+#include "host/model/RZTags.h"
+#include "host/model/RZVerbs.h"
+#include "host/ui/AFXCmdUI.h"
+#include "host/ui/AFXCommandMap.h"
+#include "host/ui/dialogs/RZEmbedRecipeDlg.h"
+#include "host/ui/grid/AFXCellEditor.h"
+#include "host/ui/grid/RZIngredientFFListBox.h"
+#include "host/ui/paint/AFXFontMetrics.h"
+#include "host/ui/resources/RZResources.h"
+#include "plugin/RZRunService.h"
+#include "resources/TableBaseResources.h"
+#include "servings/CustomServings.h"
+#include "servings/IngrQuantity.h"
+#include "servings/RZServingsChoice.h"
+#include "table/RZMenuTableParent.h"
+
+namespace {
+
+// Colours from the preferences are palette-relative.
+constexpr COLORREF kPaletteRelative = 0x02000000u;
+
+// The host's names of the line kinds, as the embed-recipe dialog shows them.
+unsigned RowTypeString(char kind) {
+  switch (kind) {
+    case 'I': return 50051;
+    case 'R': return 50052;
+    case 'T': return 50053;
+    case 'S': return 50054;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+RZListTableBase::RZListTableBase()
+    : gridBrush(CBrush::FromPattern16({0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555})) {
+  popupArrow.LoadFromNamedResource(kPopupArrowName);
+}
+
+RZListTableBase::~RZListTableBase() {
+  // The rows let go of their objects before the document does.
+  rows.ClearRows();
+  document = nullptr;
+}
+
+// --- The document ---
+
+void RZListTableBase::SetDocument(RZRTCObject* object) {
+  if (object == document.Get()) return;
+  SetVScrollPos(0);
+  document = object;
+  document.SetClient(this);
+  FillRows();
+}
+
+void RZListTableBase::NotifyDocumentChanged() {
+  if (document) {
+    // The table's own lock is the origin, so the table does not hear its own notice.
+    AFXChanged notice(&document);
+    document->Notify(notice);
+  }
+  FillRows();
+}
+
+void RZListTableBase::CloseEditor() {
+  MoveEditor(AFXCell(), false);
+  if (AFXCellEditor* editor = GetCellEditor()) editor->Close();
+}
+
+void RZListTableBase::Update(AFXChanged& /*notice*/) { FillRows(); }
+
+// --- Parent, rows and initialisation ---
+
+void RZListTableBase::SetTableParent(CWnd* window) { tableParent = dynamic_cast<RZMenuTableParent*>(window); }
+
+RZMenuTableParent* RZListTableBase::GetTableParent() const { return tableParent; }
+
+void RZListTableBase::FillRows() {}
+
+void RZListTableBase::InitTable() {
+  for (int id = kFirstIcon; id <= kLastIcon; ++id) {
+    AfxCanvas picture;
+    picture.LoadFromResource(static_cast<unsigned>(id));
+    icons[id] = picture;
+  }
+  const RZPreferences& prefs = RZPreferences::Instance();
+  if (AFXCellEditor* editor = GetCellEditor()) {
+    editor->SetBackgroundColor(prefs.GetColor(kPrefEditorColor) | kPaletteRelative);
+    editor->SetFont(CFont(prefs.GetFont(kPrefDisplayFont)), false);
+  }
+  // One line of the table's font, with the cells' margins, per step of the scroll bar.
+  const AFXTextMetrics metrics = AFXFontMetrics::Current().GetMetrics(GetFont());
+  const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+  SetVScrollStep(lineHeight + GetCellMargins().top + GetCellMargins().bottom);
+}
+
+int RZListTableBase::OnCreate(const AFXCreateParams& params) {
+  if (RZMenuPropTable::OnCreate(params) == -1) return -1;
+  const RZPreferences& prefs = RZPreferences::Instance();
+  if (AFXCellEditor* editor = GetCellEditor()) {
+    editor->SetBackgroundColor(prefs.GetColor(kPrefEditorColor) | kPaletteRelative);
+  }
+  ingredientList = CreateChild(
+      std::make_unique<RZIngredientFFListBox>(),
+      AFXCreateParams{"ListBox", "", WS_VSCROLL, CRect(0, 0, kIngredientListSize, kIngredientListSize),
+                      kIngredientListId});
+  if (ingredientList == nullptr) return -1;
+  ingredientList->SetIngredientList(RZIngredientResolver::GetIngredientList());
+  ingredientList->SetFont(CFont(prefs.GetFont(kPrefDisplayFont)), false);
+  return 0;
+}
+
+AFXFastFillList* RZListTableBase::GetIngredientList() { return ingredientList; }
+
+void RZListTableBase::ClearRows() { rows.ClearRows(); }
+
+int RZListTableBase::SetRow(const RowData& record, unsigned row) { return rows.SetRow(record, row); }
+
+void RZListTableBase::InsertRow(const RowData& record, unsigned row) { rows.InsertRow(record, row); }
+
+RowData& RZListTableBase::GetRow(unsigned row) { return rows.GetRow(row); }
+
+int RZListTableBase::ResetRow(unsigned row) { return rows.ResetRow(row); }
+
+unsigned RZListTableBase::GetLastRow() { return rows.GetLastRow(GetRowCount()); }
+
+RZMenuItem* RZListTableBase::GetRowItem(unsigned row) {
+  if (row == 0) return nullptr;
+  return dynamic_cast<RZMenuItem*>(GetRow(row).object.Get());
+}
+
+// --- The rows commands act on ---
+
+unsigned RZListTableBase::GetSingleSelectedRow() const {
+  AFXCell cell;
+  if (!GetNextSelectedCell(cell)) return 0;
+  const unsigned row = cell.row;
+  while (GetNextSelectedCell(cell)) {
+    if (cell.row != row) return 0;
+  }
+  return row;
+}
+
+unsigned RZListTableBase::GetTargetItemRow() {
+  if (AnyCellSelected()) {
+    const unsigned row = GetSingleSelectedRow();
+    return row != 0 && IsItemRowLevel(GetRow(row).level) ? row : 0;
+  }
+  for (const AFXCell& cell : {GetEditorCell(), GetCaretCell()}) {
+    if (cell.IsSet()) return IsItemRowLevel(GetRow(cell.row).level) ? cell.row : 0;
+  }
+  return 0;
+}
+
+RZMenuItem* RZListTableBase::GetCaretIngredient() {
+  const AFXCell caret = GetCaretCell();
+  if (!IsValidCell(caret) || !IsItemRowLevel(GetRow(caret.row).level)) return nullptr;
+  RZMenuItem* item = GetRowItem(caret.row);
+  return item != nullptr && item->GetType() == 'I' ? item : nullptr;
+}
+
+AFXPtrLock<RZObject> RZListTableBase::ResolveEmbeddedRecipe(unsigned row) {
+  const RZMenuItem* item = GetRowItem(row);
+  if (item == nullptr) return nullptr;
+  const RZPersistentReference reference = item->GetEmbeddedRecipe();
+  if (reference.Equal(kNoReference)) return nullptr;
+  AFXPtrLock<RZObject> object = reference.Dereference();
+  return dynamic_cast<RZRecipe*>(object.Get()) != nullptr ? object : nullptr;
+}
+
+// --- Recipes ---
+
+int RZListTableBase::EmbedRecipe() {
+  const AFXCell caret = GetCaretCell();
+  if (!IsValidCell(caret)) return 0;
+  const bool emptyRow = GetRow(caret.row).IsEmptyRow();
+  const AFXPtrLock<RZRTCObject> object = GetRowObject(caret);
+  auto* item = dynamic_cast<RZMenuItem*>(object.Get());
+  if (item == nullptr && !emptyRow) return 0;
+  // The meal-plan table's new-item row shows the meal itself.
+  AFXPtrLock<RZMenu> menu(dynamic_cast<RZMenu*>(object.Get()));
+  if (!menu && item != nullptr) menu = dynamic_cast<RZMenu*>(item->GetParent());
+  if (!menu) return 0;
+
+  const AFXPtrLock<RZMenuItem> rowItem(GetRowItem(caret.row));
+  RZEmbedRecipeDlg dialog(this);
+  dialog.CanReplaceRow(1);
+  if (rowItem) {
+    if (const unsigned type = RowTypeString(rowItem->GetType())) {
+      dialog.RowType(RZResources::Instance().LoadString(type));
+    }
+  }
+  if (dialog.DoModal() != IDOK) return 0;
+  CloseEditor();
+  const RZPersistentReference reference = dialog.GetPersistentReference();
+  const AFXPtrLock<RZObject> recipeObject = reference.Dereference();
+  const auto* recipe = dynamic_cast<RZRecipe*>(recipeObject.Get());
+  if (recipe == nullptr) return 0;
+
+  AFXPtrLock<RZMenuItem> target = rowItem;
+  if (dialog.InsertsNewRow() || emptyRow || !target) {
+    target = menu->AddItem(rowItem ? rowItem->GetPosition() : menu->GetItemCount());
+  }
+  target->SetType('R');
+  target->SetText(recipe->GetTitle());
+  target->SetEmbeddedRecipe(reference);
+  NotifyDocumentChanged();
+  return 1;
+}
+
+bool RZListTableBase::CanEmbedRecipe(AFXCmdUI* cmdUI) {
+  const AFXCell caret = GetCaretCell();
+  bool enabled = false;
+  if (IsValidCell(caret)) {
+    enabled = dynamic_cast<RZMenuItem*>(GetRowObject(caret).Get()) != nullptr || GetRow(caret.row).IsEmptyRow();
+  }
+  if (cmdUI != nullptr) cmdUI->Enable(enabled);
+  return enabled;
+}
+
+bool RZListTableBase::CanOpenEmbeddedRecipe(AFXCmdUI* cmdUI) {
+  const AFXCell caret = GetCaretCell();
+  char kind = 0;
+  const bool enabled = IsValidCell(caret) && GetRowKind(caret.row, kind) && kind == 'R';
+  if (cmdUI != nullptr) cmdUI->Enable(enabled);
+  return enabled;
+}
+
+void RZListTableBase::OpenEmbeddedRecipe() {
+  const AFXCell caret = GetCaretCell();
+  if (!IsValidCell(caret) || !ResolveEmbeddedRecipe(caret.row)) return;
+  GetRowItem(caret.row)->GetEmbeddedRecipe().Execute(this, vOpen, 0, nullptr, 1);
+}
+
+// --- Lines ---
+
+void RZListTableBase::InsertLineAtCell() {}
+
+void RZListTableBase::DeleteCaretLine() {
+  const AFXCell caret = GetCaretCell();
+  if (IsValidCell(caret)) RemoveRows(1, caret.row);
+}
+
+// --- Servings and quantities ---
+
+bool RZListTableBase::CanSetServings() {
+  if (AnyCellSelected()) {
+    AFXCell first;
+    GetNextSelectedRow(first);
+    const std::int32_t level = GetRow(first.row).level;
+    if (level == kDayRowLevel || level == kMealRowLevel) return true;
+  }
+  const unsigned row = GetTargetItemRow();
+  char kind = 0;
+  return row != 0 && GetRowKind(row, kind) && kind == 'R';
+}
+
+int RZListTableBase::EditServings() {
+  if (AnyCellSelected()) {
+    AFXCell cell;
+    GetNextSelectedRow(cell);
+    const std::int32_t level = GetRow(cell.row).level;
+    if (level == kDayRowLevel || level == kMealRowLevel) {
+      const std::optional<RZServingsChoice> choice = RZServingsChoice::Ask(this);
+      if (!choice) return 0;
+      // Item rows met on the way are passed over: their meals are set whole.
+      for (AFXCell at; GetNextSelectedRow(at);) {
+        const RowData& row = GetRow(at.row);
+        auto* day = dynamic_cast<RZDay*>(row.object.Get());
+        auto* meal = row.level == kMealRowLevel ? dynamic_cast<RZMenu*>(row.object.Get()) : nullptr;
+        if (day != nullptr) choice->ApplyTo(*day);
+        if (meal != nullptr) choice->ApplyTo(*meal);
+      }
+      Invalidate(false);
+      NotifyDocumentChanged();
+      return 1;
+    }
+  }
+  const unsigned row = GetTargetItemRow();
+  char kind = 0;
+  RZMenuItem* item = GetRowItem(row);
+  if (item == nullptr || !GetRowKind(row, kind) || kind != 'R') return 0;
+  if (CustomServings::Edit(this, *item) == 0) return 0;
+  RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
+  NotifyDocumentChanged();
+  return 1;
+}
+
+bool RZListTableBase::CanEditIngredientQuantity() {
+  const unsigned row = GetTargetItemRow();
+  char kind = 0;
+  return row != 0 && GetRowKind(row, kind) && kind == 'I';
+}
+
+int RZListTableBase::EditIngredientQuantity(bool notify) {
+  if (!CanEditIngredientQuantity()) return 0;
+  return EditQuantityOfRow(GetTargetItemRow(), notify);
+}
+
+int RZListTableBase::EditQuantityOfRow(unsigned row, bool notify) {
+  RZMenuItem* item = GetRowItem(row);
+  if (item == nullptr) return 0;
+  const std::string text = GetCellData(AFXCell(row, textCol)).value_or(std::string());
+  if (IngrQuantity::Edit(this, *item, text) == 0) return 0;
+  RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
+  if (notify) NotifyDocumentChanged();
+  return 1;
+}
+
+// --- Line analysis ---
+
+bool RZListTableBase::CanAnalyzeLine(AFXCmdUI* cmdUI) {
+  const unsigned row = GetSingleSelectedRow();
+  char kind = 0;
+  const bool known = row != 0 && IsItemRowLevel(GetRow(row).level) && GetRow(row).object && GetRowKind(row, kind);
+  const bool enabled = known && (kind == 'I' || kind == 'R');
+  if (cmdUI != nullptr) {
+    cmdUI->Enable(enabled);
+    const unsigned text = !enabled ? kStrAnalyzeLine : kind == 'I' ? kStrAnalyzeIngredient : kStrAnalyzeRecipe;
+    cmdUI->SetText(RZResources::Instance().LoadString(text));
+  }
+  return enabled;
+}
+
+void RZListTableBase::AnalyzeLine() {
+  if (!CanAnalyzeLine(nullptr)) return;
+  const unsigned row = GetSingleSelectedRow();
+  RZMenuItem* item = GetRowItem(row);
+  if (item == nullptr) return;
+  char kind = 0;
+  GetRowKind(row, kind);
+  if (kind == 'I') {
+    RZNutritionAnalysisParams params;
+    const auto* menu = dynamic_cast<const RZMenu*>(item->GetParent());
+    const int servings = menu != nullptr ? menu->GetServings() : static_cast<int>(std::floor(item->GetAmount()));
+    params.servings = static_cast<std::int16_t>(servings);
+    RTCPropertyList data = item->GetPropertyList() != nullptr ? *item->GetPropertyList() : RTCPropertyList();
+    params.data = &data;
+    RZServiceHandle service = RunServiceForKind(this, kRecipeIngredient, vNutritionAnalysis);
+    RZServiceParams* base = &params;
+    if (service) service->Invoke(base, 0);
+    return;
+  }
+  const AFXPtrLock<RZObject> recipe = ResolveEmbeddedRecipe(row);
+  if (!recipe) return;
+  RZServiceHandle service = RunService(this, recipe.Get(), vNutritionAnalysis);
+  if (service) service->Perform(0);
+}
+
+// --- Commands ---
+
+void RZListTableBase::OnInsertLine() { InsertLineAtCell(); }
+void RZListTableBase::OnDeleteLine() { DeleteSelectedLines(); }
+void RZListTableBase::OnEmbedRecipe() { EmbedRecipe(); }
+void RZListTableBase::OnCut() { Cut(); }
+void RZListTableBase::OnCopy() { CopyRows(); }
+void RZListTableBase::OnPaste() { PasteRows(); }
+void RZListTableBase::OnCreateNutritionLink() { CreateNutritionLink(); }
+void RZListTableBase::OnRemoveNutritionFunction() { RemoveNutritionFunction(); }
+void RZListTableBase::OnResetNutritionFunction() { ResetNutritionFunction(); }
+void RZListTableBase::OnLineAnalysis() { AnalyzeLine(); }
+void RZListTableBase::OnSetServings() { EditServings(); }
+void RZListTableBase::OnIngredientQuantity() { EditIngredientQuantity(true); }
+
+void RZListTableBase::OnUpdateAlways(AFXCmdUI* cmdUI) { cmdUI->Enable(true); }
+void RZListTableBase::OnUpdateAnySelected(AFXCmdUI* cmdUI) { cmdUI->Enable(AnyCellSelected()); }
+void RZListTableBase::OnUpdateEmbedRecipe(AFXCmdUI* cmdUI) { CanEmbedRecipe(cmdUI); }
+void RZListTableBase::OnUpdateCut(AFXCmdUI* cmdUI) { cmdUI->Enable(CanCopy() && AnyCellSelected()); }
+void RZListTableBase::OnUpdateCopy(AFXCmdUI* cmdUI) { CanCopy(cmdUI); }
+void RZListTableBase::OnUpdatePaste(AFXCmdUI* cmdUI) { CanPaste(cmdUI); }
+void RZListTableBase::OnUpdateLineAnalysis(AFXCmdUI* cmdUI) { CanAnalyzeLine(cmdUI); }
+void RZListTableBase::OnUpdateSetServings(AFXCmdUI* cmdUI) { cmdUI->Enable(CanSetServings()); }
+void RZListTableBase::OnUpdateIngredientQuantity(AFXCmdUI* cmdUI) { cmdUI->Enable(CanEditIngredientQuantity()); }
+
+void RZListTableBase::OnUpdateNutritionCommand(AFXCmdUI* cmdUI) {
+  const RZMenuItem* item = GetCaretIngredient();
+  bool enabled = item != nullptr;
+  if (enabled && cmdUI->GetID() == kCmdRemoveNutritionFunction) {
+    enabled = item->GetIngredientLink() != kNutritionRemoved;
+  }
+  if (enabled && cmdUI->GetID() == kCmdResetNutritionFunction) enabled = item->GetIngredientLink() != 0;
+  cmdUI->Enable(enabled);
+}
+
+const AFXCommandMap* RZListTableBase::GetCommandMap() const {
+  static const AFXCommandTable<RZListTableBase> table =
+      AFXCommandTable<RZListTableBase>(RZMenuPropTable::GetCommandMap())
+          .On(kCmdInsertLine, &RZListTableBase::OnInsertLine)
+          .OnUpdate(kCmdInsertLine, &RZListTableBase::OnUpdateAlways)
+          .On(kCmdDeleteLine, &RZListTableBase::OnDeleteLine)
+          .OnUpdate(kCmdDeleteLine, &RZListTableBase::OnUpdateAnySelected)
+          .On(kCmdEmbedRecipe, &RZListTableBase::OnEmbedRecipe)
+          .OnUpdate(kCmdEmbedRecipe, &RZListTableBase::OnUpdateEmbedRecipe)
+          .On(kCmdEditCut, &RZListTableBase::OnCut)
+          .OnUpdate(kCmdEditCut, &RZListTableBase::OnUpdateCut)
+          .On(kCmdEditCopy, &RZListTableBase::OnCopy)
+          .OnUpdate(kCmdEditCopy, &RZListTableBase::OnUpdateCopy)
+          .On(kCmdEditPaste, &RZListTableBase::OnPaste)
+          .OnUpdate(kCmdEditPaste, &RZListTableBase::OnUpdatePaste)
+          .On(kCmdCreateNutritionLink, &RZListTableBase::OnCreateNutritionLink)
+          .OnUpdate(kCmdCreateNutritionLink, &RZListTableBase::OnUpdateNutritionCommand)
+          .On(kCmdRemoveNutritionFunction, &RZListTableBase::OnRemoveNutritionFunction)
+          .OnUpdate(kCmdRemoveNutritionFunction, &RZListTableBase::OnUpdateNutritionCommand)
+          .On(kCmdResetNutritionFunction, &RZListTableBase::OnResetNutritionFunction)
+          .OnUpdate(kCmdResetNutritionFunction, &RZListTableBase::OnUpdateNutritionCommand)
+          .On(kCmdLineAnalysis, &RZListTableBase::OnLineAnalysis)
+          .OnUpdate(kCmdLineAnalysis, &RZListTableBase::OnUpdateLineAnalysis)
+          .On(kCmdSetServings, &RZListTableBase::OnSetServings)
+          .OnUpdate(kCmdSetServings, &RZListTableBase::OnUpdateSetServings)
+          .On(kCmdIngredientQuantity, &RZListTableBase::OnIngredientQuantity)
+          .OnUpdate(kCmdIngredientQuantity, &RZListTableBase::OnUpdateIngredientQuantity);
+  return &table;
+}
