@@ -149,7 +149,10 @@ void AFXDragLoop::Drop() {
     targetWindow_ = 0;
     target_ = nullptr;
     effect_ = DROPEFFECT_NONE;
-    result = target->Drop(&data_, effect, point_) != 0 ? effect : DROPEFFECT_NONE;
+    target->takenAsCopy_ = false;
+    if (target->Drop(&data_, effect, point_) != 0) {
+      result = target->takenAsCopy_ ? DROPEFFECT_COPY : effect;
+    }
   } else {
     Leave();
   }

@@ -39,4 +39,13 @@ class AFXDropTarget {
   // the last DragOver at that point accepted it; non-zero when something was taken. The
   // mark is the target's to take away.
   virtual int Drop(AFXDataObject* data, DROPEFFECT effect, CPoint point) = 0;
+
+ protected:
+  // Called during Drop by a target that took a moved drop as a copy: the drag then reports
+  // a copy, so the source keeps what it dragged.
+  void TakeAsCopy() { takenAsCopy_ = true; }
+
+ private:
+  friend class AFXDragLoop;
+  bool takenAsCopy_ = false;
 };

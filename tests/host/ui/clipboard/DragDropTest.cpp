@@ -63,6 +63,7 @@ class DropPad : public CWnd, public AFXDropTarget {
 
   bool accepts = true;
   bool takes = true;
+  bool takesAsCopy = false;
   // Runs in Drop, before it answers (a question to the person).
   std::function<void()> onDrop;
 
@@ -77,6 +78,9 @@ class DropPad : public CWnd, public AFXDropTarget {
     AFXGlobalMemory::Free(block);
     if (onDrop) {
       onDrop();
+    }
+    if (takesAsCopy) {
+      TakeAsCopy();
     }
     return takes ? 1 : 0;
   }
@@ -155,6 +159,21 @@ TEST_F(DragDropTest, TheDropCarriesTheEffectTheModifiersChooseWithinTheAllowedOn
                                               "A drop " + std::to_string(c.effect) + " at (30, 40): tarte aux pommes"}));
     EXPECT_EQ(pad_->buttonUps, 0) << "the drop takes the release";
   }
+}
+
+TEST_F(DragDropTest, AMoveThatTheTargetTakesAsACopyIsReportedAsACopy) {
+  a_->takesAsCopy = true;
+  AFXRobot robot;
+  robot.ExpectDrag().MoveTo(a_, CPoint(30, 40)).Drop();
+  robot.DragFrom(pad_, CPoint(20, 20));
+  EXPECT_EQ(log_.back(), "A drop " + std::to_string(DROPEFFECT_MOVE) + " at (30, 40): tarte aux pommes");
+  EXPECT_EQ(pad_->results, std::vector<DROPEFFECT>{DROPEFFECT_COPY}) << "the source keeps what it dragged";
+  a_->takesAsCopy = false;
+  log_.clear();
+  pad_->results.clear();
+  robot.ExpectDrag().MoveTo(a_, CPoint(30, 40)).Drop();
+  robot.DragFrom(pad_, CPoint(20, 20));
+  EXPECT_EQ(pad_->results, std::vector<DROPEFFECT>{DROPEFFECT_MOVE}) << "the next drag is not affected";
 }
 
 TEST_F(DragDropTest, ADropThatTheTargetRefusesOrDoesNotTakeGivesNoEffect) {

@@ -1,0 +1,68 @@
+#include "menu/RZMenuSnapshot.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "host/model/RZMenu.h"
+#include "host/rtc/RTCListCodec.h"
+#include "menu/RZSharedMemFile.h"
+
+namespace {
+
+constexpr std::size_t kLengthSize = 4;
+
+}  // namespace
+
+RTCStatus RZMenuSnapshot::Write(const RZMenu& menu, RZSharedMemFile& file) {
+  const RTCPropertyList* list = menu.GetPropertyList();
+  RTCPropertyData exported;
+  const RTCStatus status = RTCExportList(list ? *list : RTCPropertyList(), kRTCListClipboardFormat, exported);
+  if (!status.ok()) {
+    return status;
+  }
+  const std::vector<std::uint8_t>& bytes = exported.GetBytes();
+  if (bytes.size() > UINT32_MAX) {
+    return RTCStatus::Error("the menu's byte form is too long for its snapshot");
+  }
+  // One write of length and bytes together, so that a failed write leaves no half image.
+  std::vector<std::uint8_t> image(kLengthSize + bytes.size());
+  const auto n = static_cast<std::uint32_t>(bytes.size());
+  for (std::size_t i = 0; i < kLengthSize; ++i) {
+    image[i] = static_cast<std::uint8_t>(n >> (8 * i));
+  }
+  std::copy(bytes.begin(), bytes.end(), image.begin() + kLengthSize);
+  if (!file.Write(image.data(), image.size())) {
+    return RTCStatus::Error("the menu's snapshot could not be written");
+  }
+  return RTCStatus::OK();
+}
+
+RTCStatus RZMenuSnapshot::Read(RZMenu& menu, RZSharedMemFile& file) {
+  std::array<std::uint8_t, kLengthSize> header{};
+  if (file.Read(header.data(), header.size()) != header.size()) {
+    return RTCStatus::OK();
+  }
+  std::uint32_t n = 0;
+  for (std::size_t i = 0; i < kLengthSize; ++i) {
+    n |= static_cast<std::uint32_t>(header[i]) << (8 * i);
+  }
+  if (n == 0) {
+    return RTCStatus::OK();
+  }
+  // The length is checked against what the file holds before anything is allocated for it.
+  std::vector<std::uint8_t> bytes(std::min<std::size_t>(n, file.GetLength()));
+  if (bytes.size() != n || file.Read(bytes.data(), n) != n) {
+    return RTCStatus::Error("the menu snapshot is cut short");
+  }
+  RTCPropertyList restored;
+  const RTCStatus status = RTCImportList(RTCPropertyData::Bytes(std::move(bytes)), kRTCListClipboardFormat, restored);
+  if (!status.ok()) {
+    return status;
+  }
+  CopyPropertyList(menu.EditPropertyList(), restored);
+  menu.Changed();
+  return RTCStatus::OK();
+}

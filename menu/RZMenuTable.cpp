@@ -1,0 +1,341 @@
+// The menu table's rows, editing, snapshots and line commands. Pasting and dropping are in
+// RZMenuTableTransfer.cpp; drawing, the mouse, the keys and the tooltips in
+// RZMenuTableView.cpp.
+#include "menu/RZMenuTable.h"
+
+#include <algorithm>
+#include <set>
+
+#include "clipboard/RZClipboardFormats.h"
+#include "host/model/RZIngredientResolver.h"
+#include "host/model/RZMenu.h"
+#include "host/model/RZTags.h"
+#include "host/ui/AFXMessageBoxWnd.h"
+#include "host/ui/dialogs/RZCreateNutritionLink.h"
+#include "menu/RZMenuSnapshot.h"
+#include "menu/RZMenuTableUndo.h"
+#include "menu/RZSharedMemFile.h"
+#include "resources/MenuTableResources.h"
+#include "resources/TableBaseResources.h"
+
+RZMenuTable::RZMenuTable() {
+  popupCol = kPopupCol;
+  numberCol = kNumberCol;
+  kindCol = kKindCol;
+  textCol = kTextCol;
+  SetDragFormat(RZClipboardFormats::MenuItemRecords());
+}
+
+RZMenuTable::~RZMenuTable() = default;
+
+RZMenu* RZMenuTable::GetMenuDocument() const { return dynamic_cast<RZMenu*>(GetDocument()); }
+
+// --- Creation ---
+
+int RZMenuTable::OnCreate(const AFXCreateParams& params) {
+  toolTip_.Create(this);
+  if (RZListTableBase::OnCreate(params) == -1) return -1;
+  if (!contextMenu.LoadMenu(kMenuTableContextMenu)) return -1;
+  InitTable();
+  RegisterTools();
+  return 0;
+}
+
+void RZMenuTable::InitTable() {
+  RZListTableBase::InitTable();
+  SetTableSize(kMinRows, kColCount);
+  SetColTextLimit(kTextCol, kTextLimit);
+  for (unsigned col = 1; col <= kColCount; ++col) SetColumnFixed(col);
+  InitDragDrop(kDragSource | kDropTarget);
+  LayoutColumns(GetClientRect().Width());
+}
+
+void RZMenuTable::OnDestroy() {
+  RZListTableBase::OnDestroy();
+  toolTip_.RemoveAllTools();
+  toolIds_.clear();
+  kindToolRects_.clear();
+  ClearRows();
+}
+
+void RZMenuTable::SetUseDragSelect(bool /*use*/) {}
+
+// --- Rows ---
+
+void RZMenuTable::FillRows() {
+  RZMenu* menu = GetMenuDocument();
+  if (menu == nullptr) return;
+  ClearRows();
+  const auto count = static_cast<unsigned>(menu->GetItemCount());
+  SetTableSize(std::max(count, kMinRows), kColCount);
+  for (unsigned i = 1; i <= count; ++i) {
+    const AFXPtrLock<RZMenuItem> item = menu->GetItem(static_cast<int>(i) - 1);
+    RowData& row = GetRow(i);
+    row.object = item.Get();
+    row.object.SetClient(this);
+    row.SetKind(item->GetType());
+    row.level = kMenuItemRowLevel;
+    row.text = item->GetText();
+  }
+  Invalidate(false);
+  const CRect client = GetClientRect();
+  OnSize(SIZE_RESTORED, client.Width(), client.Height());
+  AdjustVScrollRange();
+}
+
+void RZMenuTable::EnsureItems(unsigned row) {
+  RZMenu* menu = GetMenuDocument();
+  if (menu == nullptr) return;
+  while (static_cast<unsigned>(menu->GetItemCount()) + 1 <= row) {
+    const AFXPtrLock<RZMenuItem> item = menu->AddItem(menu->GetItemCount());
+    item->SetType(0);
+    RowData& record = GetRow(static_cast<unsigned>(menu->GetItemCount()));
+    record.object = item.Get();
+    record.object.SetClient(this);
+  }
+}
+
+void RZMenuTable::Update(AFXChanged& notice) {
+  if (dynamic_cast<RZRTCObjectUnregister*>(&notice) != nullptr) {
+    // The rows and the table let go first, so that the revert's own notice does not fill
+    // the rows again; the local lock keeps the menu until it has been reverted.
+    const AFXPtrLock<RZRTCObject> menu = GetDocument();
+    ClearRows();
+    SetDocument(nullptr);
+    if (menu) menu->Revert();
+    return;
+  }
+  if (dynamic_cast<RZMenuInfoChanged*>(&notice) != nullptr || dynamic_cast<RZMenuMediaChanged*>(&notice) != nullptr) {
+    return;
+  }
+  FillRows();
+}
+
+AFXPtrLock<RZRTCObject> RZMenuTable::GetRowObject(const AFXCell& cell) {
+  RZMenu* menu = GetMenuDocument();
+  if (menu == nullptr || cell.row == 0) return nullptr;
+  return menu->GetItem(static_cast<int>(cell.row) - 1).Get();
+}
+
+AFXPtrLock<RZRTCObject> RZMenuTable::GetRowDocument(const AFXCell& /*cell*/) { return GetMenuDocument(); }
+
+RTCTag RZMenuTable::GetRowObjectTag(const AFXCell& /*cell*/) { return kMenuItem; }
+
+void RZMenuTable::RemoveRows(unsigned count, unsigned firstRow) {
+  if (count == 0 || firstRow == 0) return;
+  if (RZMenu* menu = GetMenuDocument()) {
+    menu->RemoveRange(static_cast<int>(firstRow) - 1, static_cast<int>(firstRow + count) - 2);
+  }
+  // The grid's rows go before the refill, which brings the table back to its least rows.
+  RZListTableBase::RemoveRows(count, firstRow);
+  NotifyDocumentChanged();
+}
+
+// --- Cells ---
+
+std::optional<std::string> RZMenuTable::GetCellData(const AFXCell& cell) const {
+  if (!IsValidCell(cell)) return std::nullopt;
+  if (cell.col != kindCol && cell.col != textCol) return std::string();
+  if (cell.row >= rows.GetLength()) return std::string();
+  // Reading an entry the store holds changes nothing; the store only lacks a const reader.
+  const RowData& row = const_cast<RZRowStore&>(rows).GetRow(cell.row);
+  return cell.col == kindCol ? std::string(row.GetKind()) : row.text;
+}
+
+void RZMenuTable::SetCellData(const AFXCell& cell, std::optional<std::string> text) {
+  if (!IsValidCell(cell) || GetMenuDocument() == nullptr) return;
+  RowData& row = GetRow(cell.row);
+  if (!row.object && !text) return;
+  EnsureItems(cell.row);
+  auto* item = dynamic_cast<RZMenuItem*>(row.object.Get());
+  if (item == nullptr) return;
+  bool changed = false;
+  if (cell.col == kindCol) {
+    const char kind = text && !text->empty() ? (*text)[0] : 0;
+    if (kind != row.kind[0]) {
+      row.SetKind(kind);
+      item->SetType(kind);
+      changed = true;
+    }
+  } else if (cell.col == textCol) {
+    std::string value = text.value_or(std::string());
+    if (item->GetText() != value) {
+      item->SetText(value);
+      row.text = std::move(value);
+      changed = true;
+    }
+  }
+  if (!changed) return;
+  RefreshCell(cell);
+  NotifyDocumentChanged();
+}
+
+bool RZMenuTable::IsEditableCell(const AFXCell& cell) const {
+  return (cell.row == 0 && cell.col == 0) || cell.col == textCol;
+}
+
+int RZMenuTable::CalcRowHeight(unsigned row) const {
+  return std::max(kMinRowHeight, RZListTableBase::CalcRowHeight(row));
+}
+
+int RZMenuTable::GoToRow(unsigned row, bool selectAll) {
+  if (row == 0 || row > GetRowCount() + 1) return 0;
+  MoveEditor(AFXCell(row, textCol), selectAll);
+  return 1;
+}
+
+// --- Snapshots ---
+
+RTCStatus RZMenuTable::WriteMenuSnapshot(RZSharedMemFile& file) {
+  const RZMenu* menu = GetMenuDocument();
+  if (menu == nullptr) return RTCStatus::Error("the table shows no menu");
+  return RZMenuSnapshot::Write(*menu, file);
+}
+
+RTCStatus RZMenuTable::ReadMenuSnapshot(RZSharedMemFile& file) {
+  RZMenu* menu = GetMenuDocument();
+  if (menu == nullptr) return RTCStatus::Error("the table shows no menu");
+  return RZMenuSnapshot::Read(*menu, file);
+}
+
+void RZMenuTable::RestoreMenuSnapshot(AFXGlobalHandle block) {
+  {
+    RZSharedMemFile file(block);
+    ReadMenuSnapshot(file);
+  }
+  UnselectAllCells();
+  NotifyDocumentChanged();
+}
+
+bool RZMenuTable::RunWrapped(unsigned labelId, bool always, const std::function<bool()>& change) {
+  if (GetMenuDocument() == nullptr) return false;
+  RZSharedMemFile before;
+  WriteMenuSnapshot(before);
+  const bool changed = change();
+  // The change may have let go of the menu (a dialog in between): nothing to record then.
+  if ((!changed && !always) || GetMenuDocument() == nullptr) return changed;
+  RZSharedMemFile after;
+  WriteMenuSnapshot(after);
+  AddUndo(std::make_unique<RZMenuTableUndo>(*this, before.Detach(), after.Detach(), labelId));
+  NotifyDocumentChanged();
+  return changed;
+}
+
+// --- Line commands ---
+
+bool RZMenuTable::IsRowSelected(unsigned row) const { return CellIsSelected(AFXCell(row, numberCol)); }
+
+// Where the change embeds a recipe it goes through EmbedRecipe below, which records the
+// embedding first; this step's before-image is then the state before the embedding.
+int RZMenuTable::ChangeRowProperty(char kind) {
+  const bool changed =
+      RunWrapped(kStrUndoChangeProperty, false, [&] { return RZListTableBase::ChangeRowProperty(kind) == 1; });
+  return changed ? 1 : 0;
+}
+
+int RZMenuTable::EmbedRecipe() {
+  EnsureItems(GetCaretCell().row);
+  const bool changed = RunWrapped(kStrUndoInsertLine, false, [&] { return RZListTableBase::EmbedRecipe() == 1; });
+  return changed ? 1 : 0;
+}
+
+void RZMenuTable::InsertLineAtCell() {
+  const AFXCell caret = GetCaretCell();
+  RZMenu* menu = GetMenuDocument();
+  if (!IsValidCell(caret) || menu == nullptr) return;
+  CloseEditor();
+  RunWrapped(kStrUndoInsertLine, true, [&] {
+    EnsureItems(caret.row);
+    menu->AddItem(static_cast<int>(caret.row) - 1);
+    return true;
+  });
+  UnselectAllCells();
+  SelectRow(caret.row, true);
+  const CRect client = GetClientRect();
+  OnSize(SIZE_RESTORED, client.Width(), client.Height());
+  AdjustVScrollRange();
+}
+
+void RZMenuTable::DeleteSelectedLines() {
+  RunWrapped(kStrUndoDeleteLines, true, [&] {
+    std::set<unsigned> selected;
+    for (AFXCell cell; GetNextSelectedRow(cell);) selected.insert(cell.row);
+    // From the highest row down, so that the rows still to go keep their numbers.
+    for (auto row = selected.rbegin(); row != selected.rend(); ++row) RemoveRows(1, *row);
+    // Fewer rows may no longer fill the window.
+    AdjustVScrollRange();
+    return !selected.empty();
+  });
+}
+
+void RZMenuTable::ClearSelectedLines() {
+  RunWrapped(kStrUndoClearLines, true, [&] {
+    std::set<unsigned> selected;
+    for (AFXCell cell; GetNextSelectedRow(cell);) selected.insert(cell.row);
+    bool cleared = false;
+    for (unsigned row : selected) {
+      // Rows past the items hold none and are passed over.
+      if (RZMenuItem* item = GetRowItem(row)) {
+        item->EditPropertyList().Clear();
+        item->Changed();
+        cleared = true;
+      }
+    }
+    return cleared;
+  });
+}
+
+// --- Nutrition links ---
+
+AFXPtrLock<RZMenuItem> RZMenuTable::GetCaretIngredient() {
+  const AFXCell caret = GetCaretCell();
+  if (!IsValidCell(caret) || !IsItemRowLevel(GetRow(caret.row).level)) return nullptr;
+  RZMenuItem* item = GetRowItem(caret.row);
+  return item != nullptr && item->GetType() == 'I' ? item : nullptr;
+}
+
+void RZMenuTable::RemoveNutritionFunction() {
+  const AFXPtrLock<RZMenuItem> item = GetCaretIngredient();
+  if (!item) return;
+  RunWrapped(kStrUndoRemoveNutrition, false, [&] {
+    if (item->GetIngredientLink() == kNutritionRemoved) return false;
+    item->SetIngredientLink(kNutritionRemoved);
+    return true;
+  });
+}
+
+void RZMenuTable::ResetNutritionFunction() {
+  const AFXPtrLock<RZMenuItem> item = GetCaretIngredient();
+  if (!item) return;
+  RunWrapped(kStrUndoResetNutrition, false, [&] {
+    if (item->GetIngredientLink() == 0) return false;
+    item->RemoveIngredientLink();
+    return true;
+  });
+}
+
+void RZMenuTable::CreateNutritionLink() {
+  const AFXPtrLock<RZMenuItem> item = GetCaretIngredient();
+  if (!item) return;
+  const int link = item->GetIngredientLink();
+  const std::string text = item->GetText();
+  if (link != 0 && link != kNutritionRemoved) {
+    if (AfxMessageBox(kStrReplaceNutritionLink, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+  } else {
+    AFXPtrLock<RZIngredientItem> ingredient;
+    if (RZIngredientResolver::ResolveToRealIngredient(text, link, ingredient) &&
+        AfxMessageBox(kStrLinkRecognizedIngredient, MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
+      return;
+    }
+  }
+  RunWrapped(kStrUndoCreateNutritionLink, false, [&] {
+    RZCreateNutritionLink dialog(text, link, this);
+    if (dialog.DoModal() != IDOK) return false;
+    if (dialog.GetLink() != 0) {
+      item->SetIngredientLink(dialog.GetLink());
+    } else {
+      item->RemoveIngredientLink();
+    }
+    return item->GetIngredientLink() != link;
+  });
+}

@@ -1,0 +1,8 @@
+# Menu editing: the menu table, its snapshots and its undo.
+target_sources(meals_plugin_objects PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RZMenuSnapshot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMenuTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMenuTableTransfer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMenuTableUndo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMenuTableView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZSharedMemFile.cpp)

@@ -1,0 +1,172 @@
+#pragma once
+// What the menu table suites share: a fresh store, the plug-in's resources, colours of their
+// own for the preference roles the table draws with, an empty clipboard, and a menu table in
+// a window that keeps the undo history, showing a stored menu.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clipboard/RZClipboardFormats.h"
+#include "clipboard/RZRecordWriter.h"
+#include "host/model/RZMenu.h"
+#include "host/model/RZObjectFactory.h"
+#include "host/model/RZPreferences.h"
+#include "host/model/RZRecipe.h"
+#include "host/model/RZTags.h"
+#include "host/rtc/RTCListCodec.h"
+#include "host/ui/AFXEventQueue.h"
+#include "host/ui/AFXFailure.h"
+#include "host/ui/AFXKeyState.h"
+#include "host/ui/clipboard/AFXDataSource.h"
+#include "host/ui/clipboard/AFXSystemClipboard.h"
+#include "host/ui/clipboard/RZClipboardRefList.h"
+#include "host/ui/resources/RZResources.h"
+#include "menu/RZMenuTable.h"
+#include "resources/RZMealsResources.h"
+#include "tests/host/model/ModelFixture.h"
+#include "tests/host/ui/grid/GridTestSupport.h"
+
+// Counts the notices a document sends, through a lock of its own.
+class MenuNoticeCounter : public AFXObserver {
+ public:
+  explicit MenuNoticeCounter(RZRTCObject* document) : lock_(document) { lock_.SetClient(this); }
+  void Update(AFXChanged& /*notice*/) override { ++notices; }
+  int notices = 0;
+
+ private:
+  AFXPtrLock<RZRTCObject> lock_;
+};
+
+class MenuTableTest : public ModelFixture {
+ public:
+  // The colours the preferences give the table.
+  static constexpr COLORREF kRowBack = 0x00F0F0F0;
+  static constexpr COLORREF kGrid = 0x00304050;
+  static constexpr COLORREF kWindowBack = 0x00E0D0C0;
+
+ protected:
+  static constexpr unsigned kPopup = RZMenuTable::kPopupCol;
+  static constexpr unsigned kNumber = RZMenuTable::kNumberCol;
+  static constexpr unsigned kKind = RZMenuTable::kKindCol;
+  static constexpr unsigned kText = RZMenuTable::kTextCol;
+
+  void SetUp() override {
+    ModelFixture::SetUp();
+    AFXEventQueue::Instance().Clear();
+    AFXKeyState::Set(0);
+    previousHandler_ = AFXFailure::SetHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    RZResources::Instance().AddModuleFirst(&RZMealsResources::GetModule());
+    ResetClipboard();
+    RZPreferences& prefs = RZPreferences::Instance();
+    prefs.ResetToDefaults();
+    prefs.SetFont(kPrefDisplayFont, RZFontSpec{"Display", 14, 400, false});
+    prefs.SetColor(kPrefBackgroundColor, kRowBack);
+    prefs.SetColor(kPrefGridColor, kGrid);
+    prefs.SetColor(kPrefWindowBackgroundColor, kWindowBack);
+    prefs.SetInteger(kPrefDefaultItemType, 'T');
+    host_ = std::make_unique<HostWindow>(CRect(0, 0, 500, 420));
+    table_ = RZMenuTable::CreateTable(CRect(0, 0, 375, 400), host_.get(), 200);
+    ASSERT_NE(table_, nullptr);
+    menu_ = MakeMenu("Menu de la semaine", 4);
+    table_->SetDocument(menu_);
+  }
+
+  void TearDown() override {
+    table_ = nullptr;
+    host_.reset();
+    menu_ = nullptr;
+    ResetClipboard();
+    RZResources::Instance().RemoveModule(&RZMealsResources::GetModule());
+    AFXFailure::SetHandler(previousHandler_);
+    EXPECT_TRUE(AFXEventQueue::Instance().IsEmpty());
+    AFXEventQueue::Instance().Clear();
+    EXPECT_TRUE(CWnd::GetTopLevelWindows().empty()) << "a test left a window open";
+    RZPreferences::Instance().ResetToDefaults();
+    ModelFixture::TearDown();
+  }
+
+  static void ResetClipboard() {
+    AFXSystemClipboard& clipboard = AFXSystemClipboard::Instance();
+    clipboard.Close();
+    ASSERT_TRUE(clipboard.Open(nullptr));
+    clipboard.Empty();
+    clipboard.Close();
+  }
+
+  static AFXPtrLock<RZMenu> MakeMenu(const std::string& name, int servings) {
+    AFXPtrLock<RZMenu> menu(dynamic_cast<RZMenu*>(RZObjectFactory::Instance().CreateDoc(kMenuTag, name, "", 1).Get()));
+    EXPECT_TRUE(menu);
+    if (menu) menu->SetServings(servings);
+    return menu;
+  }
+
+  static AFXPtrLock<RZRecipe> MakeRecipe(const std::string& name) {
+    AFXPtrLock<RZRecipe> recipe(
+        dynamic_cast<RZRecipe*>(RZObjectFactory::Instance().CreateDoc(kRecipe, name, "", 1).Get()));
+    EXPECT_TRUE(recipe);
+    if (recipe) recipe->SetTitle(name);
+    return recipe;
+  }
+
+  // Appends lines of the given kinds and texts and refills the table.
+  void AddLines(const std::vector<std::pair<char, std::string>>& lines) {
+    for (const auto& [kind, text] : lines) {
+      AFXPtrLock<RZMenuItem> item = menu_->AddItem(-1);
+      item->SetType(kind);
+      item->SetText(text);
+    }
+    table_->FillRows();
+  }
+  void AddTextLines(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) AddLines({{'T', text}});
+  }
+
+  std::vector<std::string> MenuTexts() const {
+    std::vector<std::string> texts;
+    for (int i = 0; i < menu_->GetItemCount(); ++i) texts.push_back(menu_->GetItem(i)->GetText());
+    return texts;
+  }
+
+  // The menu's whole data, to compare states byte for byte.
+  std::vector<std::uint8_t> MenuBytes() const {
+    const RTCPropertyList* list = menu_->GetPropertyList();
+    return RTCEncodeList(list ? *list : RTCPropertyList());
+  }
+
+  // The middle of a cell, in the table's client coordinates.
+  CPoint At(unsigned row, unsigned col) const {
+    CRect rect;
+    EXPECT_TRUE(table_->GetLocalCellRect(AFXCell(row, col), rect)) << "no cell " << row << ", " << col;
+    return rect.CenterPoint();
+  }
+
+  void SelectRows(std::initializer_list<unsigned> rows) {
+    table_->UnselectAllCells();
+    for (unsigned row : rows) table_->SelectRow(row, true);
+  }
+
+  // A data source offering a list of recipe references (or others) as "RZ5Recipe".
+  static std::unique_ptr<AFXDataSource> RecipeSource(const std::vector<RZPersistentReference>& references) {
+    RZClipboardRefList list(RZClipboardFormats::kRecipeListName);
+    for (const RZPersistentReference& reference : references) list.AddItem(reference);
+    auto source = std::make_unique<AFXDataSource>();
+    EXPECT_TRUE(source->CacheGlobalData(RZClipboardFormats::RecipeList(), list.SetToHGLOBAL()));
+    return source;
+  }
+
+  // A data source offering a record stream under the format of its first record's tag.
+  static std::unique_ptr<AFXDataSource> RecordSource(const RZRecordWriter& writer, unsigned format) {
+    auto source = std::make_unique<AFXDataSource>();
+    EXPECT_TRUE(source->CacheGlobalData(format, writer.ToGlobal()));
+    return source;
+  }
+
+  std::unique_ptr<HostWindow> host_;
+  RZMenuTable* table_ = nullptr;
+  AFXPtrLock<RZMenu> menu_;
+
+ private:
+  AFXFailure::Handler previousHandler_;
+};

@@ -1,0 +1,309 @@
+// What the menu table receives: recipes pasted or dropped at a row, menu items and meals as
+// records, and which drops it takes at all.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "clipboard/RZRecordReader.h"
+#include "host/ui/AFXRobot.h"
+#include "host/ui/clipboard/AFXDataObject.h"
+#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "tests/menu/MenuTableSupport.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// --- Recipes ---
+
+struct PasteCase {
+  const char* name;
+  unsigned row;
+  std::vector<unsigned> selected;
+  std::vector<RZPersistentReference> references;
+  Texts textsAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const PasteCase& c) { return out << c.name; }
+
+class PasteRecipesTest : public MenuTableTest, public ::testing::WithParamInterface<PasteCase> {
+ protected:
+  void SetUp() override {
+    MenuTableTest::SetUp();
+    tarte_ = MakeRecipe("Tarte");
+    gratin_ = MakeRecipe("Gratin");
+    AddTextLines({"Pain", "Sel", "Vin"});
+  }
+  AFXPtrLock<RZRecipe> tarte_;
+  AFXPtrLock<RZRecipe> gratin_;
+};
+
+const RZPersistentReference kTarte(kRecipe, "Tarte");
+const RZPersistentReference kGratin(kRecipe, "Gratin");
+
+TEST_P(PasteRecipesTest, RecipesLandTogetherAtTheRow) {
+  const PasteCase& c = GetParam();
+  table_->UnselectAllCells();
+  for (unsigned row : c.selected) table_->SelectRow(row, true);
+  auto source = RecipeSource(c.references);
+  AFXDataObject data;
+  data.Attach(source.get());
+  EXPECT_EQ(table_->PasteRecipes(c.row, &data), 1);
+  EXPECT_EQ(MenuTexts(), c.textsAfter);
+  for (int i = 0; i < menu_->GetItemCount(); ++i) {
+    const AFXPtrLock<RZMenuItem> item = menu_->GetItem(i);
+    const bool recipe = item->GetText() == "Tarte" || item->GetText() == "Gratin";
+    if (!recipe) continue;
+    EXPECT_EQ(item->GetType(), 'R');
+    EXPECT_TRUE(item->GetEmbeddedRecipe().Equal(RZPersistentReference(kRecipe, item->GetText())));
+  }
+  EXPECT_EQ(host_->GetUndoLabel(), "Insérer recettes");
+  EXPECT_EQ(table_->GetCellData(AFXCell(static_cast<unsigned>(c.textsAfter.size()), kText)), c.textsAfter.back())
+      << "the rows were filled again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PasteRecipesTest,
+    ::testing::Values(
+        PasteCase{"one_before_an_unselected_line", 2, {}, {kTarte}, {"Pain", "Tarte", "Sel", "Vin"}},
+        PasteCase{"two_before_an_unselected_line", 2, {}, {kTarte, kGratin}, {"Pain", "Tarte", "Gratin", "Sel", "Vin"}},
+        PasteCase{"two_over_the_one_selected_line", 2, {2}, {kTarte, kGratin}, {"Pain", "Tarte", "Gratin", "Vin"}},
+        PasteCase{"two_over_two_selected_lines", 2, {2, 3}, {kTarte, kGratin}, {"Pain", "Tarte", "Gratin"}},
+        PasteCase{"one_on_the_first_empty_row", 4, {}, {kTarte}, {"Pain", "Sel", "Vin", "", "Tarte"}},
+        PasteCase{"two_on_the_first_empty_row", 4, {}, {kTarte, kGratin}, {"Pain", "Sel", "Vin", "", "Tarte", "Gratin"}},
+        PasteCase{"other_references_are_skipped", 1, {}, {RZPersistentReference(kMenuTag, "Menu de la semaine"), kTarte},
+                  {"Tarte", "Pain", "Sel", "Vin"}},
+        PasteCase{"an_unknown_recipe_leaves_an_empty_recipe_line", 2, {}, {RZPersistentReference(kRecipe, "Inconnue"), kTarte},
+                  {"Pain", "Tarte", "", "Sel", "Vin"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using MenuTableTransferTest = MenuTableTest;
+
+TEST_F(MenuTableTransferTest, AnUnknownRecipeOverASelectedLineKeepsItsText) {
+  AddTextLines({"Pain", "Sel"});
+  SelectRows({2});
+  auto source = RecipeSource({RZPersistentReference(kRecipe, "Inconnue")});
+  AFXDataObject data;
+  data.Attach(source.get());
+  table_->PasteRecipes(2, &data);
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Sel"}));
+  EXPECT_EQ(menu_->GetItem(1)->GetType(), 'R');
+  EXPECT_TRUE(menu_->GetItem(1)->GetEmbeddedRecipe().Equal(kNoReference));
+}
+
+TEST_F(MenuTableTransferTest, PasteTakesRecipesFromTheClipboardAtTheCaretRow) {
+  const AFXPtrLock<RZRecipe> tarte = MakeRecipe("Tarte");
+  AddTextLines({"Pain", "Vin"});
+  ASSERT_TRUE(AFXDataSource::SetClipboard(RecipeSource({kTarte})));
+  table_->SetCaretCell(AFXCell(2, kText));
+  table_->OnCmdMsg(RZListTableBase::kCmdEditPaste, 0, nullptr);
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Tarte", "Vin"}));
+}
+
+TEST_F(MenuTableTransferTest, NoRecipeListPastesNothing) {
+  AddTextLines({"Pain"});
+  AFXDataSource empty;
+  AFXDataObject data;
+  data.Attach(&empty);
+  EXPECT_EQ(table_->PasteRecipes(1, &data), 0);
+  EXPECT_FALSE(host_->CanUndo());
+}
+
+// --- Records ---
+
+struct RecordsCase {
+  const char* name;
+  unsigned row;
+  std::vector<unsigned> selected;
+  // Builds the stream.
+  void (*write)(RZRecordWriter& writer);
+  bool inPlace;
+  Texts textsAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const RecordsCase& c) { return out << c.name; }
+
+RTCPropertyList Line(const std::string& text) {
+  AFXPtrLock<RZMenu> scratch(new RZMenu());
+  AFXPtrLock<RZMenuItem> item = scratch->AddItem(-1);
+  item->SetType('T');
+  item->SetText(text);
+  return *item->GetPropertyList();
+}
+
+RTCPropertyList Meal(const Texts& texts) {
+  AFXPtrLock<RZMenu> meal(new RZMenu());
+  meal->SetTitle("Déjeuner");
+  for (const std::string& text : texts) meal->AddItem(-1)->SetText(text);
+  return *meal->GetPropertyList();
+}
+
+void TwoItems(RZRecordWriter& w) {
+  w.Add(kMenuItem, 1, Line("Fromage"));
+  w.Add(kMenuItem, 2, Line("Salade"));
+}
+
+class InsertRecordsTest : public MenuTableTest, public ::testing::WithParamInterface<RecordsCase> {};
+
+TEST_P(InsertRecordsTest, TheRecordsLinesGoInOneAfterTheOther) {
+  const RecordsCase& c = GetParam();
+  AddTextLines({"Pain", "Sel", "Vin"});
+  table_->UnselectAllCells();
+  for (unsigned row : c.selected) table_->SelectRow(row, true);
+  RZRecordWriter writer;
+  c.write(writer);
+  RZRecordReader records(writer.GetBytes());
+  table_->InsertClipboardRefs(records, c.row, kText, true, c.inPlace);
+  EXPECT_EQ(MenuTexts(), c.textsAfter);
+  EXPECT_EQ(host_->GetUndoLabel(), "Insérer éléments du menu");
+  ASSERT_TRUE(host_->PerformUndo());
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Sel", "Vin"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, InsertRecordsTest,
+    ::testing::Values(
+        RecordsCase{"items_before_an_unselected_line", 2, {}, TwoItems, false, {"Pain", "Fromage", "Salade", "Sel", "Vin"}},
+        RecordsCase{"items_over_selected_lines", 2, {2}, TwoItems, false, {"Pain", "Fromage", "Salade", "Vin"}},
+        RecordsCase{"items_on_an_empty_row_below", 6, {}, TwoItems, false,
+                    {"Pain", "Sel", "Vin", "", "", "Fromage", "Salade"}},
+        RecordsCase{"the_lines_of_a_meal", 1, {},
+                    [](RZRecordWriter& w) { w.Add(kMenuTag, 0, Meal({"Soupe", "Omelette"})); }, false,
+                    {"Soupe", "Omelette", "Pain", "Sel", "Vin"}},
+        RecordsCase{"the_lines_of_a_days_meals", 3, {},
+                    [](RZRecordWriter& w) {
+                      RTCPropertyList day;
+                      day.Set(kMenuTag, 0, RTCPropertyData::List(Meal({"Café"})));
+                      day.Set(kMenuTag, 1, RTCPropertyData::List(Meal({"Soupe", "Omelette"})));
+                      w.Add(kDayplan, 0, day);
+                    },
+                    false, {"Pain", "Sel", "Café", "Soupe", "Omelette", "Vin"}},
+        RecordsCase{"in_place_at_their_own_rows", 1, {},
+                    [](RZRecordWriter& w) {
+                      w.Add(kMenuItem, 3, Line("Fromage"));
+                      w.Add(kMenuItem, 5, Line("Salade"));
+                    },
+                    true, {"Pain", "Sel", "Fromage", "", "Salade"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTableTransferTest, ARecordOfAWholeMealPlanBringsNoLine) {
+  AddTextLines({"Pain"});
+  RZRecordWriter writer;
+  RTCPropertyList plan;
+  plan.SetText(kTitleTag, 0, "Semaine");
+  writer.Add(kMealplanTag, 0, plan);
+  RZRecordReader records(writer.GetBytes());
+  EXPECT_EQ(table_->InsertClipboardRefs(records, 1, kText, true, false), 0);
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain"}));
+}
+
+// --- Drops ---
+
+// The data object and the drop target's side of a drop, as the drag loop drives them.
+class MenuTableDropTest : public MenuTableTest {
+ protected:
+  bool Over(AFXDataSource& source, unsigned row) {
+    data_.Attach(&source);
+    return table_->DragOver(&data_, At(row, kText));
+  }
+  int DropAt(AFXDataSource& source, unsigned row, DROPEFFECT effect) {
+    if (!Over(source, row)) return -1;
+    return table_->Drop(&data_, effect, At(row, kText));
+  }
+  AFXDataObject data_;
+};
+
+TEST_F(MenuTableDropTest, TakesRecipesMealsAndMenuItemsOnly) {
+  AddTextLines({"Pain"});
+  RZRecordWriter items;
+  TwoItems(items);
+  RZRecordWriter meals;
+  meals.Add(kMenuTag, 0, Meal({"Soupe"}));
+  RZRecordWriter days;
+  days.Add(kDayplan, 0, RTCPropertyList());
+  auto recipes = RecipeSource({kTarte});
+  auto itemSource = RecordSource(items, RZClipboardFormats::MenuItemRecords());
+  auto mealSource = RecordSource(meals, RZClipboardFormats::MenuRecords());
+  auto daySource = RecordSource(days, RZClipboardFormats::DayRecords());
+  RZClipboardRefList plans(RZClipboardFormats::kMealPlanListName);
+  auto planSource = std::make_unique<AFXDataSource>();
+  ASSERT_TRUE(planSource->CacheGlobalData(RZClipboardFormats::MealPlanList(), plans.SetToHGLOBAL()));
+  EXPECT_TRUE(Over(*recipes, 3));
+  EXPECT_TRUE(Over(*itemSource, 3));
+  EXPECT_TRUE(Over(*mealSource, 3));
+  EXPECT_FALSE(Over(*daySource, 3));
+  EXPECT_FALSE(Over(*planSource, 3));
+  data_.Attach(recipes.get());
+  const CRect client = table_->GetClientRect();
+  EXPECT_FALSE(table_->DragOver(&data_, CPoint(table_->GetTableWidth() + 5, client.bottom / 2))) << "not over a cell";
+  table_->DragLeave();
+}
+
+TEST_F(MenuTableDropTest, DroppedRecipesGoInAtTheRow) {
+  const AFXPtrLock<RZRecipe> tarte = MakeRecipe("Tarte");
+  AddTextLines({"Pain", "Vin"});
+  auto recipes = RecipeSource({kTarte});
+  EXPECT_EQ(DropAt(*recipes, 2, DROPEFFECT_COPY), 1);
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Tarte", "Vin"}));
+  EXPECT_EQ(CWnd::GetFocus(), table_);
+}
+
+TEST_F(MenuTableDropTest, DroppedMealsGiveTheirLinesAsACopyOnly) {
+  AddTextLines({"Pain", "Vin"});
+  RZRecordWriter meals;
+  meals.Add(kMenuTag, 0, Meal({"Soupe", "Omelette"}));
+  auto source = RecordSource(meals, RZClipboardFormats::MenuRecords());
+  EXPECT_EQ(DropAt(*source, 2, DROPEFFECT_COPY), 1);
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Soupe", "Omelette", "Vin"}));
+  EXPECT_EQ(host_->GetUndoLabel(), "Insérer éléments du menu");
+  // Dropped by a move, the meals' lines are still taken, as a copy.
+  EXPECT_EQ(DropAt(*source, 1, DROPEFFECT_MOVE), 1);
+  EXPECT_EQ(MenuTexts(), (Texts{"Soupe", "Omelette", "Pain", "Soupe", "Omelette", "Vin"}));
+}
+
+TEST_F(MenuTableDropTest, LinesDraggedToAnotherMenuTableMoveThere) {
+  AddTextLines({"Pain", "Vin"});
+  const AFXPtrLock<RZMenu> other = MakeMenu("Autre", 2);
+  for (const char* text : {"Soupe", "Omelette", "Salade"}) other->AddItem(-1)->SetText(text);
+  host_->MoveWindow(CRect(0, 0, 800, 420));
+  RZMenuTable* source = RZMenuTable::CreateTable(CRect(400, 0, 775, 400), host_.get(), 201);
+  ASSERT_NE(source, nullptr);
+  source->SetDocument(other);
+  AFXRobot robot;
+  robot.Click(source, At(1, kNumber));
+  robot.Click(source, At(2, kNumber), MK_SHIFT);
+  robot.ExpectDrag().MoveTo(table_, At(2, kText)).Drop();
+  robot.DragFrom(source, At(1, kNumber));
+  robot.Verify();
+  ASSERT_EQ(robot.GetDrags().size(), 1u);
+  EXPECT_EQ(robot.GetDrags()[0].allowedEffects, DROPEFFECT_COPY | DROPEFFECT_MOVE);
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Soupe", "Omelette", "Vin"}));
+  std::vector<std::string> left;
+  for (int i = 0; i < other->GetItemCount(); ++i) left.push_back(other->GetItem(i)->GetText());
+  EXPECT_EQ(left, (Texts{"Salade"})) << "the moved lines left their menu";
+}
+
+TEST_F(MenuTableDropTest, LinesDraggedOntoTheirOwnSelectionAreRefused) {
+  AddTextLines({"Pain", "Vin", "Sel"});
+  AFXRobot robot;
+  robot.Click(table_, At(1, kNumber));
+  robot.Click(table_, At(2, kNumber), MK_SHIFT);
+  robot.ExpectDrag().MoveTo(table_, At(2, kText)).Drop();
+  robot.DragFrom(table_, At(1, kNumber));
+  robot.Verify();
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Vin", "Sel"}));
+}
+
+TEST_F(MenuTableDropTest, LinesDraggedWithinTheTableMoveToTheDropRow) {
+  AddTextLines({"Pain", "Vin", "Sel", "Fromage"});
+  AFXRobot robot;
+  robot.Click(table_, At(1, kNumber));
+  robot.ExpectDrag().MoveTo(table_, At(4, kText)).Drop();
+  robot.DragFrom(table_, At(1, kNumber));
+  robot.Verify();
+  EXPECT_EQ(MenuTexts(), (Texts{"Vin", "Sel", "Pain", "Fromage"}));
+}
+
+}  // namespace
