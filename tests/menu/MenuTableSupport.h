@@ -25,7 +25,7 @@
 #include "host/ui/resources/RZResources.h"
 #include "menu/RZMenuTable.h"
 #include "resources/RZMealsResources.h"
-#include "tests/host/model/ModelFixture.h"
+#include "tests/table/PluginTableFixture.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
 
 // Counts the notices a document sends, through a lock of its own.
@@ -39,7 +39,7 @@ class MenuNoticeCounter : public AFXObserver {
   AFXPtrLock<RZRTCObject> lock_;
 };
 
-class MenuTableTest : public ModelFixture {
+class MenuTableTest : public PluginTableFixture {
  public:
   // The colours the preferences give the table.
   static constexpr COLORREF kRowBack = 0x00F0F0F0;
@@ -53,14 +53,8 @@ class MenuTableTest : public ModelFixture {
   static constexpr unsigned kText = RZMenuTable::kTextCol;
 
   void SetUp() override {
-    ModelFixture::SetUp();
-    AFXEventQueue::Instance().Clear();
-    AFXKeyState::Set(0);
-    previousHandler_ = AFXFailure::SetHandler([](const std::string& message) { ADD_FAILURE() << message; });
-    RZResources::Instance().AddModuleFirst(&RZMealsResources::GetModule());
-    ResetClipboard();
+    PluginTableFixture::SetUp();
     RZPreferences& prefs = RZPreferences::Instance();
-    prefs.ResetToDefaults();
     prefs.SetFont(kPrefDisplayFont, RZFontSpec{"Display", 14, 400, false});
     prefs.SetColor(kPrefBackgroundColor, kRowBack);
     prefs.SetColor(kPrefGridColor, kGrid);
@@ -77,38 +71,9 @@ class MenuTableTest : public ModelFixture {
     table_ = nullptr;
     host_.reset();
     menu_ = nullptr;
-    ResetClipboard();
-    RZResources::Instance().RemoveModule(&RZMealsResources::GetModule());
-    AFXFailure::SetHandler(previousHandler_);
-    EXPECT_TRUE(AFXEventQueue::Instance().IsEmpty());
-    AFXEventQueue::Instance().Clear();
-    EXPECT_TRUE(CWnd::GetTopLevelWindows().empty()) << "a test left a window open";
-    RZPreferences::Instance().ResetToDefaults();
-    ModelFixture::TearDown();
+    PluginTableFixture::TearDown();
   }
 
-  static void ResetClipboard() {
-    AFXSystemClipboard& clipboard = AFXSystemClipboard::Instance();
-    clipboard.Close();
-    ASSERT_TRUE(clipboard.Open(nullptr));
-    clipboard.Empty();
-    clipboard.Close();
-  }
-
-  static AFXPtrLock<RZMenu> MakeMenu(const std::string& name, int servings) {
-    AFXPtrLock<RZMenu> menu(dynamic_cast<RZMenu*>(RZObjectFactory::Instance().CreateDoc(kMenuTag, name, "", 1).Get()));
-    EXPECT_TRUE(menu);
-    if (menu) menu->SetServings(servings);
-    return menu;
-  }
-
-  static AFXPtrLock<RZRecipe> MakeRecipe(const std::string& name) {
-    AFXPtrLock<RZRecipe> recipe(
-        dynamic_cast<RZRecipe*>(RZObjectFactory::Instance().CreateDoc(kRecipe, name, "", 1).Get()));
-    EXPECT_TRUE(recipe);
-    if (recipe) recipe->SetTitle(name);
-    return recipe;
-  }
 
   // Appends lines of the given kinds and texts and refills the table.
   void AddLines(const std::vector<std::pair<char, std::string>>& lines) {
@@ -168,5 +133,4 @@ class MenuTableTest : public ModelFixture {
   AFXPtrLock<RZMenu> menu_;
 
  private:
-  AFXFailure::Handler previousHandler_;
 };

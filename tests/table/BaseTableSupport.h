@@ -30,7 +30,7 @@
 #include "resources/RZMealsResources.h"
 #include "resources/TableBaseResources.h"
 #include "table/RZListTableBase.h"
-#include "tests/host/model/ModelFixture.h"
+#include "tests/table/PluginTableFixture.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
 
 // The base's hooks filled as the menu table fills them, kept small.
@@ -286,7 +286,7 @@ class NoticeCounter : public AFXObserver {
 // A fresh store, the plug-in's resources, fonts and colours of its own for each preference
 // role, an empty clipboard, and the items table in a window, showing a stored menu of four
 // servings.
-class BaseTableTest : public ModelFixture {
+class BaseTableTest : public PluginTableFixture {
  protected:
   static constexpr COLORREF kRowBack = 0x00F0F0F0;
   static constexpr COLORREF kRowSelected = 0x00C08040;
@@ -295,14 +295,8 @@ class BaseTableTest : public ModelFixture {
   static constexpr COLORREF kPressed = 0x00A0A0A0;
 
   void SetUp() override {
-    ModelFixture::SetUp();
-    AFXEventQueue::Instance().Clear();
-    AFXKeyState::Set(0);
-    previousHandler_ = AFXFailure::SetHandler([](const std::string& message) { ADD_FAILURE() << message; });
-    RZResources::Instance().AddModuleFirst(&RZMealsResources::GetModule());
-    ResetClipboard();
+    PluginTableFixture::SetUp();
     RZPreferences& prefs = RZPreferences::Instance();
-    prefs.ResetToDefaults();
     prefs.SetFont(kPrefDisplayFont, RZFontSpec{"Display", 14, 400, false});
     prefs.SetColor(kPrefBackgroundColor, kRowBack);
     prefs.SetColor(kPrefSelectedBackColor, kRowSelected);
@@ -321,41 +315,9 @@ class BaseTableTest : public ModelFixture {
     table_ = nullptr;
     host_.reset();
     menu_ = nullptr;
-    ResetClipboard();
-    RZResources::Instance().RemoveModule(&RZMealsResources::GetModule());
-    AFXFailure::SetHandler(previousHandler_);
-    EXPECT_TRUE(AFXEventQueue::Instance().IsEmpty());
-    AFXEventQueue::Instance().Clear();
-    EXPECT_TRUE(CWnd::GetTopLevelWindows().empty()) << "a test left a window open";
-    RZPreferences::Instance().ResetToDefaults();
-    ModelFixture::TearDown();
+    PluginTableFixture::TearDown();
   }
 
-  static void ResetClipboard() {
-    AFXSystemClipboard& clipboard = AFXSystemClipboard::Instance();
-    clipboard.Close();
-    ASSERT_TRUE(clipboard.Open(nullptr));
-    clipboard.Empty();
-    clipboard.Close();
-  }
-
-  static AFXPtrLock<RZMenu> MakeMenu(const std::string& name, int servings) {
-    AFXPtrLock<RZMenu> menu(dynamic_cast<RZMenu*>(RZObjectFactory::Instance().CreateDoc(kMenuTag, name, "", 1).Get()));
-    EXPECT_TRUE(menu);
-    if (menu) menu->SetServings(servings);
-    return menu;
-  }
-
-  static AFXPtrLock<RZRecipe> MakeRecipe(const std::string& name, int servings = 4) {
-    AFXPtrLock<RZRecipe> recipe(
-        dynamic_cast<RZRecipe*>(RZObjectFactory::Instance().CreateDoc(kRecipe, name, "", 1).Get()));
-    EXPECT_TRUE(recipe);
-    if (recipe) {
-      recipe->SetTitle(name);
-      recipe->SetServings(servings);
-    }
-    return recipe;
-  }
 
   // Appends a line to the menu and refills the table.
   AFXPtrLock<RZMenuItem> AddLine(char kind, const std::string& text) {
@@ -397,5 +359,4 @@ class BaseTableTest : public ModelFixture {
   AFXPtrLock<RZMenu> menu_;
 
  private:
-  AFXFailure::Handler previousHandler_;
 };

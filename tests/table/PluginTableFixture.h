@@ -1,0 +1,75 @@
+#pragma once
+// What the suites of the plug-in's tables share: a fresh store, the plug-in's resources in
+// the chain, default preferences, an empty clipboard, the framework's failures as test
+// failures, and no window or queued message left behind; and the documents they fill.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/model/RZMenu.h"
+#include "host/model/RZObjectFactory.h"
+#include "host/model/RZPreferences.h"
+#include "host/model/RZRecipe.h"
+#include "host/model/RZTags.h"
+#include "host/ui/AFXEventQueue.h"
+#include "host/ui/AFXFailure.h"
+#include "host/ui/AFXKeyState.h"
+#include "host/ui/CWnd.h"
+#include "host/ui/clipboard/AFXSystemClipboard.h"
+#include "host/ui/resources/RZResources.h"
+#include "resources/RZMealsResources.h"
+#include "tests/host/model/ModelFixture.h"
+
+class PluginTableFixture : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    AFXEventQueue::Instance().Clear();
+    AFXKeyState::Set(0);
+    previousHandler_ = AFXFailure::SetHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    RZResources::Instance().AddModuleFirst(&RZMealsResources::GetModule());
+    ResetClipboard();
+    RZPreferences::Instance().ResetToDefaults();
+  }
+
+  // Requires: the derived fixture has let go of its windows and documents.
+  void TearDown() override {
+    ResetClipboard();
+    RZResources::Instance().RemoveModule(&RZMealsResources::GetModule());
+    AFXFailure::SetHandler(previousHandler_);
+    EXPECT_TRUE(AFXEventQueue::Instance().IsEmpty());
+    AFXEventQueue::Instance().Clear();
+    EXPECT_TRUE(CWnd::GetTopLevelWindows().empty()) << "a test left a window open";
+    RZPreferences::Instance().ResetToDefaults();
+    ModelFixture::TearDown();
+  }
+
+  static void ResetClipboard() {
+    AFXSystemClipboard& clipboard = AFXSystemClipboard::Instance();
+    clipboard.Close();
+    ASSERT_TRUE(clipboard.Open(nullptr));
+    clipboard.Empty();
+    clipboard.Close();
+  }
+
+  static AFXPtrLock<RZMenu> MakeMenu(const std::string& name, int servings) {
+    AFXPtrLock<RZMenu> menu(dynamic_cast<RZMenu*>(RZObjectFactory::Instance().CreateDoc(kMenuTag, name, "", 1).Get()));
+    EXPECT_TRUE(menu);
+    if (menu) menu->SetServings(servings);
+    return menu;
+  }
+
+  static AFXPtrLock<RZRecipe> MakeRecipe(const std::string& name, int servings = 4) {
+    AFXPtrLock<RZRecipe> recipe(
+        dynamic_cast<RZRecipe*>(RZObjectFactory::Instance().CreateDoc(kRecipe, name, "", 1).Get()));
+    EXPECT_TRUE(recipe);
+    if (recipe) {
+      recipe->SetTitle(name);
+      recipe->SetServings(servings);
+    }
+    return recipe;
+  }
+
+ private:
+  AFXFailure::Handler previousHandler_;
+};
