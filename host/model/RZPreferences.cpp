@@ -8,13 +8,13 @@ namespace {
 // A colour is kept as a whole number.
 RZPreferences::Value DefaultValue(int id) {
   switch (id) {
-    case kPrefDisplayFont: return RZFontSpec{"Sans", 13, 400};
-    case kPrefHeadingFont: return RZFontSpec{"Sans", 15, 700};
-    case kPrefDialogFont: return RZFontSpec{"Sans", 12, 400};
-    case kPrefListFont: return RZFontSpec{"Sans", 12, 400};
-    case kPrefLabelFont: return RZFontSpec{"Sans", 12, 700};
-    case kPrefButtonFont: return RZFontSpec{"Sans", 12, 400};
-    case kPrefTabFont: return RZFontSpec{"Sans", 12, 400};
+    case kPrefDisplayFont: return RZFontInfo{"Sans", 13, 400};
+    case kPrefHeadingFont: return RZFontInfo{"Sans", 15, 700};
+    case kPrefDialogFont: return RZFontInfo{"Sans", 12, 400};
+    case kPrefListFont: return RZFontInfo{"Sans", 12, 400};
+    case kPrefLabelFont: return RZFontInfo{"Sans", 12, 700};
+    case kPrefButtonFont: return RZFontInfo{"Sans", 12, 400};
+    case kPrefTabFont: return RZFontInfo{"Sans", 12, 400};
     case kPrefBackgroundColor: return std::int64_t{0xF4F1EC};
     case kPrefTextColor: return std::int64_t{0x202020};
     case kPrefGridColor: return std::int64_t{0xC8C0B4};
@@ -55,7 +55,7 @@ RZBytes EncodeValue(const RZPreferences::Value& value) {
   } else if (const auto* text = std::get_if<std::string>(&value)) {
     list.SetText(kValueField, 0, *text);
   } else {
-    const auto& font = std::get<RZFontSpec>(value);
+    const auto& font = std::get<RZFontInfo>(value);
     list.SetText(kValueField, 0, font.face);
     list.SetInteger(kValueField, 1, font.height);
     list.SetInteger(kValueField, 2, font.weight);
@@ -76,7 +76,7 @@ bool DecodeValue(const RZBytes& bytes, RZPreferences::Value& into) {
   } else if (std::holds_alternative<std::string>(into)) {
     into = list.GetText(kValueField, 0);
   } else {
-    into = RZFontSpec{list.GetText(kValueField, 0), static_cast<int>(list.GetInteger(kValueField, 1, 13)),
+    into = RZFontInfo{list.GetText(kValueField, 0), static_cast<int>(list.GetInteger(kValueField, 1, 13)),
                       static_cast<int>(list.GetInteger(kValueField, 2, 400)),
                       list.GetInteger(kValueField, 3) != 0};
   }
@@ -92,10 +92,10 @@ RZPreferences& RZPreferences::Instance() {
 
 RZPreferences::RZPreferences() = default;
 
-RZFontSpec RZPreferences::GetFont(RZPrefID id) const {
+RZFontInfo RZPreferences::GetFont(RZPrefID id) const {
   const Value value = Get(id);
-  const auto* font = std::get_if<RZFontSpec>(&value);
-  return font ? *font : RZFontSpec();
+  const auto* font = std::get_if<RZFontInfo>(&value);
+  return font ? *font : RZFontInfo();
 }
 
 std::uint32_t RZPreferences::GetColor(RZPrefID id) const { return static_cast<std::uint32_t>(GetInteger(id)); }
@@ -112,7 +112,7 @@ std::string RZPreferences::GetText(RZPrefID id) const {
   return text ? *text : std::string();
 }
 
-RTCStatus RZPreferences::SetFont(RZPrefID id, const RZFontSpec& font) { return Store(id, font); }
+RTCStatus RZPreferences::SetFont(RZPrefID id, const RZFontInfo& font) { return Store(id, font); }
 RTCStatus RZPreferences::SetColor(RZPrefID id, std::uint32_t color) { return Store(id, std::int64_t{color}); }
 RTCStatus RZPreferences::SetInteger(RZPrefID id, std::int64_t value) { return Store(id, value); }
 RTCStatus RZPreferences::SetText(RZPrefID id, const std::string& text) { return Store(id, text); }

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/model/RZFontSpec.h"
+#include "host/model/RZFontInfo.h"
 #include "host/rtc/RTCStatus.h"
 #include "observe/AFXSubject.h"
 
@@ -55,11 +55,11 @@ enum RZPrefID : int {
 
 class RZPreferences : public AFXSubject {
  public:
-  using Value = std::variant<std::int64_t, std::string, RZFontSpec>;
+  using Value = std::variant<std::int64_t, std::string, RZFontInfo>;
 
   static RZPreferences& Instance();
 
-  RZFontSpec GetFont(RZPrefID id) const;
+  RZFontInfo GetFont(RZPrefID id) const;
   std::uint32_t GetColor(RZPrefID id) const;
   std::int64_t GetInteger(RZPrefID id) const;
   std::string GetText(RZPrefID id) const;
@@ -67,7 +67,7 @@ class RZPreferences : public AFXSubject {
   // Each setter takes the value and, when it changed, writes it to the store and
   // broadcasts RZPrefsChanged naming it. A value the store refuses still holds for this
   // run; the status says why it could not be kept.
-  RTCStatus SetFont(RZPrefID id, const RZFontSpec& font);
+  RTCStatus SetFont(RZPrefID id, const RZFontInfo& font);
   RTCStatus SetColor(RZPrefID id, std::uint32_t color);
   RTCStatus SetInteger(RZPrefID id, std::int64_t value);
   RTCStatus SetText(RZPrefID id, const std::string& text);

@@ -166,7 +166,7 @@ TEST_F(MenuTableRowsTest, TypingIntoAnEmptyRowMakesTheItemsAboveItEmpty) {
 
 TEST_F(MenuTableRowsTest, StoringWhatACellHoldsAlreadyTellsNobody) {
   AddLines({{'I', "Sel"}});
-  MenuNoticeCounter counter(menu_);
+  NoticeCounter counter(menu_);
   table_->SetCellData(AFXCell(1, kText), std::string("Sel"));
   table_->SetCellData(AFXCell(1, kKind), std::string("I"));
   table_->SetCellData(AFXCell(9, kKind), std::nullopt);
@@ -187,7 +187,7 @@ TEST_F(MenuTableRowsTest, StoringWhatACellHoldsAlreadyTellsNobody) {
 
 TEST_F(MenuTableRowsTest, RemovingRowsRemovesTheirItemsAndKeepsSixtyRows) {
   AddTextLines({"Pain", "Sel", "Vin", "Fromage"});
-  MenuNoticeCounter counter(menu_);
+  NoticeCounter counter(menu_);
   table_->RemoveRows(0, 2);
   EXPECT_EQ(counter.notices, 0);
   table_->RemoveRows(2, 2);

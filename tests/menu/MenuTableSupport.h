@@ -28,17 +28,6 @@
 #include "tests/table/PluginTableFixture.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
 
-// Counts the notices a document sends, through a lock of its own.
-class MenuNoticeCounter : public AFXObserver {
- public:
-  explicit MenuNoticeCounter(RZRTCObject* document) : lock_(document) { lock_.SetClient(this); }
-  void Update(AFXChanged& /*notice*/) override { ++notices; }
-  int notices = 0;
-
- private:
-  AFXPtrLock<RZRTCObject> lock_;
-};
-
 class MenuTableTest : public PluginTableFixture {
  public:
   // The colours the preferences give the table.
@@ -55,7 +44,7 @@ class MenuTableTest : public PluginTableFixture {
   void SetUp() override {
     PluginTableFixture::SetUp();
     RZPreferences& prefs = RZPreferences::Instance();
-    prefs.SetFont(kPrefDisplayFont, RZFontSpec{"Display", 14, 400, false});
+    prefs.SetFont(kPrefDisplayFont, RZFontInfo{"Display", 14, 400, false});
     prefs.SetColor(kPrefBackgroundColor, kRowBack);
     prefs.SetColor(kPrefGridColor, kGrid);
     prefs.SetColor(kPrefWindowBackgroundColor, kWindowBack);

@@ -113,7 +113,7 @@ TEST_F(MenuTableUndoTest, UndoUnselectsEveryCellAndTellsTheDocument) {
   SelectRows({2});
   table_->DeleteSelectedLines();
   SelectRows({1});
-  MenuNoticeCounter counter(menu_);
+  NoticeCounter counter(menu_);
   ASSERT_TRUE(host_->PerformUndo());
   EXPECT_FALSE(table_->AnyCellSelected());
   EXPECT_EQ(counter.notices, 1);
@@ -140,7 +140,7 @@ TEST_F(MenuTableUndoTest, AnEmptyCommandRestoresNothingAndStillRefreshes) {
   EXPECT_EQ(command.GetLabel(), "Insérer éléments du menu");
   for (bool undo : {true, false}) {
     SelectRows({1});
-    MenuNoticeCounter counter(menu_);
+    NoticeCounter counter(menu_);
     undo ? command.Undo() : command.Redo();
     EXPECT_EQ(MenuBytes(), before);
     EXPECT_FALSE(table_->AnyCellSelected());

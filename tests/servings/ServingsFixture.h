@@ -32,9 +32,9 @@ class ServingsTest : public ModelFixture {
     previousHandler_ = AFXFailure::SetHandler([](const std::string& message) { ADD_FAILURE() << message; });
     RZResources::Instance().AddModuleFirst(&RZMealsResources::GetModule());
     RZPreferences& prefs = RZPreferences::Instance();
-    prefs.SetFont(kPrefDisplayFont, RZFontSpec{"Display", 15, 400, false});
-    prefs.SetFont(kPrefDialogFont, RZFontSpec{"Dialog", 12, 400, false});
-    prefs.SetFont(kPrefHeadingFont, RZFontSpec{"Heading", 16, 700, false});
+    prefs.SetFont(kPrefDisplayFont, RZFontInfo{"Display", 15, 400, false});
+    prefs.SetFont(kPrefDialogFont, RZFontInfo{"Dialog", 12, 400, false});
+    prefs.SetFont(kPrefHeadingFont, RZFontInfo{"Heading", 16, 700, false});
     prefs.SetColor(kPrefBackgroundColor, kBackground);
   }
 

@@ -272,17 +272,6 @@ class ItemsTable : public RZListTableBase {
   }
 };
 
-// Counts the notices a document sends, through a lock of its own.
-class NoticeCounter : public AFXObserver {
- public:
-  explicit NoticeCounter(RZRTCObject* document) : lock_(document) { lock_.SetClient(this); }
-  void Update(AFXChanged& /*notice*/) override { ++notices; }
-  int notices = 0;
-
- private:
-  AFXPtrLock<RZRTCObject> lock_;
-};
-
 // A fresh store, the plug-in's resources, fonts and colours of its own for each preference
 // role, an empty clipboard, and the items table in a window, showing a stored menu of four
 // servings.
@@ -297,7 +286,7 @@ class BaseTableTest : public PluginTableFixture {
   void SetUp() override {
     PluginTableFixture::SetUp();
     RZPreferences& prefs = RZPreferences::Instance();
-    prefs.SetFont(kPrefDisplayFont, RZFontSpec{"Display", 14, 400, false});
+    prefs.SetFont(kPrefDisplayFont, RZFontInfo{"Display", 14, 400, false});
     prefs.SetColor(kPrefBackgroundColor, kRowBack);
     prefs.SetColor(kPrefSelectedBackColor, kRowSelected);
     prefs.SetColor(kPrefTextColor, kTextColor);

@@ -20,6 +20,17 @@
 #include "resources/RZMealsResources.h"
 #include "tests/host/model/ModelFixture.h"
 
+// Counts the notices a document sends, through a lock of its own.
+class NoticeCounter : public AFXObserver {
+ public:
+  explicit NoticeCounter(RZRTCObject* document) : lock_(document) { lock_.SetClient(this); }
+  void Update(AFXChanged& /*notice*/) override { ++notices; }
+  int notices = 0;
+
+ private:
+  AFXPtrLock<RZRTCObject> lock_;
+};
+
 class PluginTableFixture : public ModelFixture {
  protected:
   void SetUp() override {

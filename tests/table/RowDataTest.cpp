@@ -14,13 +14,13 @@ using RowDataTest = TableTest;
 
 TEST_F(RowDataTest, ANewRowTakesTheTableLookFromThePreferences) {
   RZPreferences& prefs = RZPreferences::Instance();
-  prefs.SetFont(kPrefDisplayFont, RZFontSpec{"Display", 15, 700, true});
+  prefs.SetFont(kPrefDisplayFont, RZFontInfo{"Display", 15, 700, true});
   prefs.SetColor(kPrefTextColor, 0x00112233);
   prefs.SetColor(kPrefBackgroundColor, 0x00445566);
   prefs.SetColor(kPrefSelectedBackColor, 0x00778899);
 
   const RowData row("Sel", kMenuItemRowLevel, 'I', 45000);
-  EXPECT_EQ(row.font, CFont(RZFontSpec{"Display", 15, 700, true}));
+  EXPECT_EQ(row.font, CFont(RZFontInfo{"Display", 15, 700, true}));
   EXPECT_EQ(row.textColor, 0x02112233u);
   EXPECT_EQ(row.backColor, 0x02445566u);
   EXPECT_EQ(row.selBackColor, 0x02778899u);

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "host/model/RZFontSpec.h"
+#include "host/model/RZFontInfo.h"
 
 // The face of the framework's small fonts (the captions of calendar cells).
 inline constexpr const char* kSmallFontsFace = "Small Fonts";
@@ -13,7 +13,7 @@ class CFont {
  public:
   // The framework's default font, the one a device context starts with.
   CFont() = default;
-  explicit CFont(const RZFontSpec& spec)
+  explicit CFont(const RZFontInfo& spec)
       : face_(spec.face), height_(spec.height), weight_(spec.weight), italic_(spec.italic) {}
   CFont(std::string face, int height, int weight = 400, bool italic = false, bool underline = false)
       : face_(std::move(face)), height_(height), weight_(weight), italic_(italic), underline_(underline) {}

@@ -28,7 +28,7 @@ TEST_F(PreferencesTest, AChangeIsStoredAndAnnouncedWithItsId) {
   prefs.Attach(&window);
   prefs.SetInteger(kPrefFirstWeekday, 0);
   prefs.SetInteger(kPrefFirstWeekday, 0);  // no change: no notice
-  prefs.SetFont(kPrefHeadingFont, RZFontSpec{"Serif", 18, 700, true});
+  prefs.SetFont(kPrefHeadingFont, RZFontInfo{"Serif", 18, 700, true});
   prefs.SetColor(kPrefGridColor, 0x00112233);
   prefs.SetLastMenu("Fête");
   prefs.Detach(&window);
@@ -37,7 +37,7 @@ TEST_F(PreferencesTest, AChangeIsStoredAndAnnouncedWithItsId) {
   OpenStore();
   prefs.AttachStore(&store());
   EXPECT_EQ(prefs.GetFirstWeekday(), 0);
-  EXPECT_EQ(prefs.GetFont(kPrefHeadingFont), (RZFontSpec{"Serif", 18, 700, true}));
+  EXPECT_EQ(prefs.GetFont(kPrefHeadingFont), (RZFontInfo{"Serif", 18, 700, true}));
   EXPECT_EQ(prefs.GetColor(kPrefGridColor), 0x00112233u);
   EXPECT_EQ(prefs.GetLastMenu(), "Fête");
 }
@@ -45,11 +45,11 @@ TEST_F(PreferencesTest, AChangeIsStoredAndAnnouncedWithItsId) {
 TEST_F(PreferencesTest, AStoredValueOfTheWrongShapeKeepsTheDefault) {
   RZPreferences& prefs = RZPreferences::Instance();
   const int defaultWeekday = prefs.GetFirstWeekday();
-  const RZFontSpec defaultFont = prefs.GetFont(kPrefDisplayFont);
+  const RZFontInfo defaultFont = prefs.GetFont(kPrefDisplayFont);
   ASSERT_TRUE(store().SavePreferences({{kPrefFirstWeekday, {1, 2, 3}}}).ok());
   prefs.SetText(kPrefLastMenu, "x");
   // A font stored where a number belongs.
-  prefs.SetFont(kPrefDisplayFont, RZFontSpec{"Mono", 10, 400});
+  prefs.SetFont(kPrefDisplayFont, RZFontInfo{"Mono", 10, 400});
   const RZBytes fontBytes = store().LoadPreferences().at(kPrefDisplayFont);
   ASSERT_TRUE(store().SavePreferences({{kPrefCalendarDaysToKeep, fontBytes}}).ok());
   prefs.AttachStore(&store());
