@@ -13,8 +13,8 @@ class CFont {
  public:
   // The framework's default font, the one a device context starts with.
   CFont() = default;
-  explicit CFont(const RZFontInfo& spec)
-      : face_(spec.face), height_(spec.height), weight_(spec.weight), italic_(spec.italic) {}
+  explicit CFont(const RZFontInfo& font)
+      : face_(font.face), height_(font.height), weight_(font.weight), italic_(font.italic) {}
   CFont(std::string face, int height, int weight = 400, bool italic = false, bool underline = false)
       : face_(std::move(face)), height_(height), weight_(weight), italic_(italic), underline_(underline) {}
 
