@@ -14,4 +14,7 @@ void AddTableResources(RZResourceModule& module) {
                    "Cette ligne contient une recette imbriquée. La modification de la propriété de cette "
                    "ligne va supprimer définitivement toute référence à la recette imbriquée et toute "
                    "information relative aux quantités et unités.");
+  module.AddString(kStrMenuNotesPlaceholder, "Remarques sur le menu");
+  module.AddString(kStrSetQuantity, "Définir la quantité");
+  module.AddString(kStrSetServings, "Définir les portions");
 }

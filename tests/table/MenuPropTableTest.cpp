@@ -237,6 +237,20 @@ TEST_F(MenuPropTableTest, TheWarningsReadAsTheUserKnowsThem) {
   }
 }
 
+TEST_F(MenuPropTableTest, TheEditorsLabelsReadAsTheUserKnowsThem) {
+  const struct {
+    unsigned id;
+    const char* text;
+  } cases[] = {
+      {9013, "Remarques sur le menu"},
+      {9071, "Définir la quantité"},
+      {9072, "Définir les portions"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RZResources::Instance().LoadString(c.id), c.text) << c.id;
+  }
+}
+
 TEST_F(MenuPropTableTest, WithoutFastFillAnIngredientLineGetsNoList) {
   RZPreferences::Instance().SetInteger(kPrefFastFill, 0);
   MakeLine('T');
