@@ -5,4 +5,5 @@ target_sources(meals_plugin_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RZMenuTableTransfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMenuTableUndo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMenuTableView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMenuView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZSharedMemFile.cpp)

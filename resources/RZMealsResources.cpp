@@ -2,6 +2,7 @@
 
 #include "host/ui/resources/RZResources.h"
 #include "resources/MenuTableResources.h"
+#include "resources/MenuViewResources.h"
 #include "resources/RZMealsStrings.h"
 #include "resources/ServingsDialogs.h"
 #include "resources/TableBaseResources.h"
@@ -16,6 +17,7 @@ RZResourceModule MakeModule() {
   AddTableResources(module);
   AddTableBaseResources(module);
   AddMenuTableResources(module);
+  AddMenuViewResources(module);
   return module;
 }
 

@@ -1,6 +1,7 @@
 # The plug-in's resources.
 target_sources(meals_plugin_objects PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RZMealsResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuTableResources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuViewResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ServingsDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableBaseIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableBaseResources.cpp

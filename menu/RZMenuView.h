@@ -1,0 +1,160 @@
+#pragma once
+// The child window that edits one menu inside the Meals window (dialog template 9102): the
+// title, servings and picture at the top, the menu table in the middle, the course and the
+// notes at the bottom. The header fields change the menu as the user types and announce it
+// with RZMenuInfoChanged (the servings also with a plain AFXChanged), sent with the view's
+// lock as origin: other views of the same menu refresh, the typing one does not.
+#include <string>
+#include <vector>
+
+#include "host/model/RZUndoRedo.h"
+#include "host/ui/CDialog.h"
+#include "host/ui/dialogs/RZAddToParameters.h"
+#include "host/ui/templates/AFXLayoutWindow.h"
+#include "host/ui/templates/RZBorder.h"
+#include "observe/AFXObserver.h"
+#include "observe/AFXPtrLock.h"
+#include "table/RZMenuTableParent.h"
+
+class RZComboBox;
+class RZMenu;
+class RZMenuTable;
+class RZMenuViewOwner;
+class RZRTCObject;
+class RZRichEdit;
+
+class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTableParent, public AFXObserver {
+ public:
+  using Base = RZUndoRedo<AFXLayoutWindow<CDialog>>;
+
+  // The window's styles of the menu table and the course box, and the fixed sizes the layout
+  // gives the course box and the notes field.
+  static constexpr unsigned kTableStyle = 0x50210000;
+  static constexpr unsigned kCourseStyle = 0x50210003;
+  static constexpr int kTitleChars = 95;
+  static constexpr int kServingsChars = 4;
+  static constexpr int kCourseWidth = 110;
+  static constexpr int kCourseHeight = 18;
+  static constexpr int kNotesHeight = 80;
+
+  // The course names are read here, from string 9012.
+  explicit RZMenuView(CWnd* parent = nullptr);
+  ~RZMenuView() override;
+
+  // Stores the Meals window and returns the previous one.
+  virtual RZMenuViewOwner* SetMealsWindow(RZMenuViewOwner* window);
+  // Loads the header fields from the menu; nothing without a menu.
+  virtual void RefreshHeader();
+
+  // The host's strings of the save questions: 50040 (Yes, No, Cancel) when the menu can be
+  // saved, 50166 (OK, Cancel) when it cannot; "%s" in them stands for the title.
+  static constexpr unsigned kStrSaveChanges = 50040;
+  static constexpr unsigned kStrCannotSave = 50166;
+
+  // --- Leaving a menu ---
+
+  // Whether the view may leave its menu for `newMenu`, after asking to save; 0: stay.
+  virtual int CanSwitch(RZMenu* newMenu);
+  // The Meals window's query-close step; 0: stay.
+  virtual int Validate();
+  // Asks to save (always when forced), then hides the window; 0: stay.
+  virtual int Close(bool forced);
+  // Applies the fields to a modified menu and saves it through the host. 0 when the host
+  // refused the save (the changes stay in the menu), else 1.
+  virtual int Save();
+  // Makes the menu agree with the fields, before a save.
+  virtual void ApplyFields();
+  // --- The host's services on this menu ---
+
+  // The add-to dialog, then its destination on a selection of this menu (kMenuSel).
+  virtual void AddTo();
+  virtual void AddToShoppingList();
+  virtual void AddToFavourites();
+  virtual bool CanPageDesign() const { return true; }
+  virtual void PageDesign();
+  virtual bool CanPublish() const { return true; }
+  virtual void Publish();
+
+  // A selection (kAppendixRecipes) of the recipes of the menu's recipe lines, each carrying
+  // the line's scaling; null without a menu.
+  virtual AFXPtrLock<RZSelection> GetAppendixRecipes();
+
+  // Clears `bits` in the Meals window's state flags.
+  virtual void ClearStateFlags(unsigned bits);
+
+  // Whether the menu has unsaved changes that no other window is editing.
+  bool IsModified();
+
+  // The host's placeholder pictures: a stored picture that does not decode, a video link
+  // without a path.
+  static constexpr unsigned kPictureUnreadable = 11341;
+  static constexpr unsigned kPictureNoVideo = 11343;
+  // Shows the menu's picture, or its video, or nothing in the picture area; nothing without
+  // a menu.
+  virtual void RefreshMedia();
+  // 1 while the picture area shows a placeholder.
+  int GetPlaceholderFlag() const { return placeholder_; }
+
+  // Shows `menu` (null: none): the lock follows it, the header is loaded and the table shows
+  // its items. Requires: the window is initialised.
+  void SetMenu(RZMenu* menu);
+  // The menu shown, or null.
+  RZMenu* GetMenu() const;
+
+  RZMenuTable* GetTable() const;
+  const std::vector<std::string>& GetCourseNames() const { return courseNames_; }
+
+  // --- RZMenuTableParent ---
+  void SetStateFlags(unsigned bits) override;
+  // The items of the rows whose row-number cell is selected, keyed by their positions; the
+  // whole menu when none is. Nothing without a menu.
+  void FillSelection(RZSelection& selection) override;
+  CWnd* GetQuantityButton() override;
+  int GetServings() override;
+
+  // --- AFXObserver ---
+  void Update(AFXChanged& notice) override;
+  int IsEditing(AFXSubject* subject) override;
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  const AFXCommandMap* GetCommandMap() const override;
+
+ private:
+  void PrepareControls();
+  void CreateTableAndCourseBox();
+  void SetLayout();
+  void Announce(AFXChanged& notice);
+  // IDYES, IDNO or IDCANCEL; asks only when the preferences want it or the menu cannot be
+  // saved.
+  int AskToSave();
+  int AskCannotSave();
+  int ShowQuestion(unsigned stringId, unsigned type);
+  void CloseEditor();
+  // Runs `verb` on a selection (kMenuSel) of the selected items, or of the whole menu.
+  void RunOnSelection(const char* verb);
+  // Runs `verb` on the menu itself.
+  void RunOnMenu(const char* verb);
+
+  void OnTitleChanged();
+  void OnTitleKillFocus();
+  void OnServingsChanged();
+  void OnServingsKillFocus();
+  void OnNotesChanged();
+  void OnCourseChanged();
+  void OnQuantityButton();
+  void OnUpdateQuantityButton(AFXCmdUI* cmdUI);
+
+  std::string notesText_;
+  std::string titleText_;
+  std::string servingsText_;
+  RZComboBox* courseBox_ = nullptr;
+  RZBorder<RZMenuTable>* table_ = nullptr;
+  AFXPtrLock<RZRTCObject> menu_;
+  RZMenuViewOwner* mealsWindow_ = nullptr;
+  int placeholder_ = 0;
+  // Kept across add-to commands, so that the dialog remembers the last choice.
+  RZAddToParameters addToParams_;
+  std::vector<std::string> courseNames_;
+};
