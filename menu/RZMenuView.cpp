@@ -327,18 +327,21 @@ void RZMenuView::Announce(AFXChanged& notice) {
   menu_->Notify(notice);
 }
 
-void RZMenuView::OnTitleChanged() {
+void RZMenuView::ApplyHeaderText(std::string RZMenuView::*field, std::string (RZMenu::*get)() const,
+                                 void (RZMenu::*set)(const std::string&)) {
   RZMenu* menu = GetMenu();
   if (menu == nullptr) {
     return;
   }
   UpdateData(true);
-  if (titleText_ != menu->GetTitle()) {
-    menu->SetTitle(titleText_);
+  if (this->*field != (menu->*get)()) {
+    (menu->*set)(this->*field);
     RZMenuInfoChanged notice;
     Announce(notice);
   }
 }
+
+void RZMenuView::OnTitleChanged() { ApplyHeaderText(&RZMenuView::titleText_, &RZMenu::GetTitle, &RZMenu::SetTitle); }
 
 void RZMenuView::OnTitleKillFocus() {
   UpdateData(true);
@@ -364,18 +367,7 @@ void RZMenuView::OnServingsKillFocus() {
   Invalidate();
 }
 
-void RZMenuView::OnNotesChanged() {
-  RZMenu* menu = GetMenu();
-  if (menu == nullptr) {
-    return;
-  }
-  UpdateData(true);
-  if (notesText_ != menu->GetNotes()) {
-    menu->SetNotes(notesText_);
-    RZMenuInfoChanged notice;
-    Announce(notice);
-  }
-}
+void RZMenuView::OnNotesChanged() { ApplyHeaderText(&RZMenuView::notesText_, &RZMenu::GetNotes, &RZMenu::SetNotes); }
 
 void RZMenuView::OnCourseChanged() {
   RZMenu* menu = GetMenu();

@@ -126,6 +126,10 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   void CreateTableAndCourseBox();
   void SetLayout();
   void Announce(AFXChanged& notice);
+  // Reads the fields; when the text in `field` differs from the menu's, stores it and
+  // announces the header change.
+  void ApplyHeaderText(std::string RZMenuView::*field, std::string (RZMenu::*get)() const,
+                       void (RZMenu::*set)(const std::string&));
   // IDYES, IDNO or IDCANCEL; asks only when the preferences want it or the menu cannot be
   // saved.
   int AskToSave();
