@@ -94,6 +94,10 @@ bool AFXEventQueue::DispatchOne() {
   }
   if (entry.input) {
     AFXKeyState::Set(entry.mkFlags);
+    if (entry.message.IsMouse()) {
+      cursor_ = entry.message.Get<AFXMouseMsg>().point;
+      target->ClientToScreen(&cursor_);
+    }
     // Disabled windows (and those inside a disabled window, such as the owner of a modal
     // dialog) take no input.
     if (!EnabledWithAncestors(target)) {

@@ -36,6 +36,9 @@ class AFXEventQueue {
   // The window that the input now being pre-translated is for, so that an ancestor's
   // PreTranslateMessage knows whose message it sees; null outside that moment.
   CWnd* GetInputTarget() const { return CWnd::FromHandle(inputTarget_); }
+  // Where the mouse was at the last mouse input taken, in screen coordinates: where a menu
+  // opened "at the cursor" shows.
+  CPoint GetCursorPos() const { return cursor_; }
 
  private:
   struct Entry {
@@ -47,4 +50,5 @@ class AFXEventQueue {
 
   std::deque<Entry> entries_;
   AFXHandle inputTarget_ = 0;
+  CPoint cursor_;
 };

@@ -8,8 +8,10 @@
 #include "host/ui/controls/CButton.h"
 #include "host/ui/controls/RZComboBox.h"
 #include "host/ui/controls/RZListBox.h"
+#include "host/ui/controls/RZMediaPlayer.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/controls/RZTabCtrl.h"
+#include "host/ui/templates/RZBorder.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ void RegisterAs(const char* className) {
   RegisterAs<RZListBox>("ListBox");
   RegisterAs<RZTabCtrl>("Tab");
   RegisterAs<AFXMediaPlayer>("MediaPlayer");
+  RegisterAs<RZBorder<RZMediaPlayer>>("RZMediaPlayer");
   return true;
 }();
 

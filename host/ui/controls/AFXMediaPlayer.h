@@ -1,8 +1,8 @@
 #pragma once
 // The framework's media player: shows a picture, or stands for a movie given by its path.
-// Movies are never played here (there is no movie support: HasMovieSupport answers no);
-// the player only keeps the path and shows its name. The picture can be copied to and
-// pasted from the clipboard (AFXClipboardSlot).
+// Movies are never decoded or run here: the player keeps the path and shows the file's
+// name. A host that cannot show movies at all switches movie support off. The picture can
+// be copied to and pasted from the clipboard (AFXClipboardSlot).
 #include <string>
 
 #include "host/ui/controls/AFXControl.h"
@@ -10,7 +10,8 @@
 
 class AFXMediaPlayer : public AFXControl {
  public:
-  static bool HasMovieSupport() { return false; }
+  static bool HasMovieSupport() { return movieSupport_; }
+  static void SetMovieSupport(bool on) { movieSupport_ = on; }
 
   // Shows `picture` (the movie, if any, is forgotten).
   void SetImage(const AfxCanvas& picture);
@@ -31,6 +32,8 @@ class AFXMediaPlayer : public AFXControl {
   void OnPaint(CDC& dc) override;
 
  private:
+  static inline bool movieSupport_ = true;
+
   AfxCanvas picture_;
   std::string movie_;
 };

@@ -1,5 +1,6 @@
-// The host's strings that the plug-in's tables show: undo labels, line kinds, the
-// nutrition-link questions and the tooltips of the table columns. They join the host's
+// The host's strings that the plug-in's tables and editors show: undo labels, line kinds,
+// the nutrition-link questions, the tooltips of the table columns, the save questions and
+// the file dialog of a menu's picture. They join the host's
 // resources when the library loads.
 #include "host/ui/resources/RZHostResources.h"
 
@@ -23,6 +24,15 @@ namespace {
   host.AddString(50131,
                  "Cet ingrédient est reconnu automatiquement pour l'analyse nutritionnelle. "
                  "Voulez-vous le lier à un autre ingrédient ?");
+  // Before an editor leaves a document with changes; "%s" stands for its title.
+  host.AddString(50040, "Voulez-vous enregistrer les modifications de « %s » ?");
+  host.AddString(50166,
+                 "« %s » ne peut pas être enregistré. Abandonner les modifications ?");
+  // The file dialog that takes a picture or a video for a menu.
+  host.AddString(1015, "Insérer une image ou une vidéo");
+  host.AddString(50184,
+                 "Images et vidéos (*.png;*.jpg;*.jpeg;*.mov;*.mp4;*.avi)|*.png;*.jpg;*.jpeg;*.mov;*.mp4;*.avi|"
+                 "Images (*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|Tous les fichiers (*.*)|*.*||");
   // Tooltips of the pop-up, row-number and kind columns.
   host.AddString(9800, "Menu de la ligne");
   host.AddString(9849, "Sélectionner la ligne (Maj ou Ctrl : plusieurs lignes)");

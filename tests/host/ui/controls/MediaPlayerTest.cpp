@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/ui/AFXRobot.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
+#include "host/ui/controls/RZMediaPlayer.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 #include "tests/host/ui/controls/RecordingParent.h"
 
@@ -22,7 +24,7 @@ AfxCanvas Picture() {
 TEST(MediaPlayerTest, ShowsAPictureOrStandsForAMovie) {
   RecordingParent parent;
   auto* player = parent.Add<AFXMediaPlayer>(9220, 0, CRect(0, 0, 100, 40));
-  EXPECT_FALSE(AFXMediaPlayer::HasMovieSupport());
+  EXPECT_TRUE(AFXMediaPlayer::HasMovieSupport());
   const AfxCanvas picture = Picture();
   player->SetImage(picture);
   EXPECT_TRUE(player->HasImage());
@@ -51,6 +53,33 @@ TEST(MediaPlayerTest, CopiesAndPastesItsPictureThroughTheClipboardSlot) {
   EXPECT_TRUE(from->CopyPictureToClipboard());
   EXPECT_TRUE(to->PastePictureFromClipboard());
   EXPECT_EQ(to->GetImage(), from->GetImage());
+}
+
+// A parent that records the private messages of its children and answers them.
+class MessageParent : public RecordingParent {
+ public:
+  struct Seen {
+    unsigned message;
+    std::uintptr_t wParam;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+
+ protected:
+  long OnPrivateMessage(unsigned message, std::uintptr_t wParam, std::intptr_t /*lParam*/) override {
+    seen.push_back({message, wParam});
+    return 1;
+  }
+};
+
+TEST(MediaPlayerTest, HostPlayerAsksItsParentForTheMenuAndForAReload) {
+  MessageParent parent;
+  auto* player = parent.Add<RZMediaPlayer>(9220, 0, CRect(0, 0, 100, 40));
+  AFXRobot robot;
+  robot.RightClick(player);
+  robot.DoubleClick(player);
+  const std::vector<MessageParent::Seen> expected = {{kMsgPictureMenu, 9220}, {kMsgRefreshMedia, 9220}};
+  EXPECT_EQ(parent.seen, expected);
 }
 
 }  // namespace
