@@ -18,10 +18,11 @@
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/CDataExchange.h"
-#include "host/ui/controls/AFXMediaPlayer.h"
+#include "host/ui/controls/AFXBitmapButton.h"
 #include "host/ui/controls/AFXStatic.h"
 #include "host/ui/controls/RZComboBox.h"
 #include "host/ui/controls/RZRichEdit.h"
+#include "host/ui/paint/CDC.h"
 #include "host/ui/resources/RZResources.h"
 #include "menu/RZMenuTable.h"
 #include "menu/RZMenuViewOwner.h"
@@ -93,37 +94,6 @@ void RZMenuView::RefreshHeader() {
     courseBox_->SetCurSel(menu->GetCourse());
   }
   UpdateData(false);
-}
-
-void RZMenuView::RefreshMedia() {
-  RZMenu* menu = GetMenu();
-  auto* player = dynamic_cast<AFXMediaPlayer*>(GetDlgItem(kMenuViewPicture));
-  if (menu == nullptr || player == nullptr) {
-    return;
-  }
-  placeholder_ = 0;
-  RZBytes bytes;
-  std::string link;
-  if (menu->GetImage(bytes) != 0) {
-    AfxCanvas picture;
-    if (!picture.LoadFromBytes(bytes).ok() || !picture.IsValid()) {
-      picture.LoadFromResource(kPictureUnreadable);
-      placeholder_ = 1;
-    }
-    player->SetImage(picture);
-  } else if (AFXMediaPlayer::HasMovieSupport() && menu->GetVideoLink(link) != 0) {
-    if (link.empty()) {
-      AfxCanvas picture;
-      picture.LoadFromResource(kPictureNoVideo);
-      player->SetImage(picture);
-      placeholder_ = 1;
-    } else {
-      player->SetMovie(link);
-    }
-  } else {
-    player->Clear();
-  }
-  player->Invalidate();
 }
 
 void RZMenuView::SetStateFlags(unsigned bits) {
@@ -203,6 +173,7 @@ void RZMenuView::CreateTableAndCourseBox() {
 
 void RZMenuView::PrepareControls() {
   RZPreferences& prefs = RZPreferences::Instance();
+  editBrush_ = AFXBrush(prefs.GetColor(kPrefBackgroundColor));
   RZSetControlFonts(*this,
                     {kMenuViewTitleLabel, kMenuViewQuantitiesLabel, kMenuViewNotesLabel, kMenuViewCourseLabel,
                      kMenuViewTitle, kMenuViewServings, kMenuViewNotes, kMenuViewCourse},
@@ -234,8 +205,9 @@ void RZMenuView::SetLayout() {
   CWnd* notesLabel = GetDlgItem(kMenuViewNotesLabel);
   CWnd* courseLabel = GetDlgItem(kMenuViewCourseLabel);
   CWnd* notes = GetDlgItem(kMenuViewNotes);
-  for (CWnd* control : {titleLabel, title, quantitiesLabel, servings, button, picture, notesLabel, courseLabel, notes,
-                        static_cast<CWnd*>(courseBox_), static_cast<CWnd*>(table_)}) {
+  CWnd* pictureButton = pictureButton_;
+  for (CWnd* control : {titleLabel, title, quantitiesLabel, servings, button, picture, pictureButton, notesLabel,
+                        courseLabel, notes, static_cast<CWnd*>(courseBox_), static_cast<CWnd*>(table_)}) {
     if (control == nullptr) {
       return;
     }
@@ -273,6 +245,11 @@ void RZMenuView::SetLayout() {
   SetFixedWidth(picture, static_cast<int>(height(picture) * 1.4) + 10);
   AttachEdge(picture, E::kTop, nullptr, E::kTop, 5);
   AttachEdge(picture, E::kBottom, servings, E::kBottom, 0);
+
+  AttachEdge(pictureButton, E::kRight, picture, E::kLeft, -3);
+  SetFixedWidth(pictureButton, width(pictureButton));
+  AttachEdge(pictureButton, E::kBottom, picture, E::kBottom, 0);
+  SetFixedHeight(pictureButton, height(pictureButton));
 
   AttachEdge(table_, E::kLeft, nullptr, E::kLeft, 5);
   AttachEdge(table_, E::kRight, nullptr, E::kRight, -5);
@@ -318,8 +295,29 @@ const AFXCommandMap* RZMenuView::GetCommandMap() const {
           .OnNotify(kMenuViewNotes, EN_CHANGE, &RZMenuView::OnNotesChanged)
           .OnNotify(kMenuViewCourse, CBN_SELCHANGE, &RZMenuView::OnCourseChanged)
           .On(kMenuViewQuantityButton, &RZMenuView::OnQuantityButton)
-          .OnUpdate(kMenuViewQuantityButton, &RZMenuView::OnUpdateQuantityButton);
+          .OnUpdate(kMenuViewQuantityButton, &RZMenuView::OnUpdateQuantityButton)
+          .On(kMenuViewPictureButton, &RZMenuView::TrackPictureMenu)
+          .On(kCmdInsertMedia, &RZMenuView::OnInsertMedia)
+          .OnUpdate(kCmdInsertMedia, &RZMenuView::OnUpdateInsertMedia)
+          .On(kCmdCutPicture, &RZMenuView::OnCutPicture)
+          .OnUpdate(kCmdCutPicture, &RZMenuView::OnUpdatePictureCommand)
+          .On(kCmdCopyPicture, &RZMenuView::OnCopyPicture)
+          .OnUpdate(kCmdCopyPicture, &RZMenuView::OnUpdatePictureCommand)
+          .On(kCmdPastePicture, &RZMenuView::OnPastePicture)
+          .OnUpdate(kCmdPastePicture, &RZMenuView::OnUpdatePastePicture)
+          .On(kCmdDeleteMedia, &RZMenuView::OnDeleteMedia)
+          .OnUpdate(kCmdDeleteMedia, &RZMenuView::OnUpdateDeleteMedia);
   return &table;
+}
+
+AFXBrush* RZMenuView::OnCtlColor(CDC* dc, CWnd* control, unsigned kind) {
+  if (kind == CTLCOLOR_EDIT) {
+    if (dc != nullptr) {
+      dc->SetBkColor(editBrush_.GetColor());
+    }
+    return &editBrush_;
+  }
+  return Base::OnCtlColor(dc, control, kind);
 }
 
 void RZMenuView::Announce(AFXChanged& notice) {

@@ -9,6 +9,8 @@
 
 #include "host/model/RZUndoRedo.h"
 #include "host/ui/CDialog.h"
+#include "host/ui/CMenu.h"
+#include "host/ui/paint/AFXBrush.h"
 #include "host/ui/dialogs/RZAddToParameters.h"
 #include "host/ui/templates/AFXLayoutWindow.h"
 #include "host/ui/templates/RZBorder.h"
@@ -16,6 +18,8 @@
 #include "observe/AFXPtrLock.h"
 #include "table/RZMenuTableParent.h"
 
+class AFXBitmapButton;
+class AFXMediaPlayer;
 class RZComboBox;
 class RZMenu;
 class RZMenuTable;
@@ -85,15 +89,56 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   // Whether the menu has unsaved changes that no other window is editing.
   bool IsModified();
 
+  // --- The picture area ---
+
   // The host's placeholder pictures: a stored picture that does not decode, a video link
   // without a path.
   static constexpr unsigned kPictureUnreadable = 11341;
   static constexpr unsigned kPictureNoVideo = 11343;
+  // The file dialog of "insert picture or video": its filter and its title.
+  static constexpr unsigned kStrMediaFilter = 50184;
+  static constexpr unsigned kStrMediaTitle = 1015;
+  // The picture of the picture-menu button.
+  static constexpr const char* kPictureMenuArrow = "popupmenuarrow_drk_right";
   // Shows the menu's picture, or its video, or nothing in the picture area; nothing without
-  // a menu.
-  virtual void RefreshMedia();
+  // a menu. `flag` 1 asks again for media that showed a placeholder; this host keeps every
+  // picture in its store, so both ask the same.
+  virtual void RefreshMedia(int flag = 0);
   // 1 while the picture area shows a placeholder.
   int GetPlaceholderFlag() const { return placeholder_; }
+  // Opens the picture menu at the cursor.
+  void TrackPictureMenu();
+
+  // --- Lines: the Meals window's Edit and Ingredients commands, run by the menu table ---
+
+  // Selects every cell (which the table turns into selecting nothing) or none.
+  virtual void SelectAll(bool select);
+  virtual void ClearLines();
+  virtual void InsertLine();
+  virtual void DeleteLines();
+  virtual void EmbedRecipe();
+  // Each "can" answer is also set on `cmdUI` when it is given.
+  // The caret is on an item row or on an empty row.
+  virtual bool CanInsertLine(AFXCmdUI* cmdUI = nullptr);
+  virtual bool CanDeleteLines(AFXCmdUI* cmdUI = nullptr);
+  virtual bool CanClearLines(AFXCmdUI* cmdUI = nullptr);
+  virtual bool CanPaste(AFXCmdUI* cmdUI = nullptr);
+  virtual void Paste();
+  virtual bool CanCopy(AFXCmdUI* cmdUI = nullptr);
+  virtual void Copy();
+  virtual bool CanEmbedRecipe(AFXCmdUI* cmdUI = nullptr);
+  virtual void OpenEmbeddedRecipe();
+  virtual bool CanOpenEmbeddedRecipe(AFXCmdUI* cmdUI = nullptr);
+  virtual void ChangeIngredientQuantity();
+  virtual bool CanChangeIngredientQuantity(AFXCmdUI* cmdUI = nullptr);
+  virtual void CreateNutritionLink();
+  virtual bool CanCreateNutritionLink(AFXCmdUI* cmdUI = nullptr);
+  virtual void RemoveNutritionFunction();
+  virtual bool CanRemoveNutritionFunction(AFXCmdUI* cmdUI = nullptr);
+  virtual void ResetNutritionFunction();
+  virtual bool CanResetNutritionFunction(AFXCmdUI* cmdUI = nullptr);
+  virtual void SetServings();
+  virtual bool CanSetServings(AFXCmdUI* cmdUI = nullptr);
 
   // Shows `menu` (null: none): the lock follows it, the header is loaded and the table shows
   // its items. Requires: the window is initialised.
@@ -117,9 +162,15 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   int IsEditing(AFXSubject* subject) override;
 
  protected:
+  // Makes the picture-menu button and loads the picture menu; either failing fails the
+  // creation.
+  int OnCreate(const AFXCreateParams& params) override;
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   const AFXCommandMap* GetCommandMap() const override;
+  long OnPrivateMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  // Edit fields are painted on the preferences' background colour.
+  AFXBrush* OnCtlColor(CDC* dc, CWnd* control, unsigned kind) override;
 
  private:
   void PrepareControls();
@@ -150,10 +201,30 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   void OnQuantityButton();
   void OnUpdateQuantityButton(AFXCmdUI* cmdUI);
 
+  AFXMediaPlayer* GetPlayer() const;
+  // Sends RZMenuMediaChanged to the menu's other observers.
+  void AnnounceMedia();
+  void OnInsertMedia();
+  void OnCutPicture();
+  void OnCopyPicture();
+  void OnPastePicture();
+  void OnDeleteMedia();
+  void OnUpdateInsertMedia(AFXCmdUI* cmdUI);
+  void OnUpdatePictureCommand(AFXCmdUI* cmdUI);
+  void OnUpdatePastePicture(AFXCmdUI* cmdUI);
+  void OnUpdateDeleteMedia(AFXCmdUI* cmdUI);
+
+  // The menu table's command `id` and its enabling, as the table's command table has them.
+  void RunTableCommand(unsigned id);
+  bool CanRunTableCommand(unsigned id, AFXCmdUI* cmdUI);
+
   std::string notesText_;
   std::string titleText_;
   std::string servingsText_;
   RZComboBox* courseBox_ = nullptr;
+  AFXBitmapButton* pictureButton_ = nullptr;
+  CMenu pictureMenu_;
+  AFXBrush editBrush_;
   RZBorder<RZMenuTable>* table_ = nullptr;
   AFXPtrLock<RZRTCObject> menu_;
   RZMenuViewOwner* mealsWindow_ = nullptr;

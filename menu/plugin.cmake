@@ -1,4 +1,4 @@
-# Menu editing: the menu table, its snapshots and its undo.
+# Menu editing: the menu table, its snapshots and its undo, and the menu editor window.
 target_sources(meals_plugin_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RZMenuSnapshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMenuTable.cpp
@@ -6,4 +6,6 @@ target_sources(meals_plugin_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RZMenuTableUndo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMenuTableView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMenuView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMenuViewLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMenuViewMedia.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZSharedMemFile.cpp)

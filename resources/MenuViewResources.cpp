@@ -24,7 +24,7 @@ AFXDialogTemplate MenuViewTemplate() {
       {kMenuViewQuantitiesLabel, "Static", "Changer les quantités", CRect(7, 24, 77, 32), kLabel},
       {kMenuViewServings, "RichEdit", "", CRect(78, 21, 120, 35), kField},
       {kMenuViewQuantityButton, "Button", "Définir les portions", CRect(122, 21, 202, 35), kButton},
-      {kMenuViewPicture, "MediaPlayer", "", CRect(208, 7, 285, 35), WS_CHILD | WS_VISIBLE},
+      {kMenuViewPicture, "RZMediaPlayer", "", CRect(208, 7, 285, 35), WS_CHILD | WS_VISIBLE},
       {kMenuViewNotesLabel, "Static", "Remarques sur le menu", CRect(7, 188, 56, 196), kLabel},
       {kMenuViewCourseLabel, "Static", "Déroulement", CRect(86, 188, 127, 196), kLabel},
       {kMenuViewNotes, "RichEdit", "", CRect(7, 200, 285, 257), kNotesField},
@@ -32,6 +32,23 @@ AFXDialogTemplate MenuViewTemplate() {
   return t;
 }
 
+// The menu of the picture area; "&Supprimer" reads "&Effacer" while a video shows.
+AFXMenuTemplate PictureMenu() {
+  auto command = [](const char* text, unsigned id) { return AFXMenuItemTemplate{text, id, MF_STRING, {}}; };
+  return AFXMenuTemplate{kMenuViewPictureMenu,
+                         {AFXMenuItemTemplate{"Image",
+                                              0,
+                                              MF_POPUP,
+                                              {command("&Insérer image ou vidéo...", kCmdInsertMedia),
+                                               command("&Couper", kCmdCutPicture), command("Co&pier", kCmdCopyPicture),
+                                               command("C&oller", kCmdPastePicture),
+                                               command(kTextDeletePicture, kCmdDeleteMedia)}}}};
+}
+
 }  // namespace
 
-void AddMenuViewResources(RZResourceModule& module) { module.AddDialog(MenuViewTemplate()); }
+void AddMenuViewResources(RZResourceModule& module) {
+  module.AddDialog(MenuViewTemplate());
+  module.AddMenu(PictureMenu());
+  module.AddString(kStrNoPictureToPaste, "Le presse-papiers ne contient pas d'image lisible.");
+}

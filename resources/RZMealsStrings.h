@@ -1,3 +1,3 @@
 #pragma once
-// The ids of the plug-in's string table (9001 to 9084).
+// The ids of the plug-in's string table (9001 to 9085).
 inline constexpr unsigned kStrSaveMenuAs = 9084;  // "Enregistrer menu sous"

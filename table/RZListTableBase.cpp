@@ -222,12 +222,14 @@ int RZListTableBase::EmbedRecipe() {
   return 1;
 }
 
-bool RZListTableBase::CanEmbedRecipe(AFXCmdUI* cmdUI) {
+bool RZListTableBase::IsCaretOnItemOrEmptyRow() {
   const AFXCell caret = GetCaretCell();
-  bool enabled = false;
-  if (IsValidCell(caret)) {
-    enabled = dynamic_cast<RZMenuItem*>(GetRowObject(caret).Get()) != nullptr || GetRow(caret.row).IsEmptyRow();
-  }
+  return IsValidCell(caret) &&
+         (dynamic_cast<RZMenuItem*>(GetRowObject(caret).Get()) != nullptr || GetRow(caret.row).IsEmptyRow());
+}
+
+bool RZListTableBase::CanEmbedRecipe(AFXCmdUI* cmdUI) {
+  const bool enabled = IsCaretOnItemOrEmptyRow();
   if (cmdUI != nullptr) cmdUI->Enable(enabled);
   return enabled;
 }

@@ -117,7 +117,10 @@ class RZListTableBase : public RZMenuPropTable {
   virtual int InsertMenuItems(unsigned row, AFXDataObject* data) = 0;
   // Embeds a recipe chosen in the host's dialog at the caret row; 1 when something changed.
   int EmbedRecipe() override;
-  // Enabled when the caret row shows a menu item or is an empty row.
+  // Whether the caret cell is valid and its row shows a menu item or is an empty row: where
+  // a line can be embedded or inserted.
+  bool IsCaretOnItemOrEmptyRow();
+  // Enabled when the caret is on an item or empty row.
   virtual bool CanEmbedRecipe(AFXCmdUI* cmdUI);
   // Inserts a line at the caret; the base has no lines to insert.
   virtual void InsertLineAtCell();

@@ -12,7 +12,6 @@
 #include "host/ui/AFXRobot.h"
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/controls/RZRichEdit.h"
-#include "host/ui/resources/RZResourceModule.h"
 #include "host/ui/resources/RZResources.h"
 #include "menu/RZMenuView.h"
 #include "menu/RZMenuViewOwner.h"
@@ -40,9 +39,6 @@ class MenuViewLeavingTest : public PluginTableFixture {
  protected:
   void SetUp() override {
     PluginTableFixture::SetUp();
-    strings_.AddString(RZMenuView::kStrSaveChanges, "Enregistrer « %s » ?");
-    strings_.AddString(RZMenuView::kStrCannotSave, "« %s » ne peut pas être enregistré.");
-    RZResources::Instance().AddModuleFirst(&strings_);
     host_ = std::make_unique<HostWindow>(CRect(0, 0, 700, 700));
     view_ = host_->CreateChild(std::make_unique<RZMenuView>(host_.get()),
                                AFXCreateParams{"", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 600), 501});
@@ -58,11 +54,17 @@ class MenuViewLeavingTest : public PluginTableFixture {
     view_ = nullptr;
     host_.reset();
     menu_ = nullptr;
-    RZResources::Instance().RemoveModule(&strings_);
     PluginTableFixture::TearDown();
   }
 
   RZRichEdit* Field(unsigned id) const { return dynamic_cast<RZRichEdit*>(view_->GetDlgItem(id)); }
+
+  // The text of a save question about the menu.
+  static std::string Question(unsigned stringId) {
+    std::string text = RZResources::Instance().LoadString(stringId);
+    text.replace(text.find("%s"), 2, "Menu du dimanche");
+    return text;
+  }
 
   void SetTexts(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) menu_->AddItem(-1)->SetText(text);
@@ -73,7 +75,6 @@ class MenuViewLeavingTest : public PluginTableFixture {
     return texts;
   }
 
-  RZResourceModule strings_{"host strings"};
   OwnerRecorder owner_;
   std::unique_ptr<HostWindow> host_;
   RZMenuView* view_ = nullptr;
@@ -133,7 +134,7 @@ class MenuViewValidateTest : public MenuViewLeavingTest, public testing::WithPar
 TEST_P(MenuViewValidateTest, ValidateAsksAndAnswers) {
   SetTexts({"Soupe"});
   AFXRobot robot;
-  robot.ExpectMessageBoxText("Enregistrer « Menu du dimanche » ?", GetParam().button);
+  robot.ExpectMessageBoxText(Question(RZMenuView::kStrSaveChanges), GetParam().button);
   EXPECT_EQ(view_->Validate(), GetParam().validateAnswer);
   robot.Verify();
   EXPECT_NE(owner_.flags & RZMenuViewOwner::kValidating, 0u);
@@ -157,10 +158,10 @@ TEST_F(MenuViewLeavingTest, UnchangedMenuLeavesWithoutAQuestion) {
 TEST_F(MenuViewLeavingTest, CanSwitchRevertsOnNoAndStaysOnCancel) {
   SetTexts({"Soupe"});
   AFXRobot robot;
-  robot.ExpectMessageBoxText("Enregistrer « Menu du dimanche » ?", IDCANCEL);
+  robot.ExpectMessageBoxText(Question(RZMenuView::kStrSaveChanges), IDCANCEL);
   EXPECT_EQ(view_->CanSwitch(nullptr), 0);
   EXPECT_TRUE(view_->IsModified());
-  robot.ExpectMessageBoxText("Enregistrer « Menu du dimanche » ?", IDNO);
+  robot.ExpectMessageBoxText(Question(RZMenuView::kStrSaveChanges), IDNO);
   EXPECT_EQ(view_->CanSwitch(nullptr), 1);
   EXPECT_FALSE(view_->IsModified());
   EXPECT_EQ(view_->CanSwitch(menu_), 1) << "the current menu";
@@ -174,6 +175,51 @@ TEST_F(MenuViewLeavingTest, SwitchSavesWithoutAQuestionWhenConfirmationIsOff) {
   EXPECT_TRUE(robot.GetMessageBoxes().empty());
   EXPECT_FALSE(view_->IsModified());
 }
+
+TEST_F(MenuViewLeavingTest, SaveQuestionNamesTheMenuWithYesNoCancel) {
+  SetTexts({"Soupe"});
+  AFXRobot robot;
+  robot.ExpectMessageBoxText(Question(RZMenuView::kStrSaveChanges), IDCANCEL);
+  EXPECT_EQ(view_->Close(false), 0);
+  ASSERT_NE(robot.GetLastMessageBox(), nullptr);
+  EXPECT_EQ(robot.GetLastMessageBox()->text, "Voulez-vous enregistrer les modifications de « Menu du dimanche » ?");
+  EXPECT_EQ(robot.GetLastMessageBox()->buttons, (std::vector<int>{IDYES, IDNO, IDCANCEL}));
+  EXPECT_EQ(robot.GetLastMessageBox()->icon, MB_ICONQUESTION);
+  EXPECT_TRUE(view_->IsWindowVisible()) << "cancel keeps the editor on its menu";
+}
+
+struct CannotSaveCase {
+  bool forced;
+  int button;
+  int answer;
+  bool discarded;
+};
+
+class MenuViewCannotSaveTest : public MenuViewLeavingTest, public testing::WithParamInterface<CannotSaveCase> {};
+
+// A menu that was never stored cannot be saved: the editor offers to discard its changes.
+TEST_P(MenuViewCannotSaveTest, OkDiscardsAndCancelStays) {
+  AFXPtrLock<RZMenu> unsaved = MakeMenu("Menu du lundi", 4);
+  ASSERT_NE(unsaved->GetStatus(), 0);
+  unsaved->SetTitle("Menu du dimanche");
+  view_->SetMenu(unsaved);
+  unsaved->AddItem(-1)->SetText("Soupe");
+  ASSERT_TRUE(view_->IsModified());
+  AFXRobot robot;
+  robot.ExpectMessageBoxText(Question(RZMenuView::kStrCannotSave), GetParam().button);
+  EXPECT_EQ(view_->Close(GetParam().forced), GetParam().answer);
+  robot.Verify();
+  ASSERT_NE(robot.GetLastMessageBox(), nullptr);
+  EXPECT_EQ(robot.GetLastMessageBox()->buttons, (std::vector<int>{IDOK, IDCANCEL}));
+  EXPECT_EQ(robot.GetLastMessageBox()->icon, MB_ICONWARNING);
+  EXPECT_EQ(unsaved->GetItemCount(), GetParam().discarded ? 0 : 1);
+  EXPECT_EQ(view_->IsWindowVisible(), !GetParam().discarded);
+  view_->SetMenu(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MenuViewCannotSaveTest,
+                         testing::Values(CannotSaveCase{false, IDOK, 1, true}, CannotSaveCase{false, IDCANCEL, 0, false},
+                                         CannotSaveCase{true, IDOK, 1, true}, CannotSaveCase{true, IDCANCEL, 0, false}));
 
 TEST_F(MenuViewLeavingTest, ForcedCloseSavesAndHides) {
   SetTexts({"Soupe"});

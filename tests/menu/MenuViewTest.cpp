@@ -26,55 +26,9 @@
 #include "menu/RZMenuView.h"
 #include "resources/MenuViewResources.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
-#include "tests/table/PluginTableFixture.h"
+#include "tests/menu/MenuViewFixture.h"
 
 namespace {
-
-class MenuViewTest : public PluginTableFixture {
- protected:
-  void SetUp() override {
-    PluginTableFixture::SetUp();
-    host_ = std::make_unique<HostWindow>(CRect(0, 0, 1300, 700));
-    first_ = AddView(CRect(0, 0, 600, 600), 501);
-    second_ = AddView(CRect(620, 0, 1220, 600), 502);
-    ASSERT_NE(first_, nullptr);
-    ASSERT_NE(second_, nullptr);
-    menu_ = MakeMenu("Menu de la semaine", 4);
-    menu_->SetTitle("Menu de la semaine");
-    menu_->SetNotes("Sans gluten");
-    menu_->SetCourse(4, "Dîner");
-    first_->SetMenu(menu_);
-    second_->SetMenu(menu_);
-  }
-
-  void TearDown() override {
-    first_ = second_ = nullptr;
-    host_.reset();
-    menu_ = nullptr;
-    PluginTableFixture::TearDown();
-  }
-
-  RZMenuView* AddView(const CRect& rect, unsigned id) {
-    return host_->CreateChild(std::make_unique<RZMenuView>(host_.get()),
-                              AFXCreateParams{"", "", WS_CHILD | WS_VISIBLE, rect, id});
-  }
-
-  static RZRichEdit* Field(RZMenuView* view, unsigned id) { return dynamic_cast<RZRichEdit*>(view->GetDlgItem(id)); }
-  static RZComboBox* CourseBox(RZMenuView* view) { return dynamic_cast<RZComboBox*>(view->GetDlgItem(kMenuViewCourse)); }
-
-  // A control's rectangle in the view's client coordinates.
-  static CRect RectOf(RZMenuView* view, CWnd* control) {
-    CRect rect = control->GetWindowRect();
-    view->ScreenToClient(&rect);
-    return rect;
-  }
-  static CRect RectOf(RZMenuView* view, unsigned id) { return RectOf(view, view->GetDlgItem(id)); }
-
-  std::unique_ptr<HostWindow> host_;
-  RZMenuView* first_ = nullptr;
-  RZMenuView* second_ = nullptr;
-  AFXPtrLock<RZMenu> menu_;
-};
 
 TEST_F(MenuViewTest, InitialisesFieldsLimitsAndCourseNames) {
   auto* view = AddView(CRect(0, 610, 600, 690), 503);
@@ -129,6 +83,10 @@ TEST_F(MenuViewTest, KeepsTheLayoutOnEveryResize) {
     EXPECT_EQ(picture.top, 5);
     EXPECT_EQ(title.right, picture.left - 18);
     EXPECT_EQ(title.top, 5);
+    const CRect button = RectOf(first_, kMenuViewPictureButton);
+    EXPECT_EQ(button.right, picture.left - 3);
+    EXPECT_EQ(button.bottom, picture.bottom);
+    EXPECT_EQ(button.Size(), CSize(10, 11)) << "the size of its arrow";
   }
 }
 
@@ -317,32 +275,6 @@ TEST_F(MenuViewTest, ServicesGetTheMenuOrASelectionOfIt) {
   EXPECT_EQ(services.runs[2].subject, static_cast<AFXSubject*>(menu_.Get()));
   EXPECT_EQ(services.runs[3].subjectKind, kMenuTag);
   EXPECT_EQ(services.live, 0);
-}
-
-TEST_F(MenuViewTest, MediaShowsThePictureOrAPlaceholderAndFollowsOtherEditors) {
-  const std::vector<std::uint8_t>* png = RZResources::Instance().FindPicture("IMGE", 10600);
-  ASSERT_NE(png, nullptr);
-  auto* player = dynamic_cast<AFXMediaPlayer*>(second_->GetDlgItem(kMenuViewPicture));
-  ASSERT_NE(player, nullptr);
-  EXPECT_FALSE(player->HasImage());
-
-  menu_->SetImage(*png);
-  RZMenuMediaChanged changed;
-  changed.origin = nullptr;
-  menu_->Notify(changed);
-  EXPECT_TRUE(player->HasImage());
-  EXPECT_EQ(second_->GetPlaceholderFlag(), 0);
-
-  menu_->SetImage({0x89, 'P', 'N', 'G'});
-  second_->RefreshMedia();
-  EXPECT_EQ(second_->GetPlaceholderFlag(), 1);
-
-  menu_->RemoveImage();
-  menu_->SetVideoLink("/films/quiche.mov");
-  second_->RefreshMedia();
-  EXPECT_EQ(second_->GetPlaceholderFlag(), 0);
-  EXPECT_FALSE(player->HasImage());
-  EXPECT_FALSE(player->HasMovie()) << "without movie support a video link shows nothing";
 }
 
 TEST_F(MenuViewTest, LetsGoOfAnUnregisteredMenu) {
