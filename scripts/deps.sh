@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing Meals need, when some are missing.
 set -euo pipefail
 packages=(cmake ninja-build clang libclang-rt-14-dev g++ libsqlite3-dev sqlite3
-          libgtest-dev libgmock-dev libbenchmark-dev libpng-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

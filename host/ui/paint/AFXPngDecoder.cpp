@@ -1,36 +1,10 @@
 #include "host/ui/paint/AFXPngDecoder.h"
 
-#include <png.h>
-
-#include <cstring>
-#include <string>
-
-namespace {
-
-// The simplified libpng interface reports its errors in the image record instead of
-// jumping out of our code, so no C++ frame is skipped on a bad file.
-class PngImage {
- public:
-  PngImage() {
-    std::memset(&image_, 0, sizeof image_);
-    image_.version = PNG_IMAGE_VERSION;
-  }
-  ~PngImage() { png_image_free(&image_); }
-  PngImage(const PngImage&) = delete;
-  PngImage& operator=(const PngImage&) = delete;
-
-  png_image* get() { return &image_; }
-  std::string Message() const { return image_.message[0] ? image_.message : "unknown error"; }
-
- private:
-  png_image image_;
-};
-
-}  // namespace
+#include "host/ui/paint/AFXPngImage.h"
 
 RTCStatus AFXDecodePng(const std::uint8_t* data, std::size_t size, AFXImage& out) {
   if (data == nullptr || size == 0) return RTCStatus::Error("Image vide");
-  PngImage png;
+  AFXPngImage png;
   if (!png_image_begin_read_from_memory(png.get(), data, size)) {
     return RTCStatus::Error("Image PNG illisible : " + png.Message());
   }

@@ -7,9 +7,6 @@
 #include "host/rtc/RTCStatus.h"
 #include "host/ui/paint/AFXImage.h"
 
-// The largest picture accepted, in pixels (about 64 MB of pixels).
-inline constexpr std::size_t kMaxPicturePixels = 16u * 1024 * 1024;
-
 // Decodes `size` bytes at `data` into `out` (pixels as RGBA, and a copy of the bytes).
 // On failure `out` is left as it was.
 RTCStatus AFXDecodePng(const std::uint8_t* data, std::size_t size, AFXImage& out);

@@ -1,6 +1,6 @@
 #pragma once
-// A picture of the framework: decoded from PNG bytes (a resource, a file, the clipboard),
-// drawn at a point or tiled over a rectangle. Copies share the decoded pixels.
+// A picture of the framework: decoded from PNG or JPEG bytes (a resource, a file, the
+// clipboard), drawn at a point or tiled over a rectangle. Copies share the decoded pixels.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,14 +14,21 @@
 
 class CDC;
 
+// The largest file LoadFromFile reads. Any file can be offered as a picture (a video, say);
+// one larger than this is refused before it is read.
+inline constexpr std::uintmax_t kMaxPictureFileBytes = 256u * 1024 * 1024;
+
 class AfxCanvas {
  public:
   AfxCanvas() = default;
   explicit AfxCanvas(AFXImagePtr image) : image_(std::move(image)) {}
 
-  // Each load replaces the picture on success and leaves it as it was on failure.
+  // Each load replaces the picture on success and leaves it as it was on failure. The format
+  // is told by the leading bytes; bytes that are neither PNG nor JPEG are refused.
   RTCStatus LoadFromBytes(const std::uint8_t* data, std::size_t size);
   RTCStatus LoadFromBytes(const std::vector<std::uint8_t>& bytes) { return LoadFromBytes(bytes.data(), bytes.size()); }
+  // Reads the whole file only when its first bytes are those of a picture and it is no larger
+  // than kMaxPictureFileBytes.
   RTCStatus LoadFromFile(const std::string& path);
   // A picture of the resource chain, by number or by name, of type "IMGE" unless told.
   RTCStatus LoadFromResource(unsigned id, const std::string& type = "IMGE");

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "host/ui/paint/CDC.h"
 #include "host/ui/resources/RZResources.h"
+#include "tests/host/ui/paint/AllocationWatch.h"
+#include "tests/host/ui/paint/TestJpeg.h"
 
 namespace {
 
@@ -40,27 +45,106 @@ TEST(AfxCanvasTest, GreyAndPalettePicturesDecodeToo) {
   EXPECT_EQ(palette.GetImage()->rgba[4 * 1 + 2], 255);  // second pixel: palette entry 1, blue
 }
 
+TEST(AfxCanvasTest, LoadsJpegWithAPngFormOfTheSamePixels) {
+  AfxCanvas canvas;
+  const RTCStatus status = canvas.LoadFromBytes(MakeTestJpeg(16, 8, 200, 100, 50));
+  ASSERT_TRUE(status.ok()) << status.message();
+  EXPECT_EQ(canvas.GetSize(), CSize(16, 8));
+  const std::vector<std::uint8_t>& px = canvas.GetImage()->rgba;
+  ASSERT_EQ(px.size(), 16u * 8 * 4);
+  EXPECT_NEAR(px[0], 200, 8);
+  EXPECT_NEAR(px[1], 100, 8);
+  EXPECT_NEAR(px[2], 50, 8);
+  EXPECT_EQ(px[3], 255);
+  AfxCanvas fromPng;
+  ASSERT_TRUE(fromPng.LoadFromBytes(canvas.GetImage()->png).ok());
+  EXPECT_EQ(fromPng.GetImage()->rgba, px);
+}
+
 TEST(AfxCanvasTest, BadBytesAreAnErrorAndKeepThePicture) {
   AfxCanvas canvas;
   ASSERT_TRUE(canvas.LoadFromBytes(ReadSeed("rgba_2x2.png")).ok());
   const AFXImagePtr before = canvas.GetImage();
-  const std::vector<std::uint8_t> truncated = ReadSeed("truncated.png");
-  const std::vector<std::uint8_t> notPng = {'G', 'I', 'F', '8', '9', 'a', 0, 0};
-  for (const auto* bytes : {&truncated, &notPng}) {
-    const RTCStatus status = canvas.LoadFromBytes(*bytes);
-    EXPECT_FALSE(status.ok());
-    EXPECT_FALSE(status.message().empty());
-    EXPECT_EQ(canvas.GetImage(), before);
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* message;
+  };
+  std::vector<std::uint8_t> cutJpeg = MakeTestJpeg(16, 16, 10, 20, 30);
+  cutJpeg.resize(cutJpeg.size() / 2);
+  const Case cases[] = {
+      {"truncated PNG", ReadSeed("truncated.png"), "Image PNG illisible"},
+      {"truncated JPEG", cutJpeg, "Image JPEG illisible"},
+      {"GIF", {'G', 'I', 'F', '8', '9', 'a', 0, 0}, "n'est pas une image PNG ou JPEG"},
+      {"half a PNG signature", {0x89, 'P', 'N', 'G'}, "n'est pas une image PNG ou JPEG"},
+      {"nothing", {}, "n'est pas une image PNG ou JPEG"},
+  };
+  for (const Case& c : cases) {
+    const RTCStatus status = canvas.LoadFromBytes(c.bytes);
+    EXPECT_FALSE(status.ok()) << c.name;
+    EXPECT_NE(status.message().find(c.message), std::string::npos) << c.name << ": " << status.message();
+    EXPECT_EQ(canvas.GetImage(), before) << c.name;
   }
   AfxCanvas empty;
   EXPECT_FALSE(empty.LoadFromBytes(nullptr, 0).ok());
   EXPECT_FALSE(empty.IsValid());
 }
 
-TEST(AfxCanvasTest, MissingFileIsAnError) {
-  AfxCanvas canvas;
-  EXPECT_FALSE(canvas.LoadFromFile("/nonexistent/picture.png").ok());
-  EXPECT_TRUE(canvas.LoadFromFile(std::string(MEALS_PNG_CORPUS) + "/rgba_2x2.png").ok());
+class AfxCanvasFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("meals-canvas-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // A file of `bytes`, made `size` bytes long (with a hole, which costs no disk) when larger.
+  std::string Write(const char* name, const std::vector<std::uint8_t>& bytes, std::uintmax_t size = 0) {
+    const std::filesystem::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+    if (size > bytes.size()) std::filesystem::resize_file(path, size);
+    return path.string();
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(AfxCanvasFileTest, LoadsPictureFilesAndRefusesOthersWithoutReadingThem) {
+  const std::vector<std::uint8_t> pngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const std::vector<std::uint8_t> avi = {'R', 'I', 'F', 'F', 0x24, 0, 0, 0, 'A', 'V', 'I', ' ', 'L', 'I', 'S', 'T'};
+  struct Case {
+    std::string path;
+    CSize size;           // of the picture loaded
+    const char* message;  // of the refusal
+  };
+  const Case cases[] = {
+      {Write("photo.jpg", MakeTestJpeg(24, 16, 0, 128, 255)), {24, 16}, nullptr},
+      {Write("picture.png", ReadSeed("gray_3x1.png")), {3, 1}, nullptr},
+      {Write("film.avi", avi, 3ull << 30), {}, "n'est pas une image PNG ou JPEG"},
+      {Write("empty.jpg", {}), {}, "n'est pas une image PNG ou JPEG"},
+      {Write("huge.png", pngSignature, kMaxPictureFileBytes + 1), {}, "est trop grand"},
+      {Write("signature.jpg", {0xFF, 0xD8, 0xFF}), {}, "Image JPEG illisible"},
+      {(folder_ / "absent.png").string(), {}, "Impossible d'ouvrir le fichier"},
+      {folder_.string(), {}, "Impossible d'ouvrir le fichier"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    AfxCanvas canvas;
+    ASSERT_TRUE(canvas.LoadFromBytes(ReadSeed("rgba_2x2.png")).ok());
+    const AFXImagePtr before = canvas.GetImage();
+    ResetLargestAllocation();
+    const RTCStatus status = canvas.LoadFromFile(c.path);
+    if (c.message == nullptr) {
+      EXPECT_TRUE(status.ok()) << status.message();
+      EXPECT_EQ(canvas.GetSize(), c.size);
+    } else {
+      EXPECT_FALSE(status.ok());
+      EXPECT_NE(status.message().find(c.message), std::string::npos) << status.message();
+      EXPECT_EQ(canvas.GetImage(), before);
+      EXPECT_LT(LargestAllocation(), 64u * 1024);
+    }
+  }
 }
 
 TEST(AfxCanvasTest, LoadsPicturesOfTheResourceChainByNumberOrName) {
