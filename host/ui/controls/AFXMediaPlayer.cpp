@@ -42,7 +42,7 @@ void AFXMediaPlayer::OnPaint(CDC& dc) {
   if (GetStyle() & WS_BORDER) AFXControlLook::DrawSunken(dc, client);
   dc.IntersectClipRect(client);
   if (picture_.IsValid()) {
-    picture_.DrawCentered(dc, client);
+    picture_.DrawFitted(dc, client);
   } else if (HasMovie()) {
     const std::size_t slash = movie_.find_last_of('/');
     const std::string name = slash == std::string::npos ? movie_ : movie_.substr(slash + 1);

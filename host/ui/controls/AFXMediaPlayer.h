@@ -1,5 +1,6 @@
 #pragma once
-// The framework's media player: shows a picture, or stands for a movie given by its path.
+// The framework's media player: shows a picture (scaled down to fit when it is larger than
+// the player), or stands for a movie given by its path.
 // Movies are never decoded or run here: the player keeps the path and shows the file's
 // name. A host that cannot show movies at all switches movie support off. The picture can
 // be copied to and pasted from the clipboard (AFXClipboardSlot).

@@ -26,6 +26,13 @@ std::string Num(double v) {
   return s;
 }
 
+// A scale factor, with the precision that a large picture drawn small needs.
+std::string Factor(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6g", v);
+  return buffer;
+}
+
 std::string RectAttributes(const CRect& r) {
   return "x=\"" + std::to_string(r.left) + "\" y=\"" + std::to_string(r.top) + "\" width=\"" +
          std::to_string(r.Width()) + "\" height=\"" + std::to_string(r.Height()) + "\"";
@@ -193,10 +200,16 @@ std::string AFXSvgRenderer::Render(const AFXDisplayList& list) const {
       }
       case AFXOpKind::kPicture: {
         if (!op.image) break;
-        const std::string clip = op.clip == op.rect ? "" : " clip-path=\"url(#" + defs.Clip(op.clip) + ")\"";
         const std::string id = defs.Image(op.image);
-        out += "<use xlink:href=\"#" + id + "\" x=\"" + std::to_string(op.rect.left) + "\" y=\"" + std::to_string(op.rect.top) +
-               "\"" + clip + "/>\n";
+        // The picture is moved (and scaled to its rectangle) inside a group that carries the
+        // clip: a clip on the <use> itself would move with the picture.
+        std::string place = "translate(" + std::to_string(op.rect.left) + "," + std::to_string(op.rect.top) + ")";
+        if (op.rect.Size() != CSize(op.image->width, op.image->height)) {
+          place += " scale(" + Factor(static_cast<double>(op.rect.Width()) / op.image->width) + "," +
+                   Factor(static_cast<double>(op.rect.Height()) / op.image->height) + ")";
+        }
+        const std::string use = "<use xlink:href=\"#" + id + "\" transform=\"" + place + "\"/>";
+        out += op.clip == op.rect ? use + "\n" : "<g clip-path=\"url(#" + defs.Clip(op.clip) + ")\">" + use + "</g>\n";
         break;
       }
     }

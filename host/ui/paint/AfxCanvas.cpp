@@ -86,4 +86,20 @@ void AfxCanvas::DrawCentered(CDC& dc, const CRect& rect) const {
   Draw(dc, CPoint(rect.left + (rect.Width() - GetWidth()) / 2, rect.top + (rect.Height() - GetHeight()) / 2));
 }
 
+void AfxCanvas::DrawFitted(CDC& dc, const CRect& rect) const {
+  if (!IsValid() || rect.IsRectEmpty()) return;
+  if (GetWidth() <= rect.Width() && GetHeight() <= rect.Height()) {
+    DrawCentered(dc, rect);
+    return;
+  }
+  // The larger of the two reductions, computed in integers so that no side overflows rect.
+  const long long w = GetWidth();
+  const long long h = GetHeight();
+  CSize fitted(rect.Width(), static_cast<int>(h * rect.Width() / w));
+  if (fitted.cy > rect.Height()) fitted = CSize(static_cast<int>(w * rect.Height() / h), rect.Height());
+  fitted = CSize(std::max(1, fitted.cx), std::max(1, fitted.cy));
+  const CPoint at(rect.left + (rect.Width() - fitted.cx) / 2, rect.top + (rect.Height() - fitted.cy) / 2);
+  dc.DrawImage(image_, CRect(at, fitted));
+}
+
 void AfxCanvas::Tile(CDC& dc, const CRect& rect) const { dc.TileImage(image_, rect); }

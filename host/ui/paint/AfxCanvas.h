@@ -45,6 +45,8 @@ class AfxCanvas {
   void Draw(CDC& dc, CPoint at) const;
   // Centred in `rect` (pictures in table cells and picture buttons).
   void DrawCentered(CDC& dc, const CRect& rect) const;
+  // Centred in `rect`, scaled down (keeping its proportions) when it is larger.
+  void DrawFitted(CDC& dc, const CRect& rect) const;
   void Tile(CDC& dc, const CRect& rect) const;
 
   bool operator==(const AfxCanvas& other) const { return image_ == other.image_; }

@@ -357,10 +357,15 @@ int CDC::DrawText(std::string_view text, const CRect& rect, unsigned flags) {
 }
 
 void CDC::DrawImage(const AFXImagePtr& image, CPoint at) {
-  if (!image || image->width <= 0 || image->height <= 0) return;
+  if (!image) return;
+  DrawImage(image, CRect(at, CSize(image->width, image->height)));
+}
+
+void CDC::DrawImage(const AFXImagePtr& image, const CRect& rect) {
+  if (!image || image->width <= 0 || image->height <= 0 || rect.IsRectEmpty()) return;
   AFXDisplayOp op;
   op.kind = AFXOpKind::kPicture;
-  op.rect = CRect(ToDevice(at), CSize(image->width, image->height));
+  op.rect = ToDevice(rect);
   op.image = image;
   const CRect box = op.rect;
   AddClipped(std::move(op), box);

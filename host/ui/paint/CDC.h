@@ -129,6 +129,8 @@ class CDC {
   // --- pictures
   // The whole picture with its top left at `at`.
   void DrawImage(const AFXImagePtr& image, CPoint at);
+  // The whole picture scaled to fill `rect`.
+  void DrawImage(const AFXImagePtr& image, const CRect& rect);
   // Copies of the picture side by side from the top left of `rect`, cut at its edges.
   void TileImage(const AFXImagePtr& image, const CRect& rect);
 

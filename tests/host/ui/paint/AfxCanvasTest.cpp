@@ -185,4 +185,23 @@ TEST(AfxCanvasTest, DrawsAtAPointCentredAndTiled) {
   EXPECT_TRUE(none.GetDisplayList().Empty());
 }
 
+TEST(AfxCanvasTest, FittedPicturesShrinkToTheirRectangleKeepingTheirShape) {
+  AfxCanvas canvas;  // 32 x 32
+  ASSERT_TRUE(canvas.LoadFromBytes(MakeTestJpeg(32, 32, 200, 100, 50)).ok());
+  const struct {
+    CRect rect;
+    CRect drawn;
+  } cases[] = {
+      {CRect(0, 0, 40, 40), CRect(4, 4, 36, 36)},     // smaller: centred at its own size
+      {CRect(0, 0, 16, 8), CRect(4, 0, 12, 8)},       // too tall: the height decides
+      {CRect(10, 0, 18, 100), CRect(10, 46, 18, 54)},  // too wide: the width decides
+  };
+  for (const auto& c : cases) {
+    CDC dc;
+    canvas.DrawFitted(dc, c.rect);
+    ASSERT_EQ(dc.GetDisplayList().Ops().size(), 1u);
+    EXPECT_EQ(dc.GetDisplayList().Ops()[0].rect, c.drawn) << c.rect.Width() << "x" << c.rect.Height();
+  }
+}
+
 }  // namespace

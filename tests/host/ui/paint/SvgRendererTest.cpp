@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "host/ui/paint/CDC.h"
 
 namespace {
@@ -51,6 +53,21 @@ TEST(SvgRendererTest, FillsPatternsAndClipsBecomeSvgElements) {
   EXPECT_NE(svg.find("<clipPath id=\"c0\"><rect x=\"0\" y=\"60\" width=\"10\""), std::string::npos);
   EXPECT_NE(svg.find("clip-path=\"url(#c0)\""), std::string::npos);
   EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
+}
+
+TEST(SvgRendererTest, PicturesAreScaledToTheirRectangleAndClippedInPlace) {
+  auto image = std::make_shared<AFXImage>();
+  image->width = 40;
+  image->height = 20;
+  image->png = {1, 2, 3};
+  CDC dc(CRect(0, 0, 100, 100));
+  dc.IntersectClipRect(CRect(0, 0, 15, 100));
+  dc.DrawImage(image, CRect(10, 10, 20, 15));
+  const std::string svg = AFXSvgRenderer(CSize(100, 100)).Render(dc.GetDisplayList());
+  // The clip stays where the window put it; only the picture moves and shrinks.
+  EXPECT_NE(svg.find("<g clip-path=\"url(#c0)\"><use xlink:href=\"#i0\" transform=\"translate(10,10) scale(0.25,0.25)\"/></g>"),
+            std::string::npos)
+      << svg;
 }
 
 TEST(SvgRendererTest, MnemonicIsUnderlined) {
