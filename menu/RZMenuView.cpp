@@ -19,6 +19,7 @@
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/CDataExchange.h"
 #include "host/ui/controls/AFXBitmapButton.h"
+#include "host/ui/controls/AFXControl.h"
 #include "host/ui/controls/AFXStatic.h"
 #include "host/ui/controls/RZComboBox.h"
 #include "host/ui/controls/RZRichEdit.h"
@@ -53,6 +54,21 @@ CRect RectInParent(const CWnd& parent, const CWnd& control) {
   CRect rect = control.GetWindowRect();
   parent.ScreenToClient(&rect);
   return rect;
+}
+
+// The size of a label's text on one line, in the label's font.
+CSize TextSize(CWnd* label) {
+  CDC dc;
+  if (const auto* control = dynamic_cast<const AFXControl*>(label)) {
+    dc.SelectObject(control->GetFont());
+  }
+  return dc.GetTextExtent(label->GetWindowText());
+}
+
+// Half of what the border of a bordered field takes from its height (or width).
+int HalfBorder(CWnd* field) {
+  const auto* bordered = dynamic_cast<const RZBorder<RZRichEdit>*>(field);
+  return bordered != nullptr ? bordered->GetBorderSize().cy / 2 : 0;
 }
 
 }  // namespace
@@ -214,27 +230,31 @@ void RZMenuView::SetLayout() {
   }
   auto width = [this](CWnd* control) { return RectInParent(*this, *control).Width(); };
   auto height = [this](CWnd* control) { return RectInParent(*this, *control).Height(); };
+  // The two header labels keep their template width, but never cut their text in the
+  // preferences' font.
+  auto labelWidth = [&](CWnd* label) { return std::max(width(label), TextSize(label).cx); };
+  const int halfBorder = HalfBorder(title);
   using E = AFXEdge;
 
   AttachEdge(titleLabel, E::kLeft, nullptr, E::kLeft, 5);
-  SetFixedWidth(titleLabel, width(titleLabel));
-  AttachEdge(titleLabel, E::kBottom, title, E::kBottom, 0);
+  SetFixedWidth(titleLabel, labelWidth(titleLabel));
+  AttachEdge(titleLabel, E::kBottom, title, E::kBottom, -halfBorder);
   SetFixedHeight(titleLabel, height(titleLabel));
 
   AttachEdge(title, E::kLeft, titleLabel, E::kRight, 5);
   AttachEdge(title, E::kRight, picture, E::kLeft, -18);
   AttachEdge(title, E::kTop, nullptr, E::kTop, 5);
-  SetFixedHeight(title, height(title));
+  SetFixedHeight(title, height(title) + halfBorder);
 
   AttachEdge(quantitiesLabel, E::kLeft, nullptr, E::kLeft, 5);
-  SetFixedWidth(quantitiesLabel, width(quantitiesLabel));
-  AttachEdge(quantitiesLabel, E::kBottom, servings, E::kBottom, 0);
+  SetFixedWidth(quantitiesLabel, labelWidth(quantitiesLabel));
+  AttachEdge(quantitiesLabel, E::kBottom, servings, E::kBottom, -halfBorder);
   SetFixedHeight(quantitiesLabel, height(quantitiesLabel));
 
   AttachEdge(servings, E::kLeft, quantitiesLabel, E::kRight, 5);
   SetFixedWidth(servings, width(servings));
   AttachEdge(servings, E::kTop, title, E::kBottom, 5);
-  SetFixedHeight(servings, height(servings));
+  SetFixedHeight(servings, height(servings) + halfBorder);
 
   AttachEdge(button, E::kLeft, servings, E::kRight, 5);
   SetFixedWidth(button, width(button) + 4);
@@ -257,16 +277,16 @@ void RZMenuView::SetLayout() {
   AttachEdge(table_, E::kBottom, courseBox_, E::kTop, -5);
 
   AttachEdge(notesLabel, E::kLeft, nullptr, E::kLeft, 5);
-  SetFixedWidth(notesLabel, width(notesLabel));
+  SetFixedWidth(notesLabel, TextSize(notesLabel).cx);
   AttachEdge(notesLabel, E::kBottom, notes, E::kTop, -2);
-  SetFixedHeight(notesLabel, height(notesLabel));
+  SetFixedHeight(notesLabel, TextSize(notesLabel).cy);
 
   AttachEdge(courseLabel, E::kRight, courseBox_, E::kLeft, -5);
-  SetFixedWidth(courseLabel, width(courseLabel));
+  SetFixedWidth(courseLabel, TextSize(courseLabel).cx);
   AttachEdge(courseLabel, E::kBottom, notes, E::kTop, -2);
-  SetFixedHeight(courseLabel, height(courseLabel));
+  SetFixedHeight(courseLabel, TextSize(courseLabel).cy);
 
-  AttachEdge(courseBox_, E::kRight, notes, E::kRight, 0);
+  AttachEdge(courseBox_, E::kRight, notes, E::kRight, -HalfBorder(notes));
   SetFixedWidth(courseBox_, kCourseWidth);
   AttachEdge(courseBox_, E::kBottom, notes, E::kTop, -5);
   SetFixedHeight(courseBox_, kCourseHeight);

@@ -20,14 +20,14 @@ AFXDialogTemplate MenuViewTemplate() {
   t.rect = CRect(0, 0, 292, 264);
   t.items = {
       {kMenuViewTitleLabel, "Static", "Titre", CRect(7, 10, 44, 18), kLabel},
-      {kMenuViewTitle, "RichEdit", "", CRect(44, 7, 198, 21), kField},
+      {kMenuViewTitle, "RZBorder<RZRichEdit>", "", CRect(44, 7, 198, 21), kField},
       {kMenuViewQuantitiesLabel, "Static", "Changer les quantités", CRect(7, 24, 77, 32), kLabel},
-      {kMenuViewServings, "RichEdit", "", CRect(78, 21, 120, 35), kField},
+      {kMenuViewServings, "RZBorder<RZRichEdit>", "", CRect(78, 21, 120, 35), kField},
       {kMenuViewQuantityButton, "Button", "Définir les portions", CRect(122, 21, 202, 35), kButton},
-      {kMenuViewPicture, "RZMediaPlayer", "", CRect(208, 7, 285, 35), WS_CHILD | WS_VISIBLE},
+      {kMenuViewPicture, "RZBorder<RZMediaPlayer>", "", CRect(208, 7, 285, 35), WS_CHILD | WS_VISIBLE},
       {kMenuViewNotesLabel, "Static", "Remarques sur le menu", CRect(7, 188, 56, 196), kLabel},
       {kMenuViewCourseLabel, "Static", "Déroulement", CRect(86, 188, 127, 196), kLabel},
-      {kMenuViewNotes, "RichEdit", "", CRect(7, 200, 285, 257), kNotesField},
+      {kMenuViewNotes, "RZBorder<RZRichEdit>", "", CRect(7, 200, 285, 257), kNotesField},
   };
   return t;
 }

@@ -19,6 +19,7 @@
 #include "host/ui/AFXKeys.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/controls/AFXMediaPlayer.h"
+#include "host/ui/paint/AFXWindowPainter.h"
 #include "host/ui/controls/RZComboBox.h"
 #include "host/ui/resources/RZResources.h"
 #include "host/ui/controls/RZRichEdit.h"
@@ -72,7 +73,7 @@ TEST_F(MenuViewTest, KeepsTheLayoutOnEveryResize) {
     EXPECT_EQ(notes.Height(), RZMenuView::kNotesHeight);
     EXPECT_EQ(notes.left, 5);
     EXPECT_EQ(notes.right, client.right - 5);
-    EXPECT_EQ(course.right, notes.right);
+    EXPECT_EQ(course.right, notes.right - 2) << "half the notes field's border";
     EXPECT_EQ(course.bottom, notes.top - 5);
     EXPECT_EQ(course.Width(), RZMenuView::kCourseWidth);
     EXPECT_EQ(table.top, picture.bottom + 5);
@@ -83,6 +84,15 @@ TEST_F(MenuViewTest, KeepsTheLayoutOnEveryResize) {
     EXPECT_EQ(picture.top, 5);
     EXPECT_EQ(title.right, picture.left - 18);
     EXPECT_EQ(title.top, 5);
+    const CRect titleLabel = RectOf(first_, kMenuViewTitleLabel);
+    EXPECT_EQ(titleLabel.bottom, title.bottom - 2) << "half the title field's border";
+    // Labels are as wide as their texts.
+    for (unsigned label : {kMenuViewNotesLabel, kMenuViewCourseLabel, kMenuViewQuantitiesLabel}) {
+      const AFXDisplayList painted = AFXWindowPainter::Snapshot(*first_->GetDlgItem(label));
+      const AFXDisplayOp* text = painted.FindText(first_->GetDlgItemText(label));
+      ASSERT_NE(text, nullptr) << label << painted.DescribeTexts();
+      EXPECT_LE(text->rect.Width(), RectOf(first_, label).Width()) << label;
+    }
     const CRect button = RectOf(first_, kMenuViewPictureButton);
     EXPECT_EQ(button.right, picture.left - 3);
     EXPECT_EQ(button.bottom, picture.bottom);

@@ -29,7 +29,9 @@ void RegisterAs(const char* className) {
   RegisterAs<RZListBox>("ListBox");
   RegisterAs<RZTabCtrl>("Tab");
   RegisterAs<AFXMediaPlayer>("MediaPlayer");
-  RegisterAs<RZBorder<RZMediaPlayer>>("RZMediaPlayer");
+  // The host's bordered fields.
+  RegisterAs<RZBorder<RZRichEdit>>("RZBorder<RZRichEdit>");
+  RegisterAs<RZBorder<RZMediaPlayer>>("RZBorder<RZMediaPlayer>");
   return true;
 }();
 
