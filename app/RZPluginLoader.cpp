@@ -14,7 +14,10 @@ RTCStatus RZPluginLoader::Load(const std::string& path) {
   if (!std::filesystem::exists(path)) {
     return RTCStatus::Error("module d'extension introuvable : " + path);
   }
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The library stays mapped until the process ends, even once let go of: what it leaves
+  // behind (its process-wide clipboard, data sources on the clipboard, its resource module)
+  // keeps pointing into its code and data.
+  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle_) {
     const char* why = dlerror();
     return RTCStatus::Error("impossible de charger le module d'extension " + path + " : " + (why ? why : "?"));

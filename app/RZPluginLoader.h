@@ -10,7 +10,7 @@ class RZPluginLoader {
   RZPluginLoader() = default;
   RZPluginLoader(const RZPluginLoader&) = delete;
   RZPluginLoader& operator=(const RZPluginLoader&) = delete;
-  // Unloads the library.
+  // Lets go of the library, which stays loaded until the process ends.
   ~RZPluginLoader();
 
   // Loads the library at `path` and checks that it has both entry points.

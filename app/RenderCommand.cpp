@@ -1,27 +1,48 @@
 #include "app/RenderCommand.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "app/DemoDialog.h"
+#include "app/SampleMenu.h"
+#include "host/model/RZTags.h"
+#include "host/ui/AFXEventQueue.h"
+#include "host/ui/CDialog.h"
 #include "host/ui/paint/AFXSvgRenderer.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 #include "host/ui/paint/CDC.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage : meals render demo --out FICHIER.svg\n";
+constexpr const char* kUsage =
+    "usage : meals render demo --out FICHIER.svg\n"
+    "        meals render menu-editor --out FICHIER.svg\n";
 constexpr int kFrame = 1;     // the window's outline
 constexpr int kCaption = 24;  // the caption bar's height
+// The plug-in's menu editor is the dialog made from this template.
+constexpr unsigned kMenuEditorTemplate = 9102;
+// The main window's size for the menu editor: the editor gets the Meals window's large area,
+// wide enough for the header on one line and tall enough for every line of the sample.
+constexpr int kMainWidth = 900;
+constexpr int kMainHeight = 520;
 
 int Usage(const std::string& message) {
   std::fprintf(stderr, "meals render : %s\n%s", message.c_str(), kUsage);
   return 2;
 }
 
-// The frame and caption bar of a top-level window around its client area, then the
-// client's own drawing below the caption.
-AFXDisplayList Framed(CWnd& window, CSize* size) {
+int Failed(const std::string& message) {
+  std::fprintf(stderr, "meals render : %s\n", message.c_str());
+  return 1;
+}
+
+// The frame and caption bar of a top-level window around a client area of `window`'s size,
+// then what the screen shows there: `shown`'s drawing, moved by `offset` (`window`'s place in
+// `shown`), below the caption.
+AFXDisplayList Framed(CWnd& window, CWnd& shown, CPoint offset, const std::string& caption, CSize* size) {
   const CRect client = window.GetClientRect();
   *size = CSize(client.Width() + 2 * kFrame, client.Height() + kCaption + 2 * kFrame);
   CDC dc(CRect(CPoint(0, 0), *size));
@@ -30,7 +51,7 @@ AFXDisplayList Framed(CWnd& window, CSize* size) {
   dc.SelectObject(CFont("Sans", 14, 700));
   dc.SetTextColor(RGB(255, 255, 255));
   dc.SetBkMode(TRANSPARENT);
-  dc.DrawText(window.GetWindowText(), CRect(kFrame + 8, kFrame, size->cx - kFrame - 30, kFrame + kCaption),
+  dc.DrawText(caption, CRect(kFrame + 8, kFrame, size->cx - kFrame - 30, kFrame + kCaption),
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   // The close box.
   const CRect close(size->cx - kFrame - 22, kFrame + 4, size->cx - kFrame - 6, kFrame + 20);
@@ -38,13 +59,103 @@ AFXDisplayList Framed(CWnd& window, CSize* size) {
   dc.DrawText("\xC3\x97", close, DT_CENTER | DT_VCENTER | DT_SINGLELINE);  // U+00D7
   dc.SetViewportOrg(kFrame, kFrame + kCaption);
   dc.IntersectClipRect(client);
-  AFXWindowPainter::PaintTree(window, dc);
+  dc.OffsetViewportOrg(-offset.x, -offset.y);
+  AFXWindowPainter::PaintTree(shown, dc);
   return dc.TakeDisplayList();
+}
+
+int WritePicture(const AFXDisplayList& list, CSize size, const std::string& out) {
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file << AFXSvgRenderer(size).Render(list);
+  file.close();
+  return file ? 0 : Failed("impossible d'écrire " + out);
+}
+
+int RenderDemo(const std::string& out) {
+  DemoDialog dialog;
+  if (!dialog.Create()) {
+    return Failed("la fenêtre de démonstration n'a pas pu être créée");
+  }
+  CSize size;
+  const AFXDisplayList list = Framed(dialog, dialog, CPoint(), dialog.GetWindowText(), &size);
+  return WritePicture(list, size, out);
+}
+
+// The dialog made from `templateId` in `window`'s tree, `window` included; null when none.
+// Found by a property of the host's dialog class, since the plug-in's own classes are not
+// known here.
+CDialog* FindDialog(CWnd& window, unsigned templateId) {
+  if (auto* dialog = dynamic_cast<CDialog*>(&window); dialog != nullptr && dialog->GetTemplateId() == templateId) {
+    return dialog;
+  }
+  for (std::size_t i = 0; i < window.GetChildCount(); ++i) {
+    if (CDialog* found = FindDialog(*window.GetChild(i), templateId)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+// A folder of the command's own, removed with everything in it when the command ends.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "meals-render-XXXXXX").string();
+    if (mkdtemp(name.data()) != nullptr) {
+      path_ = name;
+    }
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  // Empty when the folder could not be made.
+  const std::filesystem::path& GetPath() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
+  const TemporaryFolder folder;
+  if (folder.GetPath().empty()) {
+    return Failed("impossible de créer un dossier temporaire");
+  }
+  RZHostOptions sampleOptions = options;
+  sampleOptions.storePath = (folder.GetPath() / "exemple.db").string();
+  RZMealsHost host;
+  RTCStatus status = host.Start(sampleOptions);
+  if (status.ok()) status = CreateSampleMenu();
+  if (status.ok()) status = host.OpenView(kMenuTag, kSampleMenuTitle);
+  if (!status.ok()) {
+    return Failed(status.message());
+  }
+  RZMainFrame* frame = host.GetMainFrame();
+  frame->MoveWindow(CRect(0, 0, kMainWidth, kMainHeight));
+  // The idle work a person's screen would have done: command states (the quantity button's
+  // text) and the painting that follows.
+  AFXEventQueue::Instance().RunUntilIdle();
+  CDialog* editor = FindDialog(*frame, kMenuEditorTemplate);
+  if (editor == nullptr || !editor->IsWindowVisible()) {
+    return Failed("la vue Menus n'a pas montré l'éditeur de menus");
+  }
+  // The editor lets the Meals window's background show through it: the picture is the part
+  // of the Meals window that the editor covers.
+  CWnd& meals = *editor->GetParent();
+  CRect place = editor->GetWindowRect();
+  meals.ScreenToClient(&place);
+  CSize size;
+  const AFXDisplayList list =
+      Framed(*editor, meals, place.TopLeft(), std::string("Menu \xE2\x80\x93 ") + kSampleMenuTitle, &size);  // U+2013
+  return WritePicture(list, size, out);
 }
 
 }  // namespace
 
-int RunRenderCommand(const std::vector<std::string>& args) {
+int RunRenderCommand(const std::vector<std::string>& args, const RZHostOptions& options) {
   std::string what;
   std::string out;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -58,23 +169,11 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     }
   }
   if (what.empty()) return Usage("que faut-il dessiner ?");
-  if (what != "demo") return Usage("fenêtre inconnue : " + what + " (connue : demo)");
+  if (what != "demo" && what != "menu-editor") {
+    return Usage("fenêtre inconnue : " + what + " (connues : demo, menu-editor)");
+  }
   if (out.empty()) return Usage("l'option --out FICHIER.svg est obligatoire");
 
   AFXWindowPainter::Install();
-  DemoDialog dialog;
-  if (!dialog.Create()) {
-    std::fprintf(stderr, "meals render : la fenêtre de démonstration n'a pas pu être créée\n");
-    return 1;
-  }
-  CSize size;
-  const AFXDisplayList list = Framed(dialog, &size);
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << AFXSvgRenderer(size).Render(list);
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "meals render : impossible d'écrire %s\n", out.c_str());
-    return 1;
-  }
-  return 0;
+  return what == "demo" ? RenderDemo(out) : RenderMenuEditor(out, options);
 }

@@ -1,9 +1,14 @@
 #pragma once
 // `meals render WHAT --out FILE.svg`: draws a window of the framework into an SVG picture,
 // with a window frame and caption around it as a desktop shows it. WHAT is "demo" (the
-// demonstration dialog). `args` are the words after "render". Exit status: 0 done, 1 the
-// file could not be written, 2 a wrong command line (with a message on stderr).
+// demonstration dialog) or "menu-editor" (the plug-in's menu editor showing a sample menu,
+// in the Meals view the program opens on a store of its own, made and removed by the
+// command: the person's store is never opened). `args` are the words after "render";
+// `options` name the plug-in to load. Exit status: 0 done, 1 the picture could not be made
+// or written, 2 a wrong command line (with a message on stderr).
 #include <string>
 #include <vector>
 
-int RunRenderCommand(const std::vector<std::string>& args);
+#include "app/RZMealsHost.h"
+
+int RunRenderCommand(const std::vector<std::string>& args, const RZHostOptions& options);

@@ -15,6 +15,9 @@ constexpr const char* kUsage =
     "  registrations   affiche ce que le module d'extension a enregistré\n"
     "  render demo --out FICHIER.svg\n"
     "                  dessine la fenêtre de démonstration dans une image SVG\n"
+    "  render menu-editor --out FICHIER.svg\n"
+    "                  dessine l'éditeur de menus montrant un menu d'exemple, pris\n"
+    "                  dans des données temporaires (les vôtres ne sont pas ouvertes)\n"
     "Les données sont dans $MEALS_DB, sinon $XDG_DATA_HOME/meals/meals.db,\n"
     "sinon ~/.local/share/meals/meals.db.\n";
 
@@ -59,6 +62,10 @@ int main(int argc, char** argv) {
   }
 
   AFXWindowPainter::Install();
+  // Drawing opens no store of the person's: what needs documents makes a store of its own.
+  if (!command.empty() && command[0] == "render") {
+    return RunRenderCommand(std::vector<std::string>(command.begin() + 1, command.end()), options);
+  }
   RZMealsHost host;
   const RTCStatus status = host.Start(options);
   if (!status.ok()) {
@@ -71,9 +78,6 @@ int main(int argc, char** argv) {
   }
   if (command[0] == "registrations") {
     return PrintRegistrations(host);
-  }
-  if (command[0] == "render") {
-    return RunRenderCommand(std::vector<std::string>(command.begin() + 1, command.end()));
   }
   return Fail("commande inconnue : " + command[0] + "\n" + kUsage);
 }

@@ -1,6 +1,7 @@
 #include "resources/RZMealsResources.h"
 
 #include "host/ui/resources/RZResources.h"
+#include "resources/MealsWindowResources.h"
 #include "resources/MenuTableResources.h"
 #include "resources/MenuViewResources.h"
 #include "resources/RZMealsStrings.h"
@@ -18,6 +19,7 @@ RZResourceModule MakeModule() {
   AddTableBaseResources(module);
   AddMenuTableResources(module);
   AddMenuViewResources(module);
+  AddMealsWindowResources(module);
   return module;
 }
 

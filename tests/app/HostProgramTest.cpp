@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "host/ui/paint/AFXSvgRenderer.h"
+
 namespace {
 
 struct ProgramRun {
@@ -34,6 +36,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& d
     for (std::string& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
     setenv("MEALS_DB", (std::filesystem::path(dataFolder) / "default.db").c_str(), 1);
+    // Temporary files of the program go to the test's folder, where the test sees them.
+    setenv("TMPDIR", dataFolder.c_str(), 1);
     execv(program.c_str(), argv.data());
     _exit(127);
   }
@@ -132,11 +136,61 @@ TEST_F(HostProgramTest, TheDemoDialogRendersToAPicture) {
   }
 }
 
+// The names in the test's folder, but the program's output files.
+std::vector<std::string> LeftInFolder(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "stdout" && name != "stderr") names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(HostProgramTest, TheMenuEditorRendersTheSampleMenuFromAStoreOfItsOwn) {
+  const std::string picture = (folder_ / "menu.svg").string();
+  const ProgramRun run = Meals({"--db", Db(), "render", "menu-editor", "--out", picture});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  const std::string svg = ReadFile(picture);
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << svg.substr(0, 80);
+  for (const char* text : {"Menu – Dîner du dimanche", "Dîner du dimanche", "Plat principal",
+                           "1,5 kg de gigot d'agneau", "1 kg de pommes de terre grenaille",
+                           "500 g de carottes nouvelles", "400 g de haricots verts", "Gigot rôti aux herbes (6)",
+                           "Servir avec un vin rouge léger et du pain de campagne.", " Dîner",
+                           "Sortir le gigot du réfrigérateur"}) {
+    EXPECT_NE(svg.find(">" + AFXSvgRenderer::Escape(text)), std::string::npos) << text;
+  }
+  EXPECT_NE(svg.find("<image id=\"i"), std::string::npos);
+  EXPECT_NE(svg.find("width=\"72\" height=\"50\""), std::string::npos) << "the sample's picture";
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"menu.svg"})
+      << "no store at --db, none at $MEALS_DB, and the command's own store is gone";
+}
+
+TEST_F(HostProgramTest, RenderingLeavesAnExistingStoreAsItWas) {
+  ASSERT_EQ(Meals({"--db", Db(), "registrations"}).status, 0);
+  const std::string before = ReadFile(Db());
+  ASSERT_FALSE(before.empty());
+  const ProgramRun run = Meals({"--db", Db(), "render", "menu-editor", "--out", (folder_ / "menu.svg").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(Db()), before);
+  EXPECT_EQ(LeftInFolder(folder_), (std::vector<std::string>{"meals.db", "menu.svg"}));
+}
+
 TEST_F(HostProgramTest, RenderWithoutAPictureOrWithAnUnknownWindowIsRefused) {
+  const std::string x = (folder_ / "x.svg").string();
   const std::vector<std::vector<std::string>> cases = {
       {"render", "demo"},
-      {"render", "kitchen", "--out", (folder_ / "x.svg").string()},
+      {"render", "kitchen", "--out", x},
       {"render"},
+      {"render", "menu-editor"},
+      {"render", "menu-editor", "--out"},
+      {"render", "menu-editor", "demo", "--out", x},
   };
   for (const auto& args : cases) {
     std::vector<std::string> withDb = {"--db", Db()};
@@ -144,8 +198,9 @@ TEST_F(HostProgramTest, RenderWithoutAPictureOrWithAnUnknownWindowIsRefused) {
     const ProgramRun run = Meals(withDb);
     EXPECT_EQ(run.status, 2) << args.back();
     EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("menu-editor"), std::string::npos) << "the usage names both windows";
   }
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "x.svg"));
+  EXPECT_TRUE(LeftInFolder(folder_).empty()) << "no picture and no store";
 }
 
 TEST_F(HostProgramTest, ThePluginExportsOnlyItsEntryPoints) {

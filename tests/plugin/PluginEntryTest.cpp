@@ -1,16 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/model/RZCalendar.h"
 #include "host/model/RZExchange.h"
+#include "host/model/RZMenu.h"
+#include "host/model/RZObjectFactory.h"
 #include "host/model/RZRegistrar.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZVerbs.h"
+#include "host/model/RZWorldMap.h"
+#include "host/ui/AFXAccelTable.h"
 #include "host/ui/AFXComboListBox.h"
+#include "host/ui/AFXMessage.h"
+#include "host/ui/CMenu.h"
+#include "host/ui/resources/RZResources.h"
+#include "host/view/RZSimpleView.h"
 #include "plugin/RZMealsClassFactory.h"
 #include "plugin/RZMealsView.h"
 #include "plugin/RZMenuService.h"
+#include "tests/host/model/ModelFixture.h"
 
 extern "C" bool Register(RZRegistrar* registrar);
 extern "C" int InitPlugin(RZClassFactory** out);
@@ -70,6 +81,7 @@ TEST(InitPlugin, HandsOutAFactoryAndAnswersOne) {
   ASSERT_NE(factory, nullptr);
   AFXObserver* view = factory->CreateObject(kMenuTag, vOpen);
   ASSERT_NE(dynamic_cast<RZMealsView*>(view), nullptr);
+  EXPECT_NE(dynamic_cast<RZSimpleView*>(view), nullptr) << "the host drives it as a simple view";
   delete view;
 }
 
@@ -104,6 +116,10 @@ TEST(ClassFactory, MakesTheObjectThatServesTheVerbOnTheKind) {
     if (c.made == Case::kView) {
       ASSERT_NE(view, nullptr);
       EXPECT_EQ(view->GetKind(), c.kind);
+      EXPECT_NE(dynamic_cast<RZSimpleView*>(made), nullptr);
+      EXPECT_EQ(view->GetViewOption(), 1u) << "the plug-in's views turn the host's switch on";
+      EXPECT_EQ(view->GetSubject(), nullptr);
+      EXPECT_EQ(view->GetParentWnd(), nullptr);
     }
     if (c.made == Case::kService) {
       ASSERT_NE(service, nullptr);
@@ -149,6 +165,124 @@ TEST(ExportedHostMembers, ExchangeCopiesBothWordsAndComboColoursInvertForTheSele
   EXPECT_EQ(list.GetSelectedBackgroundColor(), 0x000F1F2Fu);
   EXPECT_EQ(list.GetTextColor(), 0x00102030u);
   EXPECT_EQ(list.GetSelectedTextColor(), 0x00EFDFCFu);
+}
+
+// --- The Meals view ---
+
+// A parent window that answers the view's message and records what it received.
+class ParentWnd : public CWnd {
+ public:
+  ParentWnd() { CreateEx({"", "", WS_VISIBLE, CRect(0, 0, 400, 300), 0}); }
+  ~ParentWnd() override { DestroyWindow(); }
+  std::vector<std::string> received;
+
+ protected:
+  long OnPrivateMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override {
+    received.push_back(std::to_string(message) + ":" + std::to_string(wParam) + ":" + std::to_string(lParam));
+    return 7;
+  }
+};
+
+// A store of its own, and a menu bar with accelerators in the resource chain.
+class MealsViewTest : public ModelFixture {
+ protected:
+  static constexpr unsigned kMenuBar = 9107;
+  static constexpr unsigned kAccelerators = 9118;
+  static constexpr unsigned kSave = 57603;
+
+  void SetUp() override {
+    ModelFixture::SetUp();
+    host_.AddMenu({kMenuBar, {{"&Fichier", 0, MF_POPUP, {{"&Enregistrer\tCtrl+S", kSave, MF_STRING, {}}}}}});
+    host_.AddAccelerators({kAccelerators, {{FVIRTKEY | FCONTROL, 'S', kSave}}});
+    RZResources::Instance().AddModuleLast(&host_);
+  }
+  void TearDown() override {
+    RZResources::Instance().RemoveModule(&host_);
+    ModelFixture::TearDown();
+  }
+
+  RZResourceModule host_{"test host"};
+};
+
+TEST_F(MealsViewTest, ACloneShowsTheSameSubjectUnderItsNewParent) {
+  ParentWnd parent;
+  AFXPtrLock<RZRTCObject> menu = RZObjectFactory::Instance().CreateDoc(kMenuTag, "Lundi", "", 1);
+  RZMealsView view(kMealplanTag);
+  view.SetSubject(menu);
+  std::unique_ptr<RZView> clone = view.Clone(&parent);
+  auto* copy = dynamic_cast<RZMealsView*>(clone.get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetKind(), kMealplanTag);
+  EXPECT_EQ(copy->GetSubject(), menu.Get());
+  EXPECT_TRUE(menu->IsAttached(copy));
+  EXPECT_TRUE(menu->IsAttached(&view)) << "the source keeps its subject";
+  EXPECT_EQ(copy->GetParentWnd(), &parent);
+  EXPECT_EQ(copy->GetViewWnd(), nullptr) << "the clone makes its window when the host initialises it";
+  EXPECT_EQ(copy->GetViewOption(), 1u);
+  clone.reset();
+  EXPECT_FALSE(menu->IsAttached(copy));
+}
+
+TEST_F(MealsViewTest, MenuAndAcceleratorsAreLoadedOnlyOnceTheirIdsAreSet) {
+  RZMealsView view(kMenuTag);
+  EXPECT_EQ(view.LoadMenu(), nullptr);
+  EXPECT_EQ(view.LoadAccelerators(), nullptr);
+  EXPECT_EQ(view.SetMenuId(kMenuBar), kMenuBar);
+  EXPECT_EQ(view.SetAcceleratorId(kAccelerators), kAccelerators);
+  const std::unique_ptr<CMenu> menu = view.LoadMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetMenuString(kSave, MF_BYCOMMAND), "&Enregistrer\tCtrl+S");
+  EXPECT_NE(view.LoadAccelerators(), nullptr);
+  EXPECT_EQ(view.SetMenuId(9999), 9999) << "a menu that is not in the resources";
+  EXPECT_EQ(view.LoadMenu(), nullptr);
+  view.SetViewData(0xCAFE0001u);
+  EXPECT_EQ(view.GetViewData(), 0xCAFE0001u);
+}
+
+TEST_F(MealsViewTest, TheViewMessageReachesTheParentWindow) {
+  ParentWnd parent;
+  RZMealsView orphan(kMenuTag);
+  EXPECT_EQ(orphan.SendViewMessage(), 0) << "without a parent the message goes nowhere";
+  std::unique_ptr<RZView> view = orphan.Clone(&parent);
+  EXPECT_EQ(view->SendViewMessage(), 7);
+  EXPECT_EQ(parent.received, std::vector<std::string>{"45061:0:0"});
+}
+
+TEST_F(MealsViewTest, TheCalendarIsMadeOnceAndOpenedAfterwards) {
+  RZCalendar* calendar = nullptr;
+  {
+    RZMealsView view(kCalendarTag);
+    calendar = view.GetCalendar();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->GetName(), "Calendrier");
+    EXPECT_EQ(view.GetCalendar(), calendar) << "kept by the view";
+    RZMealsView other(kMenuTag);
+    EXPECT_EQ(other.GetCalendar(), calendar) << "one object for the open document";
+    EXPECT_EQ(RZWorldMap::Instance().GetDocNames(kCalendarTag), std::vector<std::string>{"Calendrier"});
+  }
+  RZObjectFactory::Instance().RunIdleTasks();
+  RZMealsView later(kCalendarTag);
+  ASSERT_NE(later.GetCalendar(), nullptr);
+  EXPECT_EQ(later.GetCalendar()->GetName(), "Calendrier");
+  EXPECT_EQ(RZWorldMap::Instance().GetDocNames(kCalendarTag), std::vector<std::string>{"Calendrier"})
+      << "the stored calendar is opened, not made again";
+}
+
+TEST_F(MealsViewTest, ADocumentLeavingTheRegistryIsLetGo) {
+  AFXPtrLock<RZRTCObject> menu = RZObjectFactory::Instance().CreateDoc(kMenuTag, "Lundi", "", 1);
+  RZMealsView view(kMenuTag);
+  view.SetSubject(menu);
+  AFXPtrLock<RZCalendar> calendar = view.GetCalendar();
+  ASSERT_NE(calendar.Get(), nullptr);
+  ASSERT_EQ(calendar->GetObserverCount(), 2u);
+
+  ASSERT_EQ(calendar->Delete(), 1);
+  EXPECT_EQ(calendar->GetObserverCount(), 1u) << "the view let go of the calendar";
+  EXPECT_EQ(view.GetSubject(), menu.Get()) << "and kept its subject";
+
+  ASSERT_EQ(menu->Delete(), 1);
+  EXPECT_EQ(view.GetSubject(), nullptr);
+  EXPECT_FALSE(menu->IsAttached(&view));
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ namespace {
   host.AddString(50184,
                  "Images et vidéos (*.png;*.jpg;*.jpeg;*.mov;*.mp4;*.avi)|*.png;*.jpg;*.jpeg;*.mov;*.mp4;*.avi|"
                  "Images (*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|Tous les fichiers (*.*)|*.*||");
+  // The name of the calendar document.
+  host.AddString(50147, "Calendrier");
   // Tooltips of the pop-up, row-number and kind columns.
   host.AddString(9800, "Menu de la ligne");
   host.AddString(9849, "Sélectionner la ligne (Maj ou Ctrl : plusieurs lignes)");

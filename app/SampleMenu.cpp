@@ -1,0 +1,92 @@
+#include "app/SampleMenu.h"
+
+#include <string>
+
+#include "app/SampleMenuPicture.h"
+#include "host/model/RZMenu.h"
+#include "host/model/RZObjectFactory.h"
+#include "host/model/RZRecipe.h"
+#include "host/model/RZTags.h"
+#include "host/model/RZWorldMap.h"
+
+namespace {
+
+constexpr const char* kRecipeTitle = "Gigot rôti aux herbes";
+constexpr int kServings = 6;
+// Dinner, named as the course box lists it.
+constexpr int kDinner = 6;
+constexpr const char* kDinnerName = " Dîner";
+
+struct Line {
+  char kind;
+  const char* text;
+  float amount;
+  const char* unit;
+};
+
+const Line kLines[] = {
+    {'S', "Plat principal", 0, ""},
+    {'I', "1,5 kg de gigot d'agneau", 1.5f, "kg"},
+    {'I', "1 kg de pommes de terre grenaille", 1, "kg"},
+    {'I', "500 g de carottes nouvelles", 500, "g"},
+    {'I', "400 g de haricots verts", 400, "g"},
+    {'R', kRecipeTitle, 0, ""},
+    {'T', "Servir avec un vin rouge léger et du pain de campagne.", 0, ""},
+};
+
+template <class T>
+AFXPtrLock<T> CreateDocument(RTCTag kind, const std::string& name) {
+  RZObjectFactory& factory = RZObjectFactory::Instance();
+  return AFXPtrLock<T>(dynamic_cast<T*>(
+      factory.CreateDoc(kind, name, "", RZWorldMap::Instance().GetFileDefaultCollectionId(kind)).Get()));
+}
+
+RTCStatus Committed(RZRTCObject& document) {
+  return document.Commit(0) != 0 ? RTCStatus::OK()
+                                 : RTCStatus::Error("« " + document.GetName() + " » n'a pas pu être enregistré : " +
+                                                    document.GetLastError());
+}
+
+}  // namespace
+
+RTCStatus CreateSampleMenu() {
+  AFXPtrLock<RZRecipe> recipe = CreateDocument<RZRecipe>(kRecipe, kRecipeTitle);
+  AFXPtrLock<RZMenu> menu = CreateDocument<RZMenu>(kMenuTag, kSampleMenuTitle);
+  if (!recipe || !menu) {
+    return RTCStatus::Error("le menu d'exemple n'a pas pu être créé");
+  }
+  recipe->SetTitle(kRecipeTitle);
+  recipe->SetServings(kServings);
+  for (const Line& line : kLines) {
+    if (line.kind == 'I') {
+      AFXPtrLock<RZMenuItem> ingredient = recipe->AddIngredientLine(-1);
+      ingredient->SetText(line.text);
+      ingredient->SetAmount(line.amount);
+      ingredient->SetUnit(line.unit);
+    }
+  }
+  if (RTCStatus status = Committed(*recipe); !status.ok()) {
+    return status;
+  }
+
+  menu->SetTitle(kSampleMenuTitle);
+  menu->SetServings(kServings);
+  menu->SetCourse(kDinner, kDinnerName);
+  menu->SetNotes(
+      "Sortir le gigot du réfrigérateur une heure avant la cuisson. Four préchauffé à 210 °C, puis "
+      "20 minutes par livre à 180 °C.");
+  for (const Line& line : kLines) {
+    AFXPtrLock<RZMenuItem> item = menu->AddItem(-1);
+    item->SetType(line.kind);
+    item->SetText(line.text);
+    if (line.kind == 'I') {
+      item->SetAmount(line.amount);
+      item->SetUnit(line.unit);
+    }
+    if (line.kind == 'R') {
+      item->SetEmbeddedRecipe(recipe->GetPersistentReference());
+    }
+  }
+  menu->SetImage(SampleMenuPicture());
+  return Committed(*menu);
+}

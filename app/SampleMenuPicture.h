@@ -1,0 +1,5 @@
+#pragma once
+// The picture of the sample menu that the render command shows: PNG bytes of a dish.
+#include "host/store/RZStore.h"
+
+RZBytes SampleMenuPicture();

@@ -1,0 +1,27 @@
+#pragma once
+// The Meals window's dialog template (9101), its control ids, and the ids of the menu bar
+// and the accelerator table it hands its view.
+class RZResourceModule;
+
+inline constexpr unsigned kMealsDialog = 9101;
+inline constexpr unsigned kMealsMenuBar = 9107;
+inline constexpr unsigned kMealsAccelerators = 9118;
+
+inline constexpr unsigned kMealsTabs = 9200;
+inline constexpr unsigned kMealsShowButton = 9216;
+inline constexpr unsigned kMealsAddButton = 9239;
+inline constexpr unsigned kMealsMiniPrevious = 9202;
+inline constexpr unsigned kMealsMiniNext = 9204;
+inline constexpr unsigned kMealsMonthLabel = 9203;
+inline constexpr unsigned kMealsMiniFrame = 9207;
+inline constexpr unsigned kMealsShowCalendar = 9206;
+inline constexpr unsigned kMealsWeek = 9210;
+inline constexpr unsigned kMealsMonth = 9211;
+inline constexpr unsigned kMealsPrevious = 9213;
+inline constexpr unsigned kMealsPreviousFour = 9237;
+inline constexpr unsigned kMealsTitleLabel = 9214;
+inline constexpr unsigned kMealsNextFour = 9238;
+inline constexpr unsigned kMealsNext = 9212;
+inline constexpr unsigned kMealsAreaFrame = 9227;
+
+void AddMealsWindowResources(RZResourceModule& module);
