@@ -1,10 +1,9 @@
 // Photos come from files and the clipboard: decoding must refuse any bytes cleanly, and a
-// decoded picture must draw and carry a PNG form that decodes to the same pixels.
+// decoded picture must draw, and decode to the same pixels again from the bytes it keeps.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-#include "host/ui/paint/AFXPngDecoder.h"
 #include "host/ui/paint/AfxCanvas.h"
 #include "host/ui/paint/CDC.h"
 
@@ -14,9 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CDC dc(CRect(0, 0, 64, 64));
     canvas.Tile(dc, CRect(0, 0, 64, 64));
     const AFXImage& image = *canvas.GetImage();
-    AFXImage back;
-    if (!AFXDecodePng(image.png.data(), image.png.size(), back).ok() || back.width != image.width ||
-        back.height != image.height || back.rgba != image.rgba) {
+    AfxCanvas again;
+    if (!again.LoadFromBytes(image.encoded).ok() || again.GetImage()->rgba != image.rgba) {
       std::abort();
     }
   }

@@ -135,7 +135,7 @@ void RZMenuView::OnInsertMedia() {
   if (picture.LoadFromFile(path).ok() && picture.IsValid()) {
     player->SetImage(picture);
     AFXWaitCursor wait;
-    menu->SetImage(picture.GetImage()->png);
+    menu->SetImage(picture.GetImage()->encoded);
     menu->RemoveVideoLink();
   } else {
     player->SetMovie(path);
@@ -169,7 +169,7 @@ void RZMenuView::OnPastePicture() {
     AfxMessageBox(kStrNoPictureToPaste, MB_OK | MB_ICONWARNING);
     return;
   }
-  menu->SetImage(player->GetImage().GetImage()->png);
+  menu->SetImage(player->GetImage().GetImage()->encoded);
   menu->RemoveVideoLink();
   placeholder_ = 0;
   AnnounceMedia();

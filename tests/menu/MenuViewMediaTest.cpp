@@ -110,7 +110,7 @@ TEST_P(MenuViewMediaRefreshTest, ShowsWhatTheMenuHolds) {
   if (c.placeholder != 0) {
     AfxCanvas expected;
     ASSERT_TRUE(expected.LoadFromResource(c.placeholder).ok());
-    EXPECT_EQ(player->GetImage().GetImage()->png, expected.GetImage()->png);
+    EXPECT_EQ(player->GetImage().GetImage()->encoded, expected.GetImage()->encoded);
   }
 }
 
@@ -274,7 +274,7 @@ TEST_F(MenuViewMediaTest, DoubleClickOnAPlaceholderLoadsTheMediaAgain) {
   AFXRobot robot;
   robot.DoubleClick(Player(first_));
   EXPECT_EQ(first_->GetPlaceholderFlag(), 0);
-  EXPECT_EQ(Player(first_)->GetImage().GetImage()->png, png_);
+  EXPECT_EQ(Player(first_)->GetImage().GetImage()->encoded, png_);
   EXPECT_EQ(first_->SendMessage(kMsgRefreshMedia, kMenuViewPicture, 0), 0);
 }
 

@@ -61,13 +61,13 @@ class SystemSlot : public AFXClipboardSlot {
   bool HasText() const override { return AFXSystemClipboard::Instance().IsFormatAvailable(CF_TEXT); }
 
   void SetPicture(const AfxCanvas& picture) override {
-    if (!picture.IsValid() || picture.GetImage()->png.empty()) {
+    if (!picture.IsValid() || picture.GetImage()->encoded.empty()) {
       return;
     }
-    const std::vector<std::uint8_t>& png = picture.GetImage()->png;
+    const std::vector<std::uint8_t>& encoded = picture.GetImage()->encoded;
     auto source = std::make_unique<AFXDataSource>();
     for (unsigned format : {CF_DIB, CF_BITMAP}) {
-      const AFXGlobalHandle block = BlockOf(png.data(), png.size(), 0);
+      const AFXGlobalHandle block = BlockOf(encoded.data(), encoded.size(), 0);
       if (!source->CacheGlobalData(format, block)) {
         AFXGlobalMemory::Free(block);
         return;
@@ -85,7 +85,7 @@ class SystemSlot : public AFXClipboardSlot {
         continue;
       }
       // The same bytes would decode to the same picture: share the one already decoded.
-      if (last_.IsValid() && last_.GetImage()->png == *bytes) {
+      if (last_.IsValid() && last_.GetImage()->encoded == *bytes) {
         return last_;
       }
       AfxCanvas picture;

@@ -7,8 +7,9 @@
 // The blocks it puts, and reads back as outside input:
 // - text: CF_TEXT, the UTF-8 bytes followed by one zero byte; read up to the first zero
 //   byte, or the whole block when it has none;
-// - pictures: the picture's PNG bytes, under both CF_DIB and CF_BITMAP (CF_DIB read first),
-//   decoded by the PNG reader; a block that does not decode is refused. Pasting the
+// - pictures: the picture's encoded bytes (PNG or JPEG), under both CF_DIB and CF_BITMAP
+//   (CF_DIB read first), decoded by the picture readers; a block that does not decode is
+//   refused. Pasting the
 //   picture this slot put last gives back that same picture, not a decoded copy of it.
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ class AFXClipboardSlot {
   virtual std::optional<std::string> GetText() const = 0;
   // Whether the slot holds text (paste enabling), without reading it.
   virtual bool HasText() const { return GetText().has_value(); }
-  // A picture without its PNG bytes cannot be put, and leaves the slot as it was.
+  // A picture without its encoded bytes cannot be put, and leaves the slot as it was.
   virtual void SetPicture(const AfxCanvas& picture) = 0;
   // An invalid canvas when the slot holds no picture that decodes.
   virtual AfxCanvas GetPicture() const = 0;

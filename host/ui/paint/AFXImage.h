@@ -1,8 +1,8 @@
 #pragma once
 // A decoded picture: width x height pixels, four bytes (red, green, blue, alpha) in rows from the
-// top, plus its encoded PNG form (renderers embed it and the clipboard carries it as it is):
-// the bytes of a PNG file, or the PNG made from the pixels of a picture of another format.
-// Immutable once made, so display lists and canvases share it.
+// top, plus the encoded bytes it came from (PNG or JPEG) with their format: renderers embed
+// them, the clipboard and the documents keep them as they are, so a photo is neither grown
+// nor re-encoded. Immutable once made, so display lists and canvases share it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,10 +12,15 @@
 inline constexpr std::size_t kMaxPicturePixels = 16u * 1024 * 1024;
 
 struct AFXImage {
+  enum class Format { kPng, kJpeg };
+
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes: red, green, blue, alpha
-  std::vector<std::uint8_t> png;   // the encoded PNG form
+  std::vector<std::uint8_t> rgba;     // width * height * 4 bytes: red, green, blue, alpha
+  std::vector<std::uint8_t> encoded;  // the bytes it was decoded from
+  Format format = Format::kPng;
+
+  const char* MimeType() const { return format == Format::kJpeg ? "image/jpeg" : "image/png"; }
 };
 
 using AFXImagePtr = std::shared_ptr<const AFXImage>;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "host/ui/paint/AFXPngEncoder.h"
 
 namespace {
 
@@ -161,8 +160,8 @@ RTCStatus AFXDecodeJpeg(const std::uint8_t* data, std::size_t size, AFXImage& ou
     return RTCStatus::Error("Image JPEG illisible : " + decoder.Message());
   }
   if (space == JCS_CMYK) CmykToRgba(image.rgba, info.saw_Adobe_marker);
-  const RTCStatus encoded = AFXEncodePng(image, image.png);
-  if (!encoded.ok()) return encoded;
+  image.encoded.assign(data, data + size);
+  image.format = AFXImage::Format::kJpeg;
   out = std::move(image);
   return RTCStatus::OK();
 }

@@ -8,6 +8,6 @@
 #include "host/rtc/RTCStatus.h"
 #include "host/ui/paint/AFXImage.h"
 
-// Decodes `size` bytes at `data` into `out` (pixels as RGBA, opaque, and their PNG form).
+// Decodes `size` bytes at `data` into `out` (pixels as RGBA, opaque, and a copy of the bytes).
 // On failure `out` is left as it was.
 RTCStatus AFXDecodeJpeg(const std::uint8_t* data, std::size_t size, AFXImage& out);

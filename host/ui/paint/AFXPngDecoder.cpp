@@ -21,6 +21,7 @@ RTCStatus AFXDecodePng(const std::uint8_t* data, std::size_t size, AFXImage& out
   out.width = static_cast<int>(width);
   out.height = static_cast<int>(height);
   out.rgba = std::move(pixels);
-  out.png.assign(data, data + size);
+  out.encoded.assign(data, data + size);
+  out.format = AFXImage::Format::kPng;
   return RTCStatus::OK();
 }

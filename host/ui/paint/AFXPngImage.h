@@ -1,7 +1,7 @@
 #pragma once
 // The record of libpng's simplified interface, freed when it goes out of scope. That interface
 // reports errors in the record instead of jumping out of our code, so no C++ frame is skipped
-// when libpng's error callback fires on a bad file or a failed write.
+// when libpng's error callback fires on a bad file.
 #include <png.h>
 
 #include <cstring>

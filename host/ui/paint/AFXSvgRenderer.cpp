@@ -99,7 +99,7 @@ class Definitions {
       const std::string id = "i" + std::to_string(images_.size());
       it = images_.emplace(image.get(), id).first;
       out_ += "<defs><image id=\"" + id + "\" width=\"" + std::to_string(image->width) + "\" height=\"" +
-              std::to_string(image->height) + "\" xlink:href=\"data:image/png;base64," + Base64(image->png) +
+              std::to_string(image->height) + "\" xlink:href=\"data:" + image->MimeType() + ";base64," + Base64(image->encoded) +
               "\"/></defs>\n";
     }
     return it->second;

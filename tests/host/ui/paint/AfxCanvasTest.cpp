@@ -45,7 +45,7 @@ TEST(AfxCanvasTest, GreyAndPalettePicturesDecodeToo) {
   EXPECT_EQ(palette.GetImage()->rgba[4 * 1 + 2], 255);  // second pixel: palette entry 1, blue
 }
 
-TEST(AfxCanvasTest, LoadsJpegWithAPngFormOfTheSamePixels) {
+TEST(AfxCanvasTest, LoadsJpegAndLoadsItsOwnBytesBackToTheSamePixels) {
   AfxCanvas canvas;
   const RTCStatus status = canvas.LoadFromBytes(MakeTestJpeg(16, 8, 200, 100, 50));
   ASSERT_TRUE(status.ok()) << status.message();
@@ -56,9 +56,9 @@ TEST(AfxCanvasTest, LoadsJpegWithAPngFormOfTheSamePixels) {
   EXPECT_NEAR(px[1], 100, 8);
   EXPECT_NEAR(px[2], 50, 8);
   EXPECT_EQ(px[3], 255);
-  AfxCanvas fromPng;
-  ASSERT_TRUE(fromPng.LoadFromBytes(canvas.GetImage()->png).ok());
-  EXPECT_EQ(fromPng.GetImage()->rgba, px);
+  AfxCanvas again;
+  ASSERT_TRUE(again.LoadFromBytes(canvas.GetImage()->encoded).ok());
+  EXPECT_EQ(again.GetImage()->rgba, px);
 }
 
 TEST(AfxCanvasTest, BadBytesAreAnErrorAndKeepThePicture) {

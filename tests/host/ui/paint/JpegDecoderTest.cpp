@@ -47,7 +47,7 @@ AFXImage Previous() {
   image.width = 7;
   image.height = 3;
   image.rgba = {1, 2, 3};
-  image.png = {4, 5};
+  image.encoded = {4, 5};
   return image;
 }
 
@@ -56,7 +56,7 @@ void ExpectUnchanged(const AFXImage& image) {
   EXPECT_EQ(image.width, previous.width);
   EXPECT_EQ(image.height, previous.height);
   EXPECT_EQ(image.rgba, previous.rgba);
-  EXPECT_EQ(image.png, previous.png);
+  EXPECT_EQ(image.encoded, previous.encoded);
 }
 
 TEST(JpegDecoderTest, DecodesEveryColourSpaceToOpaqueRgbaOfTheRightColours) {
@@ -104,15 +104,13 @@ TEST(JpegDecoderTest, DecodesEveryColourSpaceToOpaqueRgbaOfTheRightColours) {
   }
 }
 
-TEST(JpegDecoderTest, PngFormDecodesBackToTheSamePixels) {
+TEST(JpegDecoderTest, KeepsTheBytesItCameFromAsAJpeg) {
   const Bytes jpeg = MakeTestJpeg(32, 32, JCS_RGB, Quadrants({{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {40, 90, 200}}}));
   AFXImage image;
   ASSERT_TRUE(AFXDecodeJpeg(jpeg.data(), jpeg.size(), image).ok());
-  AFXImage back;
-  ASSERT_TRUE(AFXDecodePng(image.png.data(), image.png.size(), back).ok());
-  EXPECT_EQ(back.width, image.width);
-  EXPECT_EQ(back.height, image.height);
-  EXPECT_EQ(back.rgba, image.rgba);
+  EXPECT_EQ(image.encoded, jpeg);
+  EXPECT_EQ(image.format, AFXImage::Format::kJpeg);
+  EXPECT_STREQ(image.MimeType(), "image/jpeg");
 }
 
 TEST(JpegDecoderTest, DamagedJpegIsRefusedAndLeavesThePictureAsItWas) {

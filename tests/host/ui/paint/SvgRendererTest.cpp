@@ -55,11 +55,12 @@ TEST(SvgRendererTest, FillsPatternsAndClipsBecomeSvgElements) {
   EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
 }
 
-TEST(SvgRendererTest, PicturesAreScaledToTheirRectangleAndClippedInPlace) {
+TEST(SvgRendererTest, PicturesAreEmbeddedAsTheyCameScaledAndClippedInPlace) {
   auto image = std::make_shared<AFXImage>();
   image->width = 40;
   image->height = 20;
-  image->png = {1, 2, 3};
+  image->encoded = {1, 2, 3};
+  image->format = AFXImage::Format::kJpeg;
   CDC dc(CRect(0, 0, 100, 100));
   dc.IntersectClipRect(CRect(0, 0, 15, 100));
   dc.DrawImage(image, CRect(10, 10, 20, 15));
@@ -68,6 +69,7 @@ TEST(SvgRendererTest, PicturesAreScaledToTheirRectangleAndClippedInPlace) {
   EXPECT_NE(svg.find("<g clip-path=\"url(#c0)\"><use xlink:href=\"#i0\" transform=\"translate(10,10) scale(0.25,0.25)\"/></g>"),
             std::string::npos)
       << svg;
+  EXPECT_NE(svg.find("xlink:href=\"data:image/jpeg;base64,AQID\""), std::string::npos) << "embedded as it came";
 }
 
 TEST(SvgRendererTest, MnemonicIsUnderlined) {
