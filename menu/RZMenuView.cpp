@@ -189,7 +189,6 @@ void RZMenuView::CreateTableAndCourseBox() {
 
 void RZMenuView::PrepareControls() {
   RZPreferences& prefs = RZPreferences::Instance();
-  editBrush_ = AFXBrush(prefs.GetColor(kPrefBackgroundColor));
   RZSetControlFonts(*this,
                     {kMenuViewTitleLabel, kMenuViewQuantitiesLabel, kMenuViewNotesLabel, kMenuViewCourseLabel,
                      kMenuViewTitle, kMenuViewServings, kMenuViewNotes, kMenuViewCourse},
@@ -331,13 +330,7 @@ const AFXCommandMap* RZMenuView::GetCommandMap() const {
 }
 
 AFXBrush* RZMenuView::OnCtlColor(CDC* dc, CWnd* control, unsigned kind) {
-  if (kind == CTLCOLOR_EDIT) {
-    if (dc != nullptr) {
-      dc->SetBkColor(editBrush_.GetColor());
-    }
-    return &editBrush_;
-  }
-  return Base::OnCtlColor(dc, control, kind);
+  return kind == CTLCOLOR_EDIT ? RZAnswerEditColors(dc, editBrush_) : Base::OnCtlColor(dc, control, kind);
 }
 
 void RZMenuView::Announce(AFXChanged& notice) {

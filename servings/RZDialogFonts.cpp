@@ -2,6 +2,9 @@
 
 #include "host/ui/CWnd.h"
 #include "host/ui/controls/AFXControl.h"
+#include "host/ui/paint/AFXBrush.h"
+#include "host/ui/paint/AFXColor.h"
+#include "host/ui/paint/CDC.h"
 
 namespace {
 
@@ -25,4 +28,14 @@ void RZSetAllControlFonts(CWnd& dialog, RZPrefID font) {
   for (std::size_t i = 0; i < dialog.GetChildCount(); ++i) {
     SetFontOf(dialog.GetChild(i), chosen);
   }
+}
+
+AFXBrush* RZAnswerEditColors(CDC* dc, AFXBrush& brush) {
+  // Palette-relative, as the preferences' colours are handed out.
+  const COLORREF background = RZPreferences::Instance().GetColor(kPrefBackgroundColor) | PALETTERGB(0, 0, 0);
+  if (dc != nullptr) {
+    dc->SetBkColor(background);
+  }
+  brush = AFXBrush(background);
+  return &brush;
 }

@@ -175,13 +175,5 @@ void RZMealsDlg::MenuRenamed(const std::string& newTitle, const std::string& old
 }
 
 AFXBrush* RZMealsDlg::OnCtlColor(CDC* dc, CWnd* control, unsigned kind) {
-  if (kind != CTLCOLOR_EDIT) {
-    return RZViewDialog::OnCtlColor(dc, control, kind);
-  }
-  const COLORREF background = PreferredColor(kPrefBackgroundColor);
-  if (dc != nullptr) {
-    dc->SetBkColor(background);
-  }
-  editBrush_ = AFXBrush(background);
-  return &editBrush_;
+  return kind == CTLCOLOR_EDIT ? RZAnswerEditColors(dc, editBrush_) : RZViewDialog::OnCtlColor(dc, control, kind);
 }
