@@ -9,7 +9,6 @@
 #include "host/ui/AFXCreateParams.h"
 #include "host/ui/controls/AFXStatic.h"
 #include "host/ui/controls/CTabCtrl.h"
-#include "host/ui/paint/CDC.h"
 #include "menu/RZMenuView.h"
 #include "plugin/RZMealsView.h"
 #include "resources/MealsWindowResources.h"
