@@ -449,12 +449,12 @@ void RZMenuView::RunOnMenu(const char* verb) {
   }
 }
 
-void RZMenuView::AddTo() {
+void RZMenuView::AddTo(RZAddToParameters& params) {
   RZMenu* menu = GetMenu();
   if (menu == nullptr) {
     return;
   }
-  RZAddToProtocol addTo(menu, &addToParams_, this);
+  RZAddToProtocol addTo(menu, &params, this);
   addTo.AskAndRun([this](RZSimpleSelection& selection) {
     selection.SetObjectType(kMenuSel);
     FillSelection(selection);
@@ -536,16 +536,8 @@ int RZMenuView::CanSwitch(RZMenu* newMenu) {
   if (!IsModified()) {
     return 1;
   }
-  const int answer = AskToSave();
-  if (answer == IDCANCEL) {
+  if (!CarryOut(AskToSave())) {
     return 0;
-  }
-  if (answer == IDYES) {
-    if (Save() == 0) {
-      return 0;
-    }
-  } else {
-    menu->Revert();
   }
   if (newMenu == nullptr && table_ != nullptr) {
     table_->SetVScrollPos(0);
@@ -583,15 +575,8 @@ int RZMenuView::Close(bool forced) {
     } else if (menu->GetStatus() != 0) {
       answer = AskCannotSave();
     }
-    if (answer == IDCANCEL) {
+    if (!CarryOut(answer)) {
       return 0;
-    }
-    if (answer == IDYES) {
-      if (Save() == 0) {
-        return 0;
-      }
-    } else {
-      menu->Revert();
     }
   }
   ShowWindow(SW_HIDE);
@@ -604,8 +589,7 @@ int RZMenuView::Save() {
   if (menu == nullptr || !IsModified()) {
     return 1;
   }
-  ApplyFields();
-  if (menu->Save() == 0) {
+  if (!ApplyFields() || !Succeeded(menu->Save())) {
     return 0;
   }
   if (mealsWindow_ != nullptr && (mealsWindow_->GetStateFlags() & RZMenuViewOwner::kValidating) == 0) {
@@ -614,10 +598,10 @@ int RZMenuView::Save() {
   return 1;
 }
 
-void RZMenuView::ApplyFields() {
+bool RZMenuView::ApplyFields() {
   RZMenu* menu = GetMenu();
   if (menu == nullptr) {
-    return;
+    return true;
   }
   // Trailing empty items go; the first item always stays.
   const int count = menu->GetItemCount();
@@ -630,22 +614,45 @@ void RZMenuView::ApplyFields() {
   }
   if (count > 1 && lastKept < count - 1) {
     menu->RemoveRange(lastKept + 1, count - 1);
+    // The tables showing the menu fill their rows again from what is left.
+    AFXChanged changed;
+    Announce(changed);
   }
   menu->SetNotes(notesText_);
   menu->SetServings(ToServings(servingsText_));
   const std::string storedName = menu->GetName();
   if (menu->GetTitle() == storedName) {
-    return;
+    return true;
   }
   if (titleText_.empty()) {
     menu->SetTitle(storedName);
     titleText_ = storedName;
     UpdateData(false);
-    return;
+    return true;
   }
   menu->SetTitle(titleText_);
-  menu->Rename(titleText_);
+  if (!Succeeded(menu->Rename(titleText_))) {
+    return false;
+  }
   if (mealsWindow_ != nullptr) {
     mealsWindow_->MenuRenamed(titleText_, storedName);
   }
+  return true;
+}
+
+bool RZMenuView::CarryOut(int answer) {
+  if (answer == IDCANCEL) {
+    return false;
+  }
+  return answer == IDYES ? Save() != 0 : Succeeded(GetMenu()->Revert());
+}
+
+bool RZMenuView::Succeeded(int result) {
+  if (result != 0) {
+    return true;
+  }
+  if (RZMenu* menu = GetMenu()) {
+    AfxMessageBox(menu->GetLastError(), MB_OK | MB_ICONWARNING);
+  }
+  return false;
 }

@@ -45,52 +45,6 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   explicit RZMenuView(CWnd* parent = nullptr);
   ~RZMenuView() override;
 
-  // Stores the Meals window and returns the previous one.
-  virtual RZMenuViewOwner* SetMealsWindow(RZMenuViewOwner* window);
-  // Loads the header fields from the menu; nothing without a menu.
-  virtual void RefreshHeader();
-
-  // The host's strings of the save questions: 50040 (Yes, No, Cancel) when the menu can be
-  // saved, 50166 (OK, Cancel) when it cannot; "%s" in them stands for the title.
-  static constexpr unsigned kStrSaveChanges = 50040;
-  static constexpr unsigned kStrCannotSave = 50166;
-
-  // --- Leaving a menu ---
-
-  // Whether the view may leave its menu for `newMenu`, after asking to save; 0: stay.
-  virtual int CanSwitch(RZMenu* newMenu);
-  // The Meals window's query-close step; 0: stay.
-  virtual int Validate();
-  // Asks to save (always when forced), then hides the window; 0: stay.
-  virtual int Close(bool forced);
-  // Applies the fields to a modified menu and saves it through the host. 0 when the host
-  // refused the save (the changes stay in the menu), else 1.
-  virtual int Save();
-  // Makes the menu agree with the fields, before a save.
-  virtual void ApplyFields();
-  // --- The host's services on this menu ---
-
-  // The add-to dialog, then its destination on a selection of this menu (kMenuSel).
-  virtual void AddTo();
-  virtual void AddToShoppingList();
-  virtual void AddToFavourites();
-  virtual bool CanPageDesign() const { return true; }
-  virtual void PageDesign();
-  virtual bool CanPublish() const { return true; }
-  virtual void Publish();
-
-  // A selection (kAppendixRecipes) of the recipes of the menu's recipe lines, each carrying
-  // the line's scaling; null without a menu.
-  virtual AFXPtrLock<RZSelection> GetAppendixRecipes();
-
-  // Clears `bits` in the Meals window's state flags.
-  virtual void ClearStateFlags(unsigned bits);
-
-  // Whether the menu has unsaved changes that no other window is editing.
-  bool IsModified();
-
-  // --- The picture area ---
-
   // The host's placeholder pictures: a stored picture that does not decode, a video link
   // without a path.
   static constexpr unsigned kPictureUnreadable = 11341;
@@ -100,24 +54,56 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   static constexpr unsigned kStrMediaTitle = 1015;
   // The picture of the picture-menu button.
   static constexpr const char* kPictureMenuArrow = "popupmenuarrow_drk_right";
+  // The host's strings of the save questions: 50040 (Yes, No, Cancel) when the menu can be
+  // saved, 50166 (OK, Cancel) when it cannot; "%s" in them stands for the title.
+  static constexpr unsigned kStrSaveChanges = 50040;
+  static constexpr unsigned kStrCannotSave = 50166;
+
+  // --- What the Meals window asks of the editor, in the order of its interface ---
+
+  // Stores the Meals window and returns the previous one.
+  virtual RZMenuViewOwner* SetMealsWindow(RZMenuViewOwner* window);
+  // Loads the header fields from the menu; nothing without a menu.
+  virtual void RefreshHeader();
   // Shows the menu's picture, or its video, or nothing in the picture area; nothing without
   // a menu. `flag` 1 asks again for media that showed a placeholder; this host keeps every
   // picture in its store, so both ask the same.
   virtual void RefreshMedia(int flag = 0);
-  // 1 while the picture area shows a placeholder.
-  int GetPlaceholderFlag() const { return placeholder_; }
-  // Opens the picture menu at the cursor.
-  void TrackPictureMenu();
+  // Whether the view may leave its menu for `newMenu`, after asking to save; 0: stay.
+  virtual int CanSwitch(RZMenu* newMenu);
 
-  // --- Lines: the Meals window's Edit and Ingredients commands, run by the menu table ---
+  // The add-to dialog with the Meals window's add-to parameters, then its destination on a
+  // selection of this menu (kMenuSel).
+  virtual void AddTo(RZAddToParameters& params);
+  virtual void AddToShoppingList();
+  virtual void AddToFavourites();
+  virtual bool CanPageDesign() const { return true; }
+  virtual void PageDesign();
+  virtual bool CanPublish() const { return true; }
+  virtual void Publish();
 
+  // The Meals window's query-close step; 0: stay.
+  virtual int Validate();
+  // Asks to save (always when forced), then hides the window; 0: stay.
+  virtual int Close(bool forced);
+  // Applies the fields to a modified menu and saves it through the host. 0 when the host
+  // refused the save or the new name (the reason is shown; the changes stay in the menu),
+  // else 1.
+  virtual int Save();
+  // Makes the menu agree with the fields, before a save. False (the reason shown) when the
+  // stored menu could not take the new title as its name.
+  virtual bool ApplyFields();
+
+  // The line commands, run by the menu table. Each "can" answer is also set on `cmdUI` when
+  // it is given.
   // Selects every cell (which the table turns into selecting nothing) or none.
   virtual void SelectAll(bool select);
   virtual void ClearLines();
   virtual void InsertLine();
   virtual void DeleteLines();
   virtual void EmbedRecipe();
-  // Each "can" answer is also set on `cmdUI` when it is given.
+  // Clears `bits` in the Meals window's state flags.
+  virtual void ClearStateFlags(unsigned bits);
   // The caret is on an item row or on an empty row.
   virtual bool CanInsertLine(AFXCmdUI* cmdUI = nullptr);
   virtual bool CanDeleteLines(AFXCmdUI* cmdUI = nullptr);
@@ -132,19 +118,32 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   virtual void ChangeIngredientQuantity();
   virtual bool CanChangeIngredientQuantity(AFXCmdUI* cmdUI = nullptr);
   virtual void CreateNutritionLink();
-  virtual bool CanCreateNutritionLink(AFXCmdUI* cmdUI = nullptr);
   virtual void RemoveNutritionFunction();
-  virtual bool CanRemoveNutritionFunction(AFXCmdUI* cmdUI = nullptr);
   virtual void ResetNutritionFunction();
+  virtual bool CanCreateNutritionLink(AFXCmdUI* cmdUI = nullptr);
+  virtual bool CanRemoveNutritionFunction(AFXCmdUI* cmdUI = nullptr);
   virtual bool CanResetNutritionFunction(AFXCmdUI* cmdUI = nullptr);
   virtual void SetServings();
   virtual bool CanSetServings(AFXCmdUI* cmdUI = nullptr);
 
+  // A selection (kAppendixRecipes) of the recipes of the menu's recipe lines, each carrying
+  // the line's scaling; null without a menu.
+  virtual AFXPtrLock<RZSelection> GetAppendixRecipes();
+  // The menu shown, or null.
+  virtual RZMenu* GetMenu() const;
+
+  // --- The editor's own ---
+
+  // Whether the menu has unsaved changes that no other window is editing.
+  bool IsModified();
+  // 1 while the picture area shows a placeholder.
+  int GetPlaceholderFlag() const { return placeholder_; }
+  // Opens the picture menu at the cursor.
+  void TrackPictureMenu();
+
   // Shows `menu` (null: none): the lock follows it, the header is loaded and the table shows
   // its items. Requires: the window is initialised.
   void SetMenu(RZMenu* menu);
-  // The menu shown, or null.
-  RZMenu* GetMenu() const;
 
   RZMenuTable* GetTable() const;
   const std::vector<std::string>& GetCourseNames() const { return courseNames_; }
@@ -185,6 +184,11 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   // saved.
   int AskToSave();
   int AskCannotSave();
+  // Carries out the answer to a save question: yes saves, no discards the changes. False
+  // when the person cancelled or the host refused (its reason shown): the editor stays.
+  bool CarryOut(int answer);
+  // Shows the host's reason when a step on the menu failed (`result` 0); whether it worked.
+  bool Succeeded(int result);
   int ShowQuestion(unsigned stringId, unsigned type);
   void CloseEditor();
   // Runs `verb` on a selection (kMenuSel) of the selected items, or of the whole menu.
@@ -229,7 +233,5 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   AFXPtrLock<RZRTCObject> menu_;
   RZMenuViewOwner* mealsWindow_ = nullptr;
   int placeholder_ = 0;
-  // Kept across add-to commands, so that the dialog remembers the last choice.
-  RZAddToParameters addToParams_;
   std::vector<std::string> courseNames_;
 };

@@ -24,13 +24,13 @@ AFXDialogTemplate MealsTemplate() {
   t.rect = CRect(0, 0, 402, 276);
   t.items = {
       {kMealsTabs, "Tab", "", CRect(5, 5, 135, 150), WS_CHILD | WS_VISIBLE | WS_TABSTOP},
-      {kMealsShowButton, "Button", "Afficher menu", CRect(5, 154, 135, 168), kButton},
-      {kMealsAddButton, "Button", "Afficher calendrier>>", CRect(5, 171, 135, 185), kButton},
+      {kMealsShowButton, "RZButton", "Afficher menu", CRect(5, 154, 135, 168), kButton},
+      {kMealsAddButton, "RZButton", "Afficher calendrier>>", CRect(5, 171, 135, 185), kButton},
       {kMealsMiniPrevious, "Button", "<4", CRect(5, 190, 19, 200), kButton},
       {kMealsMonthLabel, "Static", "Static", CRect(21, 190, 119, 200), kLabel | SS_CENTER},
       {kMealsMiniNext, "Button", "4>", CRect(121, 190, 135, 200), kButton},
       {kMealsMiniFrame, "Static", "", CRect(5, 203, 135, 255), kFrame},
-      {kMealsShowCalendar, "Button", "Afficher calendrier", CRect(5, 258, 135, 271), kButton},
+      {kMealsShowCalendar, "RZButton", "Afficher calendrier", CRect(5, 258, 135, 271), kButton},
       {kMealsWeek, "Button", "Semaine", CRect(140, 5, 172, 17), kNavigation},
       {kMealsMonth, "Button", "Mois", CRect(174, 5, 206, 17), kNavigation},
       {kMealsPrevious, "Button", "<1", CRect(210, 5, 224, 17), kNavigation},

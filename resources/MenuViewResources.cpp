@@ -23,7 +23,7 @@ AFXDialogTemplate MenuViewTemplate() {
       {kMenuViewTitle, "RZBorder<RZRichEdit>", "", CRect(44, 7, 198, 21), kField},
       {kMenuViewQuantitiesLabel, "Static", "Changer les quantités", CRect(7, 24, 77, 32), kLabel},
       {kMenuViewServings, "RZBorder<RZRichEdit>", "", CRect(78, 21, 120, 35), kField},
-      {kMenuViewQuantityButton, "Button", "Définir les portions", CRect(122, 21, 202, 35), kButton},
+      {kMenuViewQuantityButton, "RZButton", "Définir les portions", CRect(122, 21, 202, 35), kButton},
       {kMenuViewPicture, "RZBorder<RZMediaPlayer>", "", CRect(208, 7, 285, 35), WS_CHILD | WS_VISIBLE},
       {kMenuViewNotesLabel, "Static", "Remarques sur le menu", CRect(7, 188, 56, 196), kLabel},
       {kMenuViewCourseLabel, "Static", "Déroulement", CRect(86, 188, 127, 196), kLabel},

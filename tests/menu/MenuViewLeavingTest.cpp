@@ -13,6 +13,7 @@
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/resources/RZResources.h"
+#include "menu/RZMenuTable.h"
 #include "menu/RZMenuView.h"
 #include "menu/RZMenuViewOwner.h"
 #include "resources/MenuViewResources.h"
@@ -60,9 +61,9 @@ class MenuViewLeavingTest : public PluginTableFixture {
   RZRichEdit* Field(unsigned id) const { return dynamic_cast<RZRichEdit*>(view_->GetDlgItem(id)); }
 
   // The text of a save question about the menu.
-  static std::string Question(unsigned stringId) {
+  static std::string Question(unsigned stringId, const std::string& title = "Menu du dimanche") {
     std::string text = RZResources::Instance().LoadString(stringId);
-    text.replace(text.find("%s"), 2, "Menu du dimanche");
+    text.replace(text.find("%s"), 2, title);
     return text;
   }
 
@@ -90,10 +91,15 @@ class MenuViewTrailingTest : public MenuViewLeavingTest, public testing::WithPar
 
 TEST_P(MenuViewTrailingTest, SavingDropsTrailingEmptyItemsButKeepsTheFirst) {
   SetTexts(GetParam().before);
+  RZMenuTable* table = view_->GetTable();
+  table->FillRows();
   ASSERT_TRUE(view_->IsModified());
   EXPECT_EQ(view_->Save(), 1);
   EXPECT_EQ(Texts(), GetParam().after);
   EXPECT_FALSE(view_->IsModified());
+  const unsigned kept = static_cast<unsigned>(GetParam().after.size());
+  EXPECT_FALSE(table->GetRow(kept).IsEmptyRow());
+  EXPECT_TRUE(table->GetRow(kept + 1).IsEmptyRow()) << "the table shows no row for a dropped item";
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, MenuViewTrailingTest,
@@ -112,6 +118,23 @@ TEST_F(MenuViewLeavingTest, EmptyTitleTakesTheStoredNameBack) {
   EXPECT_EQ(Field(kMenuViewTitle)->GetText(), "Menu du dimanche");
   EXPECT_TRUE(owner_.renamed.empty());
   EXPECT_EQ(owner_.saved, std::vector<std::string>{"Menu du dimanche"});
+}
+
+TEST_F(MenuViewLeavingTest, ATitleThatIsAnotherMenusNameIsRefusedAndTheMenuStays) {
+  AFXPtrLock<RZMenu> other = MakeMenu("Pris", 4);
+  AFXRobot robot;
+  Field(kMenuViewTitle)->SetText("");
+  robot.Type(Field(kMenuViewTitle), "Pris");
+  robot.ExpectMessageBoxText("Le nom « Pris » est déjà pris.", IDOK);
+  EXPECT_EQ(view_->Save(), 0);
+  robot.Verify();
+  EXPECT_EQ(menu_->GetName(), "Menu du dimanche");
+  EXPECT_TRUE(owner_.renamed.empty());
+  EXPECT_TRUE(owner_.saved.empty());
+  EXPECT_TRUE(view_->IsModified()) << "nothing was committed under the old name";
+  robot.ExpectMessageBoxText(Question(RZMenuView::kStrSaveChanges, "Pris"), IDYES);
+  robot.ExpectMessageBoxText("Le nom « Pris » est déjà pris.", IDOK);
+  EXPECT_EQ(view_->CanSwitch(nullptr), 0) << "the person stays to choose another title";
 }
 
 TEST_F(MenuViewLeavingTest, NewTitleRenamesTheStoredMenuAndTellsTheMealsWindow) {

@@ -12,6 +12,7 @@
 #include "host/model/RZTags.h"
 #include "host/model/RZVerbs.h"
 #include "observe/RZSimpleSelection.h"
+#include "host/ui/dialogs/RZAddToDlg.h"
 #include "plugin/RZRunService.h"
 #include "tests/plugin/RecordingServices.h"
 #include "host/model/RZPreferences.h"
@@ -285,6 +286,30 @@ TEST_F(MenuViewTest, ServicesGetTheMenuOrASelectionOfIt) {
   EXPECT_EQ(services.runs[2].subject, static_cast<AFXSubject*>(menu_.Get()));
   EXPECT_EQ(services.runs[3].subjectKind, kMenuTag);
   EXPECT_EQ(services.live, 0);
+}
+
+TEST_F(MenuViewTest, AddToUsesTheMealsWindowsParametersAndTheSelectedItems) {
+  RecordingServices services;
+  services.Offer(kMenuSel, vAddSList);
+  for (const char* text : {"Soupe", "Pain"}) menu_->AddItem(-1)->SetText(text);
+  first_->GetTable()->FillRows();
+  first_->GetTable()->SelectRow(1, true);
+  RZAddToParameters params;
+  params.disabledChoices = 1 << kAddToMenu;
+  AFXRobot robot;
+  robot.ExpectDialog(RZAddToDlg::IDD)
+      .Do([](CDialog& dialog) {
+        EXPECT_FALSE(dialog.GetDlgItem(RZAddToDlg::kMenuButton)->IsWindowEnabled()) << "the window's parameters say so";
+      })
+      .SetText(RZAddToDlg::kListNameField, "Samedi")
+      .Press(IDOK);
+  first_->AddTo(params);
+  robot.Verify();
+  ASSERT_EQ(services.runs.size(), 1u);
+  EXPECT_EQ(services.runs[0].call, "InvokeWithTarget");
+  EXPECT_EQ(services.runs[0].subjectKind, kMenuSel);
+  EXPECT_EQ(services.runs[0].sections, (std::vector<std::vector<RZRTCObject*>>{{menu_->GetItem(0).Get()}}));
+  EXPECT_EQ(params.lastChoice, kAddToShoppingList) << "the dialog's answer is kept in the window's record";
 }
 
 TEST_F(MenuViewTest, LetsGoOfAnUnregisteredMenu) {

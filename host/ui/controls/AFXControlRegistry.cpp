@@ -6,6 +6,7 @@
 #include "host/ui/controls/AFXMediaPlayer.h"
 #include "host/ui/controls/AFXStatic.h"
 #include "host/ui/controls/CButton.h"
+#include "host/ui/controls/RZButton.h"
 #include "host/ui/controls/RZComboBox.h"
 #include "host/ui/controls/RZListBox.h"
 #include "host/ui/controls/RZMediaPlayer.h"
@@ -22,6 +23,7 @@ void RegisterAs(const char* className) {
 
 [[maybe_unused]] const bool registered = [] {
   RegisterAs<CButton>("Button");
+  RegisterAs<RZButton>("RZButton");
   RegisterAs<AFXStatic>("Static");
   RegisterAs<RZRichEdit>("RichEdit");
   RegisterAs<RZRichEdit>("Edit");
