@@ -2,34 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
-#include <new>
 #include <string>
 #include <vector>
 
-namespace {
-
-// The largest single allocation since the last reset: hostile lengths must not turn into
-// allocations. Every operator new of this program, the library's included, comes here.
-std::atomic<std::size_t> gLargestAllocation{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  std::size_t largest = gLargestAllocation.load();
-  while (size > largest && !gLargestAllocation.compare_exchange_weak(largest, size)) {
-  }
-  if (void* block = std::malloc(size == 0 ? 1 : size)) {
-    return block;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#include "tests/support/AllocationWatch.h"
 
 namespace {
 
@@ -194,9 +173,9 @@ class ListCodecHostile : public testing::TestWithParam<HostileCase> {};
 TEST_P(ListCodecHostile, IsRefusedWithAReasonAndNoLargeAllocation) {
   const HostileCase& c = GetParam();
   RTCPropertyList out = Chain(3);
-  gLargestAllocation = 0;
+  ResetLargestAllocation();
   const RTCStatus status = RTCDecodeList(c.bytes, out);
-  const std::size_t largest = gLargestAllocation;
+  const std::size_t largest = LargestAllocation();
   EXPECT_FALSE(status.ok());
   EXPECT_NE(status.message().find(c.message), std::string::npos) << status.message();
   EXPECT_TRUE(out.IsEmpty());

@@ -10,7 +10,7 @@
 
 #include "host/ui/paint/CDC.h"
 #include "host/ui/resources/RZResources.h"
-#include "tests/host/ui/paint/AllocationWatch.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/host/ui/paint/TestJpeg.h"
 
 namespace {

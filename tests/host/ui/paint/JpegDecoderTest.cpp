@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/ui/paint/AFXPngDecoder.h"
-#include "tests/host/ui/paint/AllocationWatch.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/host/ui/paint/TestJpeg.h"
 
 namespace {

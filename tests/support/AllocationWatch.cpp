@@ -1,4 +1,4 @@
-#include "tests/host/ui/paint/AllocationWatch.h"
+#include "tests/support/AllocationWatch.h"
 
 #include <atomic>
 #include <cstdlib>
