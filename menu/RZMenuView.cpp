@@ -49,13 +49,6 @@ int ToServings(const std::string& text) {
   return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
-// A control's rectangle in its parent's client coordinates.
-CRect RectInParent(const CWnd& parent, const CWnd& control) {
-  CRect rect = control.GetWindowRect();
-  parent.ScreenToClient(&rect);
-  return rect;
-}
-
 // The size of a label's text on one line, in the label's font.
 CSize TextSize(CWnd* label) {
   CDC dc;
@@ -227,8 +220,8 @@ void RZMenuView::SetLayout() {
       return;
     }
   }
-  auto width = [this](CWnd* control) { return RectInParent(*this, *control).Width(); };
-  auto height = [this](CWnd* control) { return RectInParent(*this, *control).Height(); };
+  auto width = [](CWnd* control) { return control->GetRectInParent().Width(); };
+  auto height = [](CWnd* control) { return control->GetRectInParent().Height(); };
   // The two header labels keep their template width, but never cut their text in the
   // preferences' font.
   auto labelWidth = [&](CWnd* label) { return std::max(width(label), TextSize(label).cx); };

@@ -25,8 +25,7 @@ RZComboBox* ChooseCourseDialog::ReplaceCourseBox() {
   if (placeHolder == nullptr) {
     return nullptr;
   }
-  CRect rect = placeHolder->GetWindowRect();
-  ScreenToClient(&rect);
+  CRect rect = placeHolder->GetRectInParent();
   rect.bottom = rect.top + kListRoom;
   auto box = std::make_unique<RZComboBox>();
   box->EnableAccelerators(false);

@@ -54,8 +54,7 @@ bool RZMealsDlg::CreateMenuEditor() {
   if (area == nullptr) {
     return false;
   }
-  CRect rect = area->GetWindowRect();
-  ScreenToClient(&rect);
+  const CRect rect = area->GetRectInParent();
   auto editor = std::make_unique<RZMenuView>(this);
   editor->SetMealsWindow(this);
   // Hidden until it is given a menu to show.
@@ -70,14 +69,9 @@ void RZMealsDlg::SetLayout() {
   CWnd* tabs = GetDlgItem(kMealsTabs);
   CWnd* showButton = GetDlgItem(kMealsShowButton);
   const CRect client = GetClientRect();
-  auto rectOf = [this](CWnd* control) {
-    CRect rect = control->GetWindowRect();
-    ScreenToClient(&rect);
-    return rect;
-  };
   // Keeps an edge of a control where the template put it, from the same edge of the window.
   auto pin = [&](CWnd* control, AFXEdge edge) {
-    const CRect r = rectOf(control);
+    const CRect r = control->GetRectInParent();
     const int distance = edge == AFXEdge::kLeft    ? r.left - client.left
                          : edge == AFXEdge::kTop   ? r.top - client.top
                          : edge == AFXEdge::kRight ? r.right - client.right
@@ -93,12 +87,12 @@ void RZMealsDlg::SetLayout() {
   }
   for (unsigned id : {kMealsNext, kMealsNextFour}) {
     if (CWnd* button = GetDlgItem(id)) {
-      AttachEdge(button, E::kRight, area, E::kRight, rectOf(button).right - rectOf(area).right);
+      AttachEdge(button, E::kRight, area, E::kRight, button->GetRectInParent().right - area->GetRectInParent().right);
     }
   }
   if (title != nullptr && nextFour != nullptr) {
     pin(title, E::kLeft);
-    AttachEdge(title, E::kRight, nextFour, E::kLeft, rectOf(title).right - rectOf(nextFour).left);
+    AttachEdge(title, E::kRight, nextFour, E::kLeft, title->GetRectInParent().right - nextFour->GetRectInParent().left);
   }
   // The left column: the lists take the height, the controls under them keep to the bottom.
   for (unsigned id : {kMealsShowButton, kMealsAddButton, kMealsMiniPrevious, kMealsMonthLabel, kMealsMiniNext,
@@ -109,7 +103,7 @@ void RZMealsDlg::SetLayout() {
   }
   if (tabs != nullptr && showButton != nullptr) {
     pin(tabs, E::kTop);
-    AttachEdge(tabs, E::kBottom, showButton, E::kTop, rectOf(tabs).bottom - rectOf(showButton).top);
+    AttachEdge(tabs, E::kBottom, showButton, E::kTop, tabs->GetRectInParent().bottom - showButton->GetRectInParent().top);
   }
   RecalcLayout();
 }

@@ -81,6 +81,8 @@ class CWnd : public AFXCmdTarget {
   // In screen coordinates.
   void GetWindowRect(CRect* rect) const;
   CRect GetWindowRect() const;
+  // In the parent's client coordinates (screen for a top-level window), as MoveWindow takes it.
+  CRect GetRectInParent() const { return rect_; }
   void GetClientRect(CRect* rect) const;
   CRect GetClientRect() const;
   // `rect` is in the parent's client coordinates (screen for a top-level window). Sends
