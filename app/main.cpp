@@ -6,12 +6,15 @@
 
 #include "app/RZMealsHost.h"
 #include "app/RenderCommand.h"
+#include "app/serve/ServeCommand.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage : meals [--db FICHIER] [--plugin FICHIER] [--refuse N] COMMANDE\n"
+    "  serve [--port N] [--bind ADRESSE] [--menu NOM] [--no-browser]\n"
+    "                  sert Meals à un navigateur (l'adresse à ouvrir s'affiche)\n"
     "  registrations   affiche ce que le module d'extension a enregistré\n"
     "  render demo --out FICHIER.svg\n"
     "                  dessine la fenêtre de démonstration dans une image SVG\n"
@@ -65,6 +68,9 @@ int main(int argc, char** argv) {
   // Drawing opens no store of the person's: what needs documents makes a store of its own.
   if (!command.empty() && command[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(command.begin() + 1, command.end()), options);
+  }
+  if (!command.empty() && command[0] == "serve") {
+    return RunServeCommand(std::vector<std::string>(command.begin() + 1, command.end()), options);
   }
   RZMealsHost host;
   const RTCStatus status = host.Start(options);

@@ -2,6 +2,7 @@
 # Installs the Debian packages that building and testing Meals need, when some are missing.
 set -euo pipefail
 packages=(cmake ninja-build clang libclang-rt-14-dev g++ libsqlite3-dev sqlite3
+          libboost-dev libfreetype-dev libharfbuzz-dev nlohmann-json3-dev fonts-dejavu-core chromium
           libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev)
 missing=()
 for p in "${packages[@]}"; do
