@@ -37,7 +37,9 @@ void RZPageConnection::Read() {
 
 void RZPageConnection::OnRead(beast::error_code error, std::size_t bytes) {
   if (error) {
-    if (error != websocket::error::closed) {
+    // A page that closes (its tab, the browser) resets its connection: nothing to report.
+    if (error != websocket::error::closed && error != boost::asio::error::connection_reset &&
+        error != boost::asio::error::eof && error != boost::asio::error::not_connected) {
       std::fprintf(stderr, "meals serve : page %d : connexion terminée : %s\n", page_, error.message().c_str());
     }
     Gone();

@@ -76,7 +76,8 @@ export class Input {
     this.pendingMove = { t: "mouse", a: "move", b: 0, ...this.at(event, element), m: modifiers(event) };
     if (first) {
       requestAnimationFrame(() => {
-        this.connection.send(this.pendingMove);
+        // A release may have sent it already.
+        if (this.pendingMove) this.connection.send(this.pendingMove);
         this.pendingMove = null;
       });
     }
