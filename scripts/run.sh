@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Meals if needed and runs the program `meals` with the given arguments.
+# Builds Meals if needed and runs the program `meals` with the given arguments; with none,
+# `meals serve`, which serves Meals to a browser.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
@@ -10,4 +11,5 @@ if [ ! -f "$build/build.ninja" ]; then
         -DMEALS_TESTS=OFF -DMEALS_BENCH=OFF -DMEALS_FUZZ=OFF >/dev/null
 fi
 cmake --build "$build" --target meals meals_plugin >/dev/null
+[ $# -eq 0 ] && set -- serve
 exec "$build/bin/meals" "$@"
