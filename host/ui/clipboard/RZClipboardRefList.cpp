@@ -17,12 +17,12 @@
 #include <string>
 #include <utility>
 
+#include "host/model/RZObject.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
-#include "observe/RZObject.h"
 
 namespace {
 
