@@ -38,8 +38,8 @@ class Ladder {
   std::string FolderOf(const std::string& path) const {
     std::string found;
     for (const auto& [folder, level] : levels_) {
-      if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-          path[folder.size()] == '/' && folder.size() > found.size()) {
+      if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/' &&
+          folder.size() > found.size()) {
         found = folder;
       }
     }
