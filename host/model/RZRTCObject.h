@@ -19,10 +19,11 @@
 
 #include "host/model/RZObject.h"
 #include "host/rtc/RTCPropertyList.h"
-#include "host/store/RZStore.h"
 #include "observe/AFXPtrLock.h"
 
 class RTCObjectHandle;
+class RZStore;
+struct RZStoredDocument;
 
 class RZRTCObject : public RZObject {
  public:
