@@ -426,8 +426,17 @@ void RZFrontEnd::Publish(RZServedPage& page) {
     shown.insert(handle);
     const std::string shape = ShapeOf(*window);
     auto it = sent.find(handle);
-    if (it != sent.end() && it->second.shape == shape && !paintWatch_.WasPainted(handle)) continue;
-    std::string description = RZWindowDescription::Describe(*window);
+    if (it != sent.end() && it->second.shape == shape && !paintWatch_.WasPaintedIn(handle)) continue;
+    auto& pictures = page.GetSentPictures();
+    std::string description = RZWindowDescription::Describe(*window, [&](CWnd& layer) -> std::optional<std::string> {
+      const AFXHandle id = layer.GetSafeHwnd();
+      auto known = pictures.find(id);
+      if (known != pictures.end() && !paintWatch_.WasPainted(id)) return std::nullopt;
+      std::string svg = RZWindowDescription::Picture(layer);
+      if (known != pictures.end() && known->second == svg) return std::nullopt;
+      pictures[id] = svg;
+      return svg;
+    });
     if (it != sent.end() && it->second.description == description) {
       it->second.shape = shape;
       continue;
@@ -438,6 +447,10 @@ void RZFrontEnd::Publish(RZServedPage& page) {
   }
   for (auto it = sent.begin(); it != sent.end();) {
     it = shown.count(it->first) == 0 ? sent.erase(it) : std::next(it);
+  }
+  auto& pictures = page.GetSentPictures();
+  for (auto it = pictures.begin(); it != pictures.end();) {
+    it = CWnd::FromHandle(it->first) == nullptr ? pictures.erase(it) : std::next(it);
   }
 
   CWnd* focus = CWnd::GetFocus();

@@ -1,6 +1,6 @@
 #pragma once
-// Stands in front of the painter in force and notes which top-level windows had something
-// painted, so that the front end describes again only the windows that changed.
+// Stands in front of the painter in force and notes which windows were painted (and in which
+// top-level windows), so that the front end describes again only what changed.
 #include <set>
 
 #include "host/ui/AFXPainter.h"
@@ -16,10 +16,15 @@ class RZPaintWatch : public AFXPainter {
 
   void Paint(CWnd& window) override;
 
-  bool WasPainted(AFXHandle topLevel) const { return painted_.count(topLevel) != 0; }
-  void Clear() { painted_.clear(); }
+  bool WasPainted(AFXHandle window) const { return painted_.count(window) != 0; }
+  bool WasPaintedIn(AFXHandle topLevel) const { return paintedTops_.count(topLevel) != 0; }
+  void Clear() {
+    painted_.clear();
+    paintedTops_.clear();
+  }
 
  private:
   AFXPainter* inner_;
   std::set<AFXHandle> painted_;
+  std::set<AFXHandle> paintedTops_;
 };

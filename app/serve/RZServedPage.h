@@ -34,12 +34,15 @@ class RZServedPage {
     std::string description;  // RZWindowDescription
   };
   std::map<AFXHandle, Sent>& GetSentWindows() { return sent_; }
+  // The picture of each window's layer, as the page has it.
+  std::map<AFXHandle, std::string>& GetSentPictures() { return pictures_; }
   std::string& GetSentState() { return sentState_; }
   // The clipboard text the page and the program agree on (none: not known yet).
   std::optional<std::string>& GetClipboardText() { return clipboardText_; }
   // A page that has been sent everything since it (re)connected.
   void Forget() {
     sent_.clear();
+    pictures_.clear();
     sentState_.clear();
     clipboardText_.reset();
   }
@@ -49,6 +52,7 @@ class RZServedPage {
   int connection_ = 0;
   AFXHandle focus_ = 0;
   std::map<AFXHandle, Sent> sent_;
+  std::map<AFXHandle, std::string> pictures_;
   std::string sentState_;
   std::optional<std::string> clipboardText_;
 };

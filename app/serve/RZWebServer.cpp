@@ -43,6 +43,9 @@ std::string RZWebServer::GetLaunchAddress() const {
 void RZWebServer::Accept() {
   acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
     if (!error) {
+      // Small messages go at once: a keystroke's answer must not wait for the next packet.
+      boost::system::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
       std::make_shared<RZHttpSession>(std::move(socket), *this)->Run();
     }
     if (acceptor_.is_open()) Accept();

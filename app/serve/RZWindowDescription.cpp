@@ -14,7 +14,7 @@
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/grid/AFXTableControl.h"
 #include "host/ui/paint/AFXSvgRenderer.h"
-#include "host/ui/paint/AFXWindowPainter.h"
+#include "host/ui/paint/CDC.h"
 
 namespace {
 
@@ -120,20 +120,46 @@ void DescribeControls(const CWnd& window, const CWnd& top, Json& controls, Json&
   }
 }
 
+void DescribeLayers(CWnd& window, AFXHandle parent, const RZWindowDescription::PictureSource& pictures, Json& layers) {
+  Json layer;
+  layer["id"] = window.GetSafeHwnd();
+  layer["parent"] = parent;
+  AddPlace(layer, parent == 0 ? window.GetClientRect() : window.GetRectInParent());
+  if (std::optional<std::string> svg = pictures(window)) layer["svg"] = std::move(*svg);
+  layers.push_back(std::move(layer));
+  // Earlier children lie above later ones, as the painter paints them.
+  for (std::size_t i = window.GetChildCount(); i-- > 0;) {
+    CWnd& child = *window.GetChild(i);
+    if (child.IsWindow() && (child.GetStyle() & WS_VISIBLE) != 0) DescribeLayers(child, window.GetSafeHwnd(), pictures, layers);
+  }
+}
+
 }  // namespace
 
-std::string RZWindowDescription::Describe(CWnd& window) {
+std::string RZWindowDescription::Picture(CWnd& window) {
   const CRect client = window.GetClientRect();
-  CRect place = window.GetWindowRect();
-  std::string svg = AFXSvgRenderer(client.Size()).Render(AFXWindowPainter::Snapshot(window));
+  CDC dc(client);
+  dc.IntersectClipRect(client);
+  window.Invalidate(true);
+  window.DispatchPaint(dc);
+  // A top-level window lies on a white ground, as on a desktop; a child on its parent.
+  AFXSvgRenderer renderer(client.Size(), window.GetParent() == nullptr ? std::optional<COLORREF>(RGB(255, 255, 255)) : std::nullopt);
+  renderer.SetIdPrefix("w" + std::to_string(window.GetSafeHwnd()) + "-");
+  std::string svg = renderer.Render(dc.TakeDisplayList());
   // Drawn inside the page, the picture needs no XML declaration.
   if (svg.rfind("<?xml", 0) == 0) svg.erase(0, svg.find('\n') + 1);
+  return svg;
+}
+
+std::string RZWindowDescription::Describe(CWnd& window, const PictureSource& pictures) {
   Json json;
   json["id"] = window.GetSafeHwnd();
-  AddPlace(json, place);
+  AddPlace(json, window.GetWindowRect());
   json["title"] = window.GetWindowText();
   json["enabled"] = window.IsWindowEnabled();
-  json["svg"] = std::move(svg);
+  Json layers = Json::array();
+  DescribeLayers(window, 0, pictures, layers);
+  json["layers"] = std::move(layers);
   Json controls = Json::array();
   Json scrollBars = Json::array();
   DescribeControls(window, window, controls, scrollBars);

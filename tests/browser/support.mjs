@@ -18,11 +18,14 @@ function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 }
 
-// Starts `meals serve` on a new store; resolves once it printed the address to open.
-export async function startMeals() {
+// Starts `meals serve` on a new store (made by `prepare(file)` when given); resolves once
+// it printed the address to open.
+export async function startMeals(prepare) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "meals-browser-"));
+  const store = path.join(folder, "meals.db");
+  if (prepare) prepare(store);
   const startedAt = performance.now();
-  const child = spawn(program, ["--db", path.join(folder, "meals.db"), "serve", "--no-browser"], {
+  const child = spawn(program, ["--db", store, "serve", "--no-browser"], {
     env: { ...process.env, ASAN_OPTIONS: "detect_leaks=0" },
     stdio: ["ignore", "pipe", "pipe"],
   });

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "host/ui/AFXKeys.h"
 
 namespace {
@@ -54,6 +56,8 @@ const Accepted kAccepted[] = {
     {"fields_in_any_order", R"({"h":2,"w":1,"t":"size"})", K::kSize, [](const RZPageEvent& e) { EXPECT_EQ(e.point, CPoint(1, 2)); }},
 };
 
+void PrintTo(const Accepted& c, std::ostream* out) { *out << c.message; }
+
 class AcceptedTest : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(AcceptedTest, GivesTheEventWithItsFields) {
@@ -72,6 +76,8 @@ struct Refused {
   std::string message;
   const char* reason;  // a part of the reason given
 };
+
+void PrintTo(const Refused& c, std::ostream* out) { *out << c.message.substr(0, 80); }
 
 class RefusedTest : public ::testing::TestWithParam<Refused> {};
 

@@ -66,8 +66,35 @@ export class Desk {
     });
     const caption = element.querySelector(":scope > .caption > span");
     if (caption) caption.textContent = description.title;
-    element.querySelector(":scope > .picture").innerHTML = description.svg;
+    this.drawLayers(element, description);
     this.drawControls(element.querySelector(":scope > .controls"), description);
+  }
+
+  // One layer per window of the tree, nested as the windows are and in painting order; a
+  // layer whose picture did not change keeps the one it has.
+  drawLayers(element, description) {
+    const root = element.querySelector(":scope > .picture");
+    const layers = element.layers || (element.layers = new Map());
+    const seen = new Set();
+    for (const layer of description.layers) {
+      let node = layers.get(layer.id);
+      if (!node) {
+        node = document.createElement("div");
+        node.className = "layer";
+        node.appendChild(document.createElement("div")).className = "own";
+        layers.set(layer.id, node);
+      }
+      (layer.parent ? layers.get(layer.parent) : root).appendChild(node);
+      Object.assign(node.style, { left: `${layer.x}px`, top: `${layer.y}px`, width: `${layer.w}px`, height: `${layer.h}px` });
+      if (layer.svg !== undefined) node.firstChild.innerHTML = layer.svg;
+      seen.add(layer.id);
+    }
+    for (const [id, node] of layers) {
+      if (!seen.has(id)) {
+        node.remove();
+        layers.delete(id);
+      }
+    }
   }
 
   drawControls(layer, description) {

@@ -99,7 +99,8 @@ export class Input {
     const element = this.windowOf(event);
     if (!element) return;
     event.preventDefault();
-    const notches = Math.max(1, Math.round(Math.abs(event.deltaY) / 100)) * -Math.sign(event.deltaY);
+    // A fast flick turns many notches at once; the program takes at most 100 per message.
+    const notches = Math.min(100, Math.max(1, Math.round(Math.abs(event.deltaY) / 100))) * -Math.sign(event.deltaY);
     if (notches) this.connection.send({ t: "wheel", ...this.at(event, element), n: notches, m: modifiers(event) });
   }
 

@@ -9,8 +9,9 @@ const connection = new Connection(`ws://${location.host}/ws`);
 const desk = new Desk(document.getElementById("desk"), connection);
 const input = new Input(desk, document.getElementById("typing"), connection);
 
-// Figures a test reads: messages received, their bytes, and when the last one was painted.
-window.mealsStats = { frames: 0, bytes: 0, paintedAt: 0 };
+// Figures a test reads: messages received, their bytes, when the last frame arrived and
+// when it was painted.
+window.mealsStats = { frames: 0, bytes: 0, receivedAt: 0, paintedAt: 0 };
 
 function say(text) {
   notice.textContent = text;
@@ -22,6 +23,7 @@ connection.onmessage = (message, bytes) => {
   window.mealsStats.bytes += bytes;
   switch (message.t) {
     case "frame":
+      window.mealsStats.receivedAt = performance.now();
       desk.apply(message);
       input.follow(message.state);
       window.mealsStats.frames += 1;
