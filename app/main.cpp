@@ -6,6 +6,7 @@
 
 #include "app/RZMealsHost.h"
 #include "app/RenderCommand.h"
+#include "app/services/RZServiceCommands.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 
 namespace {
@@ -20,6 +21,13 @@ constexpr const char* kUsage =
     "                  dans des données temporaires (les vôtres ne sont pas ouvertes)\n"
     "Les données sont dans $MEALS_DB, sinon $XDG_DATA_HOME/meals/meals.db,\n"
     "sinon ~/.local/share/meals/meals.db.\n";
+
+// The usage, with the service commands after the program's own.
+std::string Usage() {
+  std::string usage = kUsage;
+  usage.insert(usage.find("Les données"), RZServiceCommands::Usage());
+  return usage;
+}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "meals : %s\n", message.c_str());
@@ -45,7 +53,7 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if ((arg == "--db" || arg == "--plugin" || arg == "--refuse") && !hasValue) {
-      return Fail("l'option " + arg + " attend une valeur\n" + kUsage);
+      return Fail("l'option " + arg + " attend une valeur\n" + Usage());
     }
     if (arg == "--db") {
       options.storePath = argv[++i];
@@ -54,7 +62,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--refuse") {
       options.refuseRegistration = std::atoi(argv[++i]);
     } else if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+      std::fputs(Usage().c_str(), stdout);
       return 0;
     } else {
       command.push_back(arg);
@@ -73,11 +81,14 @@ int main(int argc, char** argv) {
   }
   if (command.empty()) {
     std::printf("Meals est prêt : données dans %s\n", host.GetStore().GetPath().c_str());
-    std::fputs(kUsage, stdout);
+    std::fputs(Usage().c_str(), stdout);
     return 0;
   }
   if (command[0] == "registrations") {
     return PrintRegistrations(host);
   }
-  return Fail("commande inconnue : " + command[0] + "\n" + kUsage);
+  if (RZServiceCommands::Handles(command[0])) {
+    return RZServiceCommands::Run(command);
+  }
+  return Fail("commande inconnue : " + command[0] + "\n" + Usage());
 }

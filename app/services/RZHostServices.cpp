@@ -1,0 +1,30 @@
+#include "app/services/RZHostServices.h"
+
+#include <initializer_list>
+
+#include "app/services/RZExportService.h"
+#include "app/services/RZShoppingListService.h"
+#include "host/model/RZObjectFactory.h"
+#include "host/model/RZTags.h"
+#include "host/model/RZVerbs.h"
+
+namespace {
+
+// What the plug-in hands to the services of planned meals: its selections and its documents.
+constexpr std::initializer_list<RTCTag> kMealSubjects = {
+    kMenuSel, kMenuItemSel, kDayplanSel, kMealplanSel, kAppendixRecipes,
+    kMenuTag, kMealplanTag, kCalendarTag, kRecipe};
+
+template <class Service>
+void RegisterFor(RZObjectFactory& factory, std::initializer_list<RTCTag> kinds, const char* verb) {
+  for (RTCTag kind : kinds) {
+    factory.RegisterService(kind, verb, [](CWnd* window) -> RZService* { return new Service(window); });
+  }
+}
+
+}  // namespace
+
+void RZHostServices::Register(RZObjectFactory& factory) {
+  RegisterFor<RZShoppingListService>(factory, kMealSubjects, vAddSList);
+  RegisterFor<RZExportService>(factory, {kCookbookSel}, vExport);
+}
