@@ -1,6 +1,9 @@
 #include "app/services/RZServiceCommands.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <optional>
 
 #include "app/services/RZCalendarExport.h"
@@ -8,6 +11,8 @@
 #include "app/services/RZFileWriter.h"
 #include "app/services/RZHostCalendar.h"
 #include "app/services/RZMealCollection.h"
+#include "app/services/RZRecipeImporter.h"
+#include "app/services/RZRecipeLibrary.h"
 #include "app/services/RZShoppingListBuilder.h"
 #include "host/model/RZClock.h"
 
@@ -108,21 +113,77 @@ int WriteShoppingList(const std::vector<std::string>& args) {
   return status.ok() ? 0 : Fail("shopping-list", status.message());
 }
 
+// The bytes of a file to import, refused beyond the importer's bound before they are read.
+RTCStatus ReadImportFile(const std::string& path, std::string& bytes) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) {
+    return RTCStatus::Error(std::string("impossible de lire le fichier : ") + std::strerror(errno));
+  }
+  const std::streamoff size = file.tellg();
+  if (size < 0 || static_cast<std::size_t>(size) > RZRecipeImporter::kMaxFileBytes) {
+    return RTCStatus::Error("fichier trop grand (plus de " + std::to_string(RZRecipeImporter::kMaxFileBytes >> 20) +
+                            " Mio)");
+  }
+  bytes.resize(static_cast<std::size_t>(size));
+  file.seekg(0);
+  if (!file.read(bytes.data(), size)) {
+    return RTCStatus::Error(std::string("impossible de lire le fichier : ") + std::strerror(errno));
+  }
+  return RTCStatus::OK();
+}
+
+// Every file is read before anything is stored: one refused file and nothing is imported.
+int ImportRecipes(const std::vector<std::string>& args) {
+  if (args.size() < 2) {
+    return Refuse("import", "quels fichiers faut-il importer ?");
+  }
+  std::vector<RZImportedRecipe> recipes;
+  bool refused = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::string bytes;
+    std::vector<RZImportedRecipe> found;
+    RTCStatus status = ReadImportFile(args[i], bytes);
+    if (status.ok()) status = RZRecipeImporter::Read(bytes, found);
+    if (!status.ok()) {
+      std::fprintf(stderr, "meals import : %s refusé : %s\n", args[i].c_str(), status.message().c_str());
+      refused = true;
+      continue;
+    }
+    for (RZImportedRecipe& recipe : found) recipes.push_back(std::move(recipe));
+  }
+  if (refused) {
+    return Fail("import", "aucune recette n'a été importée");
+  }
+  std::vector<std::string> names;
+  const RTCStatus status = RZRecipeLibrary::AddAll(recipes, names);
+  if (!status.ok()) {
+    return Fail("import", status.message() + " ; aucune recette n'a été importée");
+  }
+  for (const std::string& name : names) {
+    std::printf("%s\n", name.c_str());
+  }
+  std::printf("%zu recette%s importée%s\n", names.size(), names.size() > 1 ? "s" : "", names.size() > 1 ? "s" : "");
+  return 0;
+}
+
 }  // namespace
 
 bool RZServiceCommands::Handles(const std::string& name) {
-  return name == "export" || name == "shopping-list";
+  return name == "import" || name == "export" || name == "shopping-list";
 }
 
 int RZServiceCommands::Run(const std::vector<std::string>& command) {
   const std::string& name = command.at(0);
+  if (name == "import") return ImportRecipes(command);
   if (name == "export") return ExportIcs(command);
   if (name == "shopping-list") return WriteShoppingList(command);
   return Refuse(name, "commande inconnue");
 }
 
 const char* RZServiceCommands::Usage() {
-  return "  export ics --from AAAA-MM-JJ --to AAAA-MM-JJ --out FICHIER.ics\n"
+  return "  import FICHIER...\n"
+         "                  importe les recettes (schema.org, JSON-LD ou page HTML)\n"
+         "  export ics --from AAAA-MM-JJ --to AAAA-MM-JJ --out FICHIER.ics\n"
          "                  exporte les repas du calendrier au format iCalendar\n"
          "  shopping-list --from AAAA-MM-JJ --to AAAA-MM-JJ --out FICHIER.md|.txt\n"
          "                  écrit la liste de courses des repas de ces jours\n";
