@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 
-#include "app/services/RZMealCollection.h"
 #include "app/services/RZShoppingList.h"
 #include "host/ui/text/RZDateParts.h"
 
@@ -40,9 +39,11 @@ icaltimetype DateTimeOf(long seconds) {
 }
 
 // The meal's lines as a person reads them, one per line.
-std::string Describe(const RZCollectedMeal& meal) {
+std::string Describe(RZMenu& menu) {
   std::string text;
-  for (const AFXPtrLock<RZMenuItem>& line : meal.lines) {
+  const int count = menu.GetItemCount();
+  for (int i = 0; i < count; ++i) {
+    AFXPtrLock<RZMenuItem> line = menu.GetItem(i);
     const std::string words = line->GetText();
     if (words.empty()) {
       continue;
@@ -68,6 +69,26 @@ std::string Summary(RZMenu& menu) {
   return title.empty() ? std::string("Repas") : title;
 }
 
+icalcomponent* MakeEvent(RZMenu& menu, long date, int course, int ordinal, const icaltimetype& stamp) {
+  icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+  icalcomponent_add_property(event, icalproperty_new_uid(RZCalendarExport::MakeUid(date, course, ordinal).c_str()));
+  icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+  const long time = menu.GetTime();
+  if (time >= 0) {
+    icalcomponent_add_property(event, icalproperty_new_dtstart(DateTimeOf(date + time)));
+    icalcomponent_add_property(event, icalproperty_new_dtend(DateTimeOf(date + time + kMealLength)));
+  } else {
+    icalcomponent_add_property(event, icalproperty_new_dtstart(DateOf(date)));
+    icalcomponent_add_property(event, icalproperty_new_dtend(DateOf(date + 86400)));
+  }
+  icalcomponent_add_property(event, icalproperty_new_summary(Summary(menu).c_str()));
+  const std::string description = Describe(menu);
+  if (!description.empty()) {
+    icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
+  }
+  return event;
+}
+
 }  // namespace
 
 std::string RZCalendarExport::MakeUid(long date, int course, int ordinal) {
@@ -84,33 +105,21 @@ std::string RZCalendarExport::Write(RZCalendar& calendar, long from, long to, lo
                                          icalproperty_new_calscale("GREGORIAN"), nullptr));
   const icaltimetype stampTime =
       icaltime_from_timet_with_zone(static_cast<time_t>(stamp), 0, icaltimezone_get_utc_timezone());
-  RZMealCollection meals;
-  meals.AddCalendarDays(calendar, from, to);
-  std::map<std::pair<long, int>, int> ordinals;
-  for (const RZCollectedMeal& meal : meals.GetMeals()) {
-    RZMenu& menu = *meal.menu;
-    if (!menu.HoldsContent()) {
+  // Day by day, so that only one day's objects are alive at a time.
+  for (long date : calendar.GetDayDates()) {
+    if (date < from || date > to) {
       continue;
     }
-    const int course = menu.GetCourse();
-    const int ordinal = ordinals[{meal.date, course}]++;
-    icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    icalcomponent_add_property(event, icalproperty_new_uid(MakeUid(meal.date, course, ordinal).c_str()));
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(stampTime));
-    const long time = menu.GetTime();
-    if (time >= 0) {
-      icalcomponent_add_property(event, icalproperty_new_dtstart(DateTimeOf(meal.date + time)));
-      icalcomponent_add_property(event, icalproperty_new_dtend(DateTimeOf(meal.date + time + kMealLength)));
-    } else {
-      icalcomponent_add_property(event, icalproperty_new_dtstart(DateOf(meal.date)));
-      icalcomponent_add_property(event, icalproperty_new_dtend(DateOf(meal.date + 86400)));
+    AFXPtrLock<RZDay> day = calendar.GetDay(date);
+    std::map<int, int> ordinals;  // by course
+    const int meals = day->GetMenuCount();
+    for (int m = 0; m < meals; ++m) {
+      AFXPtrLock<RZMenu> menu = day->GetMenu(m);
+      if (menu->HoldsContent()) {
+        const int course = menu->GetCourse();
+        icalcomponent_add_component(document.get(), MakeEvent(*menu, date, course, ordinals[course]++, stampTime));
+      }
     }
-    icalcomponent_add_property(event, icalproperty_new_summary(Summary(menu).c_str()));
-    const std::string description = Describe(meal);
-    if (!description.empty()) {
-      icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
-    }
-    icalcomponent_add_component(document.get(), event);
   }
   char* text = icalcomponent_as_ical_string_r(document.get());
   std::string out = text != nullptr ? text : "";
