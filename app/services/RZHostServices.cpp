@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/services/RZExportService.h"
+#include "app/services/RZPublishService.h"
 #include "app/services/RZShoppingListService.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
@@ -27,4 +28,10 @@ void RegisterFor(RZObjectFactory& factory, std::initializer_list<RTCTag> kinds, 
 void RZHostServices::Register(RZObjectFactory& factory) {
   RegisterFor<RZShoppingListService>(factory, kMealSubjects, vAddSList);
   RegisterFor<RZExportService>(factory, {kCookbookSel}, vExport);
+  for (const char* verb : {vPublish, vPublishModal, vPageDesign}) {
+    const auto mode = verb == vPageDesign ? RZPublishService::Mode::kPageDesign : RZPublishService::Mode::kPublish;
+    for (RTCTag kind : kMealSubjects) {
+      factory.RegisterService(kind, verb, [mode](CWnd* window) -> RZService* { return new RZPublishService(window, mode); });
+    }
+  }
 }

@@ -1,8 +1,5 @@
 #include "app/services/RZLinesDlg.h"
 
-#include "host/ui/AFXCommandMap.h"
-#include "host/ui/AFXMessageBoxWnd.h"
-#include "host/ui/CFileDialog.h"
 #include "host/ui/controls/AFXControlStyles.h"
 #include "host/ui/controls/CListBox.h"
 #include "host/ui/resources/RZHostResources.h"
@@ -12,7 +9,6 @@ namespace {
 AFXDialogTemplate LinesTemplate() {
   AFXDialogTemplate t;
   t.id = RZLinesDlg::IDD;
-  t.caption = "";
   t.rect = CRect(0, 0, 260, 220);
   t.items = {
       {RZLinesDlg::kLines, "ListBox", "", CRect(7, 7, 253, 190), WS_VISIBLE | WS_TABSTOP},
@@ -31,13 +27,7 @@ AFXDialogTemplate LinesTemplate() {
 }  // namespace
 
 RZLinesDlg::RZLinesDlg(std::string caption, std::vector<std::string> lines, CWnd* parent)
-    : CDialog(IDD, parent), caption_(std::move(caption)), lines_(std::move(lines)) {}
-
-void RZLinesDlg::OfferSave(std::string defaultName, std::string filter, Saver save) {
-  defaultName_ = std::move(defaultName);
-  filter_ = std::move(filter);
-  save_ = std::move(save);
-}
+    : RZSavingDlg(IDD, parent), caption_(std::move(caption)), lines_(std::move(lines)) {}
 
 bool RZLinesDlg::OnInitDialog() {
   SetWindowText(caption_);
@@ -46,29 +36,5 @@ bool RZLinesDlg::OnInitDialog() {
       list->AddString(line);
     }
   }
-  if (CWnd* save = GetDlgItem(kSaveButton)) {
-    save->ShowWindow(save_ ? SW_SHOW : SW_HIDE);
-  }
-  return true;
-}
-
-void RZLinesDlg::OnSave() {
-  if (!save_) {
-    return;
-  }
-  CFileDialog chooser(false, "", defaultName_, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter_, this);
-  chooser.SetTitle("Enregistrer sous");
-  if (chooser.DoModal() != IDOK) {
-    return;
-  }
-  const RTCStatus status = save_(chooser.GetPathName());
-  if (!status.ok()) {
-    AfxMessageBox(status.message(), MB_OK | MB_ICONEXCLAMATION);
-  }
-}
-
-const AFXCommandMap* RZLinesDlg::GetCommandMap() const {
-  static const AFXCommandTable<RZLinesDlg> table =
-      AFXCommandTable<RZLinesDlg>(CDialog::GetCommandMap()).On(kSaveButton, &RZLinesDlg::OnSave);
-  return &table;
+  return RZSavingDlg::OnInitDialog();
 }

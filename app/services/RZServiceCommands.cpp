@@ -11,12 +11,17 @@
 #include "app/services/RZFileWriter.h"
 #include "app/services/RZHostCalendar.h"
 #include "app/services/RZMealCollection.h"
+#include "app/services/RZPrintedPages.h"
+#include "app/services/RZPublishService.h"
 #include "app/services/RZRecipeImporter.h"
 #include "app/services/RZRecipeLibrary.h"
 #include "app/services/RZShoppingListBuilder.h"
 #include "host/model/RZClock.h"
 
 namespace {
+
+// A year of weeks: what a printed file holds at most.
+constexpr long kMostPrintedDays = 366;
 
 
 int Refuse(const std::string& command, const std::string& message) {
@@ -113,6 +118,26 @@ int WriteShoppingList(const std::vector<std::string>& args) {
   return status.ok() ? 0 : Fail("shopping-list", status.message());
 }
 
+int PrintDays(const std::vector<std::string>& args) {
+  int exitCode = 0;
+  const std::optional<SpanArguments> span = ReadSpan("print", args, 1, exitCode);
+  if (!span) {
+    return exitCode;
+  }
+  if ((span->to - span->from) / 86400 >= kMostPrintedDays) {
+    return Refuse("print", "au plus " + std::to_string(kMostPrintedDays) + " jours à la fois");
+  }
+  AFXPtrLock<RZCalendar> calendar = RZHostCalendar::Open();
+  if (!calendar) {
+    return Fail("print", "le calendrier n'a pas pu être ouvert");
+  }
+  const std::vector<RZPrintedPage> pages = RZPrintedPages::LayCalendar(*calendar, span->from, span->to);
+  const std::string title =
+      "Repas du " + RZDateArgument::Format(span->from) + " au " + RZDateArgument::Format(span->to);
+  const RTCStatus status = RZPublishService::Save(pages, title, span->out);
+  return status.ok() ? 0 : Fail("print", status.message());
+}
+
 // The bytes of a file to import, refused beyond the importer's bound before they are read.
 RTCStatus ReadImportFile(const std::string& path, std::string& bytes) {
   std::ifstream file(path, std::ios::binary | std::ios::ate);
@@ -169,13 +194,14 @@ int ImportRecipes(const std::vector<std::string>& args) {
 }  // namespace
 
 bool RZServiceCommands::Handles(const std::string& name) {
-  return name == "import" || name == "export" || name == "shopping-list";
+  return name == "import" || name == "export" || name == "print" || name == "shopping-list";
 }
 
 int RZServiceCommands::Run(const std::vector<std::string>& command) {
   const std::string& name = command.at(0);
   if (name == "import") return ImportRecipes(command);
   if (name == "export") return ExportIcs(command);
+  if (name == "print") return PrintDays(command);
   if (name == "shopping-list") return WriteShoppingList(command);
   return Refuse(name, "commande inconnue");
 }
@@ -185,6 +211,8 @@ const char* RZServiceCommands::Usage() {
          "                  importe les recettes (schema.org, JSON-LD ou page HTML)\n"
          "  export ics --from AAAA-MM-JJ --to AAAA-MM-JJ --out FICHIER.ics\n"
          "                  exporte les repas du calendrier au format iCalendar\n"
+         "  print --from AAAA-MM-JJ --to AAAA-MM-JJ --out FICHIER.pdf|.html\n"
+         "                  imprime les repas de ces jours, une semaine par page\n"
          "  shopping-list --from AAAA-MM-JJ --to AAAA-MM-JJ --out FICHIER.md|.txt\n"
          "                  écrit la liste de courses des repas de ces jours\n";
 }

@@ -45,7 +45,9 @@ class ServicesFixture : public ModelFixture {
                                     const std::string& title = std::string()) {
     AFXPtrLock<RZDay> day = calendar.GetDay(date);
     AFXPtrLock<RZMenu> meal = day->AddMenu(-1);
-    meal->SetCourse(course, "");
+    static const char* const kNames[] = {"Inconnu",  " Petit déjeuner", " Brunch",         " Collation",      " Déjeuner",
+                                         " Goûter", " Dîner",          " En-cas du soir", " Boisson du soir"};
+    meal->SetCourse(course, kNames[course]);
     meal->SetServings(servings);
     meal->SetTitle(title);
     return meal;
