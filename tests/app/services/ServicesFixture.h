@@ -8,7 +8,7 @@
 #include "host/model/RZRecipe.h"
 #include "host/model/RZTags.h"
 #include "host/ui/text/RZDateParts.h"
-#include "tests/host/model/ModelFixture.h"
+#include "tests/host/ui/dialogs/HostFixture.h"
 
 struct RecipeLine {
   const char* name;
@@ -16,7 +16,7 @@ struct RecipeLine {
   const char* unit;
 };
 
-class ServicesFixture : public ModelFixture {
+class ServicesFixture : public HostFixture {
  protected:
   // A stored recipe for `servings` with those lines.
   AFXPtrLock<RZRecipe> MakeRecipe(const std::string& title, int servings, const std::vector<RecipeLine>& lines) {
