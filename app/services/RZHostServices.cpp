@@ -1,7 +1,9 @@
 #include "app/services/RZHostServices.h"
 
 #include <initializer_list>
+#include <vector>
 
+#include "app/services/RZAnalysisService.h"
 #include "app/services/RZExportService.h"
 #include "app/services/RZPublishService.h"
 #include "app/services/RZShoppingListService.h"
@@ -28,6 +30,14 @@ void RegisterFor(RZObjectFactory& factory, std::initializer_list<RTCTag> kinds, 
 void RZHostServices::Register(RZObjectFactory& factory) {
   RegisterFor<RZShoppingListService>(factory, kMealSubjects, vAddSList);
   RegisterFor<RZExportService>(factory, {kCookbookSel}, vExport);
+  for (const char* verb : {vNutritionAnalysis, vCostAnalysis}) {
+    const auto kind = verb == vCostAnalysis ? RZMealAnalysis::Kind::kCost : RZMealAnalysis::Kind::kNutrition;
+    std::vector<RTCTag> kinds(kMealSubjects);
+    if (kind == RZMealAnalysis::Kind::kNutrition) kinds.push_back(kRecipeIngredient);
+    for (RTCTag subject : kinds) {
+      factory.RegisterService(subject, verb, [kind](CWnd* window) -> RZService* { return new RZAnalysisService(window, kind); });
+    }
+  }
   for (const char* verb : {vPublish, vPublishModal, vPageDesign}) {
     const auto mode = verb == vPageDesign ? RZPublishService::Mode::kPageDesign : RZPublishService::Mode::kPublish;
     for (RTCTag kind : kMealSubjects) {

@@ -62,6 +62,10 @@ inline constexpr RTCTag kNutrientSugarTag = RTCMakeTag("nsug");
 inline constexpr RTCTag kNutrientFibreTag = RTCMakeTag("nfib");
 inline constexpr RTCTag kNutrientProteinTag = RTCMakeTag("npro");
 inline constexpr RTCTag kNutrientSodiumTag = RTCMakeTag("nsod");
+// Properties of the ingredients of the ingredient list: a price for an amount of a unit.
+inline constexpr RTCTag kPriceTag = RTCMakeTag("pric");
+inline constexpr RTCTag kPriceAmountTag = RTCMakeTag("pamt");
+inline constexpr RTCTag kPriceUnitTag = RTCMakeTag("punt");
 // The flags of a reference, kept as one of its auxiliary properties.
 inline constexpr RTCTag kReferenceFlagsTag = RTCMakeTag("rflg");
 
