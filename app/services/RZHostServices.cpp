@@ -5,6 +5,7 @@
 
 #include "app/services/RZAnalysisService.h"
 #include "app/services/RZExportService.h"
+#include "app/services/RZFavouritesService.h"
 #include "app/services/RZPublishService.h"
 #include "app/services/RZShoppingListService.h"
 #include "host/model/RZObjectFactory.h"
@@ -29,6 +30,7 @@ void RegisterFor(RZObjectFactory& factory, std::initializer_list<RTCTag> kinds, 
 
 void RZHostServices::Register(RZObjectFactory& factory) {
   RegisterFor<RZShoppingListService>(factory, kMealSubjects, vAddSList);
+  RegisterFor<RZFavouritesService>(factory, kMealSubjects, vAddFave);
   RegisterFor<RZExportService>(factory, {kCookbookSel}, vExport);
   for (const char* verb : {vNutritionAnalysis, vCostAnalysis}) {
     const auto kind = verb == vCostAnalysis ? RZMealAnalysis::Kind::kCost : RZMealAnalysis::Kind::kNutrition;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services/RZFavourites.h"
 #include "app/services/RZHostServices.h"
 #include "app/services/RZLinesDlg.h"
 #include "app/services/RZPagePreviewDlg.h"
@@ -17,6 +18,7 @@
 #include "host/ui/controls/CListBox.h"
 #include "selection/RZRTCObjectSectionList.h"
 #include "selection/RZSimpleSelection.h"
+#include "services/RZAddToProtocol.h"
 #include "services/RZRunService.h"
 #include "tests/app/services/ServicesFixture.h"
 
@@ -164,6 +166,45 @@ TEST_F(HostServicesTest, ExportWritesTheWholeCalendarOrNothingWhenCancelled) {
     ++events;
   }
   EXPECT_EQ(events, 9u);
+}
+
+TEST_F(HostServicesTest, TheAddToDialogSendsAMenuToTheFavouritesOnceAndTheyStay) {
+  AFXPtrLock<RZRTCObject> made = RZObjectFactory::Instance().CreateDoc(kMenuTag, "Dimanche", "Mes menus", 1);
+  auto* menu = dynamic_cast<RZMenu*>(made.Get());
+  ASSERT_NE(menu, nullptr);
+  AddIngredientLine(*menu, "poulet", 1);
+  RZAddToParameters params;
+  const auto fill = [&](RZSimpleSelection& selection) {
+    selection.SetObjectType(kMenuSel);
+    RTCRCPtr<RZRTCObjectSectionList> section = new RZRTCObjectSectionList(AFXPtrLock<RZRTCObject>(menu));
+    section->Add(AFXPtrLock<RZRTCObject>(menu), 0, 0);
+    selection.AddSection(section);
+  };
+  for (int run = 0; run < 2; ++run) {
+    AFXRobot robot;
+    robot.ExpectDialog(RZAddToDlg::IDD).Click(RZAddToDlg::kFavouritesButton).Press(IDOK);
+    robot.ExpectDialog(RZLinesDlg::IDD)
+        .Do([](CDialog& dialog) { EXPECT_EQ(ListedLines(dialog), (std::vector<std::string>{"Dimanche (menu)"})); })
+        .Press(IDOK);
+    RZAddToProtocol addTo(menu, &params, nullptr);
+    EXPECT_TRUE(addTo.AskAndRun(fill));
+  }
+  // Another run of the program reads them back.
+  OpenStore();
+  const RZFavourites kept = RZFavourites::Load(store());
+  ASSERT_EQ(kept.GetAll().size(), 1u);
+  EXPECT_TRUE(kept.GetAll()[0].Equal(RZPersistentReference(kMenuTag, "Dimanche")));
+}
+
+TEST_F(HostServicesTest, MealsOfDaysGiveTheirRecipesToTheFavourites) {
+  AFXPtrLock<RZSelection> days = DaysSelection(3);
+  AFXRobot robot;
+  robot.ExpectDialog(RZLinesDlg::IDD)
+      .Do([](CDialog& dialog) { EXPECT_EQ(ListedLines(dialog), (std::vector<std::string>{"Soupe (recette)"})); })
+      .Press(IDOK);
+  RZServiceHandle service = RunService(nullptr, days, vAddFave);
+  ASSERT_TRUE(service);
+  EXPECT_EQ(service->Perform(0), 1);
 }
 
 }  // namespace
