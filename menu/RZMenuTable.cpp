@@ -67,7 +67,8 @@ void RZMenuTable::FillRows() {
   if (menu == nullptr) return;
   ClearRows();
   const auto count = static_cast<unsigned>(menu->GetItemCount());
-  SetTableSize(std::max(count, kMinRows), kColCount);
+  // One row past the last line always remains, for typing a new line into.
+  SetTableSize(std::max(count + 1, kMinRows), kColCount);
   for (unsigned i = 1; i <= count; ++i) {
     const AFXPtrLock<RZMenuItem> item = menu->GetItem(static_cast<int>(i) - 1);
     RowData& row = GetRow(i);
@@ -83,16 +84,19 @@ void RZMenuTable::FillRows() {
   AdjustVScrollRange();
 }
 
-void RZMenuTable::EnsureItems(unsigned row) {
+bool RZMenuTable::EnsureItems(unsigned row) {
   RZMenu* menu = GetMenuDocument();
-  if (menu == nullptr) return;
+  if (menu == nullptr) return false;
+  bool made = false;
   while (static_cast<unsigned>(menu->GetItemCount()) + 1 <= row) {
     const AFXPtrLock<RZMenuItem> item = menu->AddItem(menu->GetItemCount());
     item->SetType(0);
     RowData& record = GetRow(static_cast<unsigned>(menu->GetItemCount()));
     record.object = item.Get();
     record.object.SetClient(this);
+    made = true;
   }
+  return made;
 }
 
 void RZMenuTable::Update(AFXChanged& notice) {
@@ -146,10 +150,15 @@ void RZMenuTable::SetCellData(const AFXCell& cell, std::optional<std::string> te
   if (!IsValidCell(cell) || GetMenuDocument() == nullptr) return;
   RowData& row = GetRow(cell.row);
   if (!row.object && !text) return;
-  EnsureItems(cell.row);
+  // Items made for the row are a change of their own, which every table must hear.
+  bool changed = EnsureItems(cell.row);
+  // The row reaches the item at its position, also one that another table made.
+  if (!row.object) {
+    row.object = GetMenuDocument()->GetItem(static_cast<int>(cell.row) - 1).Get();
+    row.object.SetClient(this);
+  }
   auto* item = dynamic_cast<RZMenuItem*>(row.object.Get());
   if (item == nullptr) return;
-  bool changed = false;
   if (cell.col == kindCol) {
     const char kind = text && !text->empty() ? (*text)[0] : 0;
     if (kind != row.kind[0]) {
@@ -234,8 +243,10 @@ int RZMenuTable::ChangeRowProperty(char kind) {
 }
 
 int RZMenuTable::EmbedRecipe() {
-  EnsureItems(GetCaretCell().row);
+  const bool madeItems = EnsureItems(GetCaretCell().row);
   const bool changed = RunWrapped(kStrUndoInsertLine, false, [&] { return RZListTableBase::EmbedRecipe() == 1; });
+  // A cancelled embedding leaves the items made for its row, which the other tables hear.
+  if (!changed && madeItems) NotifyDocumentChanged();
   return changed ? 1 : 0;
 }
 
@@ -260,12 +271,24 @@ void RZMenuTable::DeleteSelectedLines() {
   RunWrapped(kStrUndoDeleteLines, true, [&] {
     std::set<unsigned> selected;
     for (AFXCell cell; GetNextSelectedRow(cell);) selected.insert(cell.row);
-    // From the highest row down, so that the rows still to go keep their numbers.
-    for (auto row = selected.rbegin(); row != selected.rend(); ++row) RemoveRows(1, *row);
+    RemoveLines(selected);
     // Fewer rows may no longer fill the window.
     AdjustVScrollRange();
     return !selected.empty();
   });
+}
+
+void RZMenuTable::RemoveLines(const std::set<unsigned>& rows) {
+  RZMenu* menu = GetMenuDocument();
+  // Each run of neighbouring rows goes in one step, from the highest run down, so that the
+  // rows still to go keep their numbers; the caller tells the document once at the end.
+  for (auto run = rows.rbegin(); run != rows.rend();) {
+    const unsigned last = *run;
+    unsigned first = last;
+    while (++run != rows.rend() && *run == first - 1) --first;
+    if (menu != nullptr) menu->RemoveRange(static_cast<int>(first) - 1, static_cast<int>(last) - 1);
+    RZListTableBase::RemoveRows(last - first + 1, first);
+  }
 }
 
 void RZMenuTable::ClearSelectedLines() {

@@ -1,7 +1,7 @@
 #pragma once
 // The editable table of one menu's items, in the menu editor. Row r shows the item at
-// position r - 1; the rows after the last item are empty rows, and the table always has at
-// least kMinRows rows. Four fixed columns: the pop-up arrow (a click opens the row menu), the
+// position r - 1; the rows after the last item are empty rows: at least one, and enough for
+// kMinRows rows in all. Four fixed columns: the pop-up arrow (a click opens the row menu), the
 // row-number buttons (a click selects rows), the kind icon and the item's text, the only
 // editable column.
 //
@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,8 +110,8 @@ class RZMenuTable : public RZListTableBase {
   void RestoreMenuSnapshot(AFXGlobalHandle block);
 
   // Every row up to `row` gets an item: new items are appended without kind and bound to
-  // their rows.
-  void EnsureItems(unsigned row);
+  // their rows. Whether any was made; the caller tells the document.
+  bool EnsureItems(unsigned row);
 
   // The row from which Shift-clicks in the row-number column extend the selection; 0 before
   // the first click there.
@@ -184,6 +185,9 @@ class RZMenuTable : public RZListTableBase {
   // `always`, records both as one undo step labelled `labelId` and tells the document.
   // Without a menu nothing runs. Returns what the change reported.
   bool RunWrapped(unsigned labelId, bool always, const std::function<bool()>& change);
+  // Removes the lines of the rows (their items, then the grid's rows) without telling the
+  // document: the edit that calls it tells it once.
+  void RemoveLines(const std::set<unsigned>& rows);
   // Whether the row counts as selected for pastes and drops (its row-number cell is).
   bool IsRowSelected(unsigned row) const;
   // The caret row's item when the row is an item row of an ingredient.

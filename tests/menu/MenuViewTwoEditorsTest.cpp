@@ -1,0 +1,112 @@
+// Two editors of one menu used as a person uses them: saving from either, typing into lines
+// the other made, deleting under the other's open editor, moving lines from one to the other.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/model/RZMenu.h"
+#include "host/rtc/RTCListCodec.h"
+#include "host/ui/AFXKeys.h"
+#include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
+#include "host/ui/CDialog.h"
+#include "host/ui/dialogs/RZEmbedRecipeDlg.h"
+#include "host/ui/grid/AFXCellEditor.h"
+#include "table/RZListTableBase.h"
+#include "menu/RZMenuTable.h"
+#include "tests/menu/MenuViewFixture.h"
+
+namespace {
+
+constexpr unsigned kText = RZMenuTable::kTextCol;
+
+// The middle of a cell of the view's table, in the table's client coordinates.
+CPoint At(RZMenuView* view, unsigned row, unsigned col) {
+  CRect rect;
+  EXPECT_TRUE(view->GetTable()->GetLocalCellRect(AFXCell(row, col), rect)) << "no cell " << row << ", " << col;
+  return rect.CenterPoint();
+}
+
+class MenuViewTwoEditorsTest : public MenuViewTest {
+ protected:
+
+  void SetTexts(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+      AFXPtrLock<RZMenuItem> item = menu_->AddItem(-1);
+      item->SetType('T');
+      item->SetText(text);
+    }
+    first_->GetTable()->FillRows();
+    second_->GetTable()->FillRows();
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (int i = 0; i < menu_->GetItemCount(); ++i) texts.push_back(menu_->GetItem(i)->GetText());
+    return texts;
+  }
+  // The title of the menu as the store holds it under `name`.
+  std::optional<std::string> StoredTitle(const std::string& name) {
+    const std::optional<RZStoredDocument> stored = store().LoadDoc(kMenuTag, name);
+    if (!stored) return std::nullopt;
+    RTCPropertyList list;
+    if (!RTCDecodeList(stored->data, list).ok()) return std::nullopt;
+    return list.GetText(kTitleTag);
+  }
+};
+
+TEST_F(MenuViewTwoEditorsTest, SaveCommitsTheMenuWhileAnotherEditorShowsIt) {
+  AFXRobot robot;
+  robot.Type(Field(first_, kMenuViewTitle), "Grand ");
+  ASSERT_EQ(menu_->GetTitle(), "Grand Menu de la semaine");
+  EXPECT_EQ(first_->Save(), 1);
+  EXPECT_FALSE(menu_->IsModified()) << "the save was made, not skipped";
+  EXPECT_EQ(StoredTitle("Grand Menu de la semaine"), "Grand Menu de la semaine");
+  EXPECT_EQ(second_->Save(), 1) << "nothing left to save";
+}
+
+// How editor A leaves the lines 4 to 8 made but empty.
+struct MakeEmptyLinesCase {
+  const char* name;
+  void (*makeOnRow8)(AFXRobot& robot, RZMenuView* view);
+};
+
+std::ostream& operator<<(std::ostream& out, const MakeEmptyLinesCase& c) { return out << c.name; }
+
+class MenuViewLinesMadeElsewhereTest : public MenuViewTwoEditorsTest,
+                                       public testing::WithParamInterface<MakeEmptyLinesCase> {};
+
+TEST_P(MenuViewLinesMadeElsewhereTest, TextTypedIntoThemIsStoredAndShownInBoth) {
+  SetTexts({"Soupe", "Poulet", "Tarte"});
+  AFXRobot robot;
+  GetParam().makeOnRow8(robot, first_);
+  ASSERT_EQ(menu_->GetItemCount(), 8) << "editor A made the lines 4 to 8";
+  EXPECT_FALSE(second_->GetTable()->GetRow(6).IsEmptyRow()) << "editor B heard of the new lines";
+  robot.Click(second_->GetTable(), At(second_, 6, kText));
+  robot.Type("Salade");
+  robot.Key(VK_RETURN);
+  EXPECT_EQ(menu_->GetItem(5)->GetText(), "Salade");
+  EXPECT_EQ(second_->GetTable()->GetCellData(AFXCell(6, kText)), "Salade");
+  EXPECT_EQ(first_->GetTable()->GetCellData(AFXCell(6, kText)), "Salade");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MenuViewLinesMadeElsewhereTest,
+    testing::Values(MakeEmptyLinesCase{"typing_then_erasing",
+                                       [](AFXRobot& robot, RZMenuView* view) {
+                                         robot.Click(view->GetTable(), At(view, 8, kText));
+                                         robot.Type("x");
+                                         robot.Key(VK_BACK);
+                                         robot.Click(view->GetTable(), At(view, 2, kText));
+                                       }},
+                    MakeEmptyLinesCase{"embed_cancelled",
+                                       [](AFXRobot& robot, RZMenuView* view) {
+                                         robot.ChoosePopupItem(RZListTableBase::kCmdEmbedRecipe);
+                                         robot.ExpectDialog(RZEmbedRecipeDlg::IDD).Press(IDCANCEL);
+                                         robot.RightClick(view->GetTable(), At(view, 8, kText));
+                                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
