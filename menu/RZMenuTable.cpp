@@ -10,6 +10,7 @@
 #include "host/model/RZIngredientResolver.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZTags.h"
+#include "host/rtc/RTCListCodec.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/dialogs/RZCreateNutritionLink.h"
 #include "menu/RZMenuSnapshot.h"
@@ -204,7 +205,13 @@ RTCStatus RZMenuTable::WriteMenuSnapshot(RZSharedMemFile& file) {
 RTCStatus RZMenuTable::ReadMenuSnapshot(RZSharedMemFile& file) {
   RZMenu* menu = GetMenuDocument();
   if (menu == nullptr) return RTCStatus::Error("the table shows no menu");
-  return RZMenuSnapshot::Read(*menu, file);
+  // The table's commands change lines only: the image gives the lines back and leaves the
+  // header values and the picture, which the editor window changes on its own, as they are.
+  // The image changes only when the file holds one.
+  AFXPtrLock<RZMenu> image(new RZMenu());
+  const RTCStatus status = RZMenuSnapshot::Read(*image, file);
+  if (status.ok() && image->IsModified()) menu->ReplaceItems(*image->GetPropertyList());
+  return status;
 }
 
 void RZMenuTable::RestoreMenuSnapshot(AFXGlobalHandle block) {
@@ -228,6 +235,30 @@ bool RZMenuTable::RunWrapped(unsigned labelId, bool always, const std::function<
   AddUndo(std::make_unique<RZMenuTableUndo>(*this, before.Detach(), after.Detach(), labelId));
   NotifyDocumentChanged();
   return changed;
+}
+
+bool RZMenuTable::RecordLineChange(unsigned labelId, const std::function<bool()>& change) {
+  return RunWrapped(labelId, false, change);
+}
+
+RZEditTableControl::RowState RZMenuTable::SaveRowState(unsigned row) {
+  RZMenu* menu = GetMenuDocument();
+  if (menu == nullptr || row == 0) return std::nullopt;
+  // A row past the lines holds what an emptied line holds: nothing.
+  const RTCPropertyList* list =
+      static_cast<int>(row) <= menu->GetItemCount() ? menu->GetItem(static_cast<int>(row) - 1)->GetPropertyList() : nullptr;
+  return RTCEncodeList(list != nullptr ? *list : RTCPropertyList());
+}
+
+void RZMenuTable::RestoreRowState(unsigned row, const std::vector<std::uint8_t>& state) {
+  RZMenu* menu = GetMenuDocument();
+  RTCPropertyList list;
+  if (menu == nullptr || row == 0 || !RTCDecodeList(state, list).ok()) return;
+  EnsureItems(row);
+  const AFXPtrLock<RZMenuItem> item = menu->GetItem(static_cast<int>(row) - 1);
+  item->EditPropertyList() = std::move(list);
+  item->Changed();
+  NotifyDocumentChanged();
 }
 
 // --- Line commands ---

@@ -150,6 +150,8 @@ class RZMenuTable : public RZListTableBase {
   RTCTag GetRowObjectTag(const AFXCell& cell) override;
   // Rows 1 to row count + 1 are accepted.
   int GoToRow(unsigned row, bool selectAll) override;
+  // The quantity and servings dialogs' changes are undo steps like the line commands.
+  bool RecordLineChange(unsigned labelId, const std::function<bool()>& change) override;
   int ChangeRowProperty(char kind) override;
   int EmbedRecipe() override;
   void InsertLineAtCell() override;
@@ -175,6 +177,10 @@ class RZMenuTable : public RZListTableBase {
   void OnLButtonDown(unsigned flags, CPoint point) override;
   void OnChar(unsigned codePoint, unsigned repeat, unsigned flags) override;
   bool OnNeedToolTipText(AFXToolTipRequest& request) override;
+  // A row's state is its line's whole property list, so that undoing typing gives the line
+  // back with its kind and quantity as they were.
+  RowState SaveRowState(unsigned row) override;
+  void RestoreRowState(unsigned row, const std::vector<std::uint8_t>& state) override;
   // Mouse moves and button presses and releases go to the tooltip control first.
   bool PreTranslateMessage(const AFXMessage& message) override;
 

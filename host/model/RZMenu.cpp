@@ -38,6 +38,15 @@ AFXPtrLock<RZMenuItem> RZMenu::GetItem(int i) { return GetChild<RZMenuItem>(kMen
 AFXPtrLock<RZMenuItem> RZMenu::AddItem(int i) { return GetItem(InsertEntry(kMenuItem, i)); }
 void RZMenu::RemoveRange(int first, int last) { RemoveEntries(kMenuItem, first, last); }
 
+void RZMenu::ReplaceItems(const RTCPropertyList& image) {
+  RTCPropertyList& list = EditPropertyList();
+  list.RemoveRange(kMenuItem, 0, list.GetEndIndex(kMenuItem) - 1);
+  for (const auto& [key, data] : image.GetEntries()) {
+    if (key.tag == kMenuItem) list.Set(kMenuItem, key.index, data);
+  }
+  Changed();
+}
+
 int RZMenu::GetImage(RZBytes& image) const {
   const RTCPropertyList* list = GetPropertyList();
   const RTCPropertyData* data = list ? list->Find(kImageTag) : nullptr;

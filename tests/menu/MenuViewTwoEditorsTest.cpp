@@ -23,13 +23,6 @@ namespace {
 
 constexpr unsigned kText = RZMenuTable::kTextCol;
 
-// The middle of a cell of the view's table, in the table's client coordinates.
-CPoint At(RZMenuView* view, unsigned row, unsigned col) {
-  CRect rect;
-  EXPECT_TRUE(view->GetTable()->GetLocalCellRect(AFXCell(row, col), rect)) << "no cell " << row << ", " << col;
-  return rect.CenterPoint();
-}
-
 class MenuViewTwoEditorsTest : public MenuViewTest {
  protected:
 
@@ -84,7 +77,7 @@ TEST_P(MenuViewLinesMadeElsewhereTest, TextTypedIntoThemIsStoredAndShownInBoth) 
   GetParam().makeOnRow8(robot, first_);
   ASSERT_EQ(menu_->GetItemCount(), 8) << "editor A made the lines 4 to 8";
   EXPECT_FALSE(second_->GetTable()->GetRow(6).IsEmptyRow()) << "editor B heard of the new lines";
-  robot.Click(second_->GetTable(), At(second_, 6, kText));
+  robot.Click(second_->GetTable(), MenuViewTest::At(second_, 6, kText));
   robot.Type("Salade");
   robot.Key(VK_RETURN);
   EXPECT_EQ(menu_->GetItem(5)->GetText(), "Salade");
@@ -96,16 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, MenuViewLinesMadeElsewhereTest,
     testing::Values(MakeEmptyLinesCase{"typing_then_erasing",
                                        [](AFXRobot& robot, RZMenuView* view) {
-                                         robot.Click(view->GetTable(), At(view, 8, kText));
+                                         robot.Click(view->GetTable(), MenuViewTest::At(view, 8, kText));
                                          robot.Type("x");
                                          robot.Key(VK_BACK);
-                                         robot.Click(view->GetTable(), At(view, 2, kText));
+                                         robot.Click(view->GetTable(), MenuViewTest::At(view, 2, kText));
                                        }},
                     MakeEmptyLinesCase{"embed_cancelled",
                                        [](AFXRobot& robot, RZMenuView* view) {
                                          robot.ChoosePopupItem(RZListTableBase::kCmdEmbedRecipe);
                                          robot.ExpectDialog(RZEmbedRecipeDlg::IDD).Press(IDCANCEL);
-                                         robot.RightClick(view->GetTable(), At(view, 8, kText));
+                                         robot.RightClick(view->GetTable(), MenuViewTest::At(view, 8, kText));
                                        }}),
     [](const auto& info) { return std::string(info.param.name); });
 
