@@ -139,7 +139,8 @@ int RZMenuTable::InsertClipboardRefs(RZRecordReader& records, unsigned row, unsi
           InsertRows(1, target);
         }
         items.Set(kMenuItem, position, RTCPropertyData::List(*line));
-        menu->Changed();
+        // A copy is a line of its own: references to the original do not lead to it.
+        menu->GetItem(position)->RenewChildId();
         ++target;
         ++used;
       }

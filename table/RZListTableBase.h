@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "host/model/RZMenuItem.h"
@@ -238,6 +239,10 @@ class RZListTableBase : public RZMenuPropTable {
   unsigned textCol = 0;
 
  private:
+  // The references of the selected rows' objects, and the selection of exactly the rows
+  // whose objects they lead to.
+  std::set<RZPersistentReference> SelectedRowReferences();
+  void SelectRowsOf(const std::set<RZPersistentReference>& references);
   // The recipe the row's item embeds, when it resolves to one.
   AFXPtrLock<RZObject> ResolveEmbeddedRecipe(unsigned row);
   // Runs IngrQuantity for the ingredient line of `row`; 1 when stored. `asStep`: the change

@@ -114,3 +114,10 @@ void RZCalendar::DocumentChanged(const RTCKey& rootKey) {
   RZRTCObject::DocumentChanged(rootKey);
   RZObjectFactory::Instance().CommitAtIdle(this);
 }
+
+AFXPtrLock<RZRTCObject> RZCalendar::GetChildObject(RTCTag tag, std::int32_t position) {
+  if (tag != kDayplan) {
+    return nullptr;
+  }
+  return GetChild<RZDay>(kDayplan, position).Get();
+}

@@ -78,3 +78,10 @@ void RZMenu::RemoveVideoLink() { RemoveProperty(kVideoLinkTag); }
 bool RZMenu::HoldsContent() const {
   return GetItemCount() > 0 || !GetNotes().empty() || GetTime() >= 0;
 }
+
+AFXPtrLock<RZRTCObject> RZMenu::GetChildObject(RTCTag tag, std::int32_t position) {
+  if (tag != kMenuItem || position < 0) {
+    return nullptr;
+  }
+  return GetItem(position).Get();
+}

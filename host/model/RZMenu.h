@@ -48,4 +48,7 @@ class RZMenu : public RZRTCObject {
 
   // Whether the meal holds anything a person wrote: an item, notes or a time.
   bool HoldsContent() const;
+
+ protected:
+  AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;
 };

@@ -188,6 +188,37 @@ INSTANTIATE_TEST_SUITE_P(
                     true, {"Pain", "Sel", "Fromage", "", "Salade"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MenuTableTransferTest, TheReferencesOfSelectedLinesLeadToThoseLinesUntilTheyAreGone) {
+  AddTextLines({"Pain", "Sel", "Vin"});
+  AFXRobot robot;
+  robot.Click(table_, At(2, kNumber));
+  robot.Click(table_, At(3, kNumber), MK_SHIFT);
+  AFXDataSource source;
+  table_->PutReferenceLists(&source);
+  AFXDataObject data;
+  data.Attach(&source);
+  const RZClipboardRefList list(data, RZClipboardFormats::kMenuItemListName);
+  ASSERT_EQ(list.GetItemCount(), 2);
+  const auto textOf = [](const RZPersistentReference& reference) {
+    const AFXPtrLock<RZObject> object = reference.Dereference();
+    const auto* item = dynamic_cast<RZMenuItem*>(object.Get());
+    return item != nullptr ? item->GetText() : std::string("(rien)");
+  };
+  EXPECT_EQ(textOf(list.GetItem(0)), "Sel");
+  EXPECT_EQ(textOf(list.GetItem(1)), "Vin");
+
+  robot.ChoosePopupItem(RZListTableBase::kCmdInsertLine);
+  robot.RightClick(table_, At(1, kText));
+  EXPECT_EQ(textOf(list.GetItem(0)), "Sel") << "the line moved down a row; its reference follows it";
+
+  robot.Click(table_, At(3, kNumber));
+  robot.ChoosePopupItem(RZListTableBase::kCmdDeleteLine);
+  robot.RightClick(table_, At(3, kText));
+  ASSERT_EQ(MenuTexts(), (Texts{"", "Pain", "Vin"}));
+  EXPECT_EQ(textOf(list.GetItem(0)), "(rien)") << "a deleted line's reference leads nowhere";
+  EXPECT_EQ(textOf(list.GetItem(1)), "Vin");
+}
+
 TEST_F(MenuTableTransferTest, ARecordOfAWholeMealPlanBringsNoLine) {
   AddTextLines({"Pain"});
   RZRecordWriter writer;

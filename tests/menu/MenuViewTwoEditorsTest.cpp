@@ -9,6 +9,7 @@
 
 #include "host/model/RZMenu.h"
 #include "host/rtc/RTCListCodec.h"
+#include "host/ui/AFXKeyState.h"
 #include "host/ui/AFXKeys.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/AFXStandardIds.h"
@@ -101,5 +102,45 @@ INSTANTIATE_TEST_SUITE_P(
                                          robot.RightClick(view->GetTable(), MenuViewTest::At(view, 8, kText));
                                        }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- Moving lines from one editor of the menu to the other ---
+
+struct MoveCase {
+  const char* name;
+  std::vector<unsigned> dragged;  // rows of editor A, selected by their numbers
+  unsigned dropRow;               // in editor B
+  std::vector<std::string> after;
+};
+
+std::ostream& operator<<(std::ostream& out, const MoveCase& c) { return out << c.name; }
+
+class MenuViewMoveBetweenEditorsTest : public MenuViewTwoEditorsTest,
+                                       public testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MenuViewMoveBetweenEditorsTest, TheMovedLinesLeaveWhereverTheyNowAre) {
+  const MoveCase& c = GetParam();
+  SetTexts({"a", "b", "c", "d", "e"});
+  RZMenuTable* source = first_->GetTable();
+  AFXRobot robot;
+  robot.Click(source, MenuViewTest::At(first_, c.dragged.front(), RZMenuTable::kNumberCol));
+  if (c.dragged.size() > 1) {
+    robot.Click(source, MenuViewTest::At(first_, c.dragged.back(), RZMenuTable::kNumberCol), MK_SHIFT);
+  }
+  robot.ExpectDrag().MoveTo(second_->GetTable(), MenuViewTest::At(second_, c.dropRow, kText)).Drop();
+  robot.DragFrom(source, MenuViewTest::At(first_, c.dragged.front(), RZMenuTable::kNumberCol));
+  robot.Verify();
+  EXPECT_EQ(Texts(), c.after);
+  for (RZMenuView* view : {first_, second_}) {
+    for (unsigned row = 1; row <= c.after.size(); ++row) {
+      EXPECT_EQ(view->GetTable()->GetCellData(AFXCell(row, kText)), c.after[row - 1]) << row;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, MenuViewMoveBetweenEditorsTest,
+                         testing::Values(MoveCase{"two_lines_up", {3, 4}, 2, {"a", "c", "d", "b", "e"}},
+                                         MoveCase{"last_line_to_the_top", {5}, 1, {"e", "a", "b", "c", "d"}},
+                                         MoveCase{"first_line_down", {1}, 4, {"b", "c", "a", "d", "e"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
