@@ -13,6 +13,7 @@
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/dialogs/RZCreateNutritionLink.h"
+#include "host/ui/grid/AFXCellEditor.h"
 #include "menu/RZMenuSnapshot.h"
 #include "menu/RZMenuTableUndo.h"
 #include "menu/RZSharedMemFile.h"
@@ -113,7 +114,44 @@ void RZMenuTable::Update(AFXChanged& notice) {
   if (dynamic_cast<RZMenuInfoChanged*>(&notice) != nullptr || dynamic_cast<RZMenuMediaChanged*>(&notice) != nullptr) {
     return;
   }
+  // Another window changed the menu: the rows may now show other lines than the one the
+  // editor is open on. A new line keeps its distance from the last line.
+  const AFXCell edited = GetEditorCell();
+  unsigned pastLines = 0;
+  if (edited.IsSet() && editedLine_ == 0) {
+    unsigned lastLine = edited.row - 1;
+    while (lastLine > 0 && !GetRow(lastLine).object) --lastLine;
+    pastLines = edited.row - lastLine;
+  }
   FillRows();
+  if (edited.IsSet()) FollowEditedLine(edited, pastLines);
+}
+
+void RZMenuTable::LoadEditor(bool selectAll) {
+  RZListTableBase::LoadEditor(selectAll);
+  RZMenuItem* item = GetRowItem(GetEditorCell().row);
+  editedLine_ = item != nullptr ? item->GetChildId() : 0;
+}
+
+void RZMenuTable::FollowEditedLine(const AFXCell& edited, unsigned pastLines) {
+  RZMenu* menu = GetMenuDocument();
+  AFXCellEditor* editor = GetCellEditor();
+  if (menu == nullptr || editor == nullptr) return;
+  // The editor goes with its line; a line gone goes past the lines as a new one, so that
+  // what is being typed lands on no other line.
+  const auto count = static_cast<unsigned>(menu->GetItemCount());
+  unsigned row = count + std::max(pastLines, 1u);
+  if (const AFXPtrLock<RZRTCObject> item = editedLine_ != 0 ? menu->FindChild(kMenuItem, editedLine_) : nullptr) {
+    row = static_cast<unsigned>(item->GetPosition()) + 1;
+  }
+  if (row != edited.row) {
+    SetEditorCell(AFXCell(row, edited.col));
+    SetCaretCell(GetEditorCell());
+    PlaceEditor();
+    RefreshCell(edited);
+  }
+  // What was not typed into yet shows the line as it now is.
+  if (!editor->GetModify()) LoadEditor(false);
 }
 
 AFXPtrLock<RZRTCObject> RZMenuTable::GetRowObject(const AFXCell& cell) {

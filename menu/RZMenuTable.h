@@ -11,6 +11,7 @@
 // dropped lines, kinds, nutrition links) is recorded as an RZMenuTableUndo holding the whole
 // menu before and after it.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -129,6 +130,8 @@ class RZMenuTable : public RZListTableBase {
   void SetCellData(const AFXCell& cell, std::optional<std::string> text) override;
   // The text column, and (0, 0) so that the editor can close.
   bool IsEditableCell(const AFXCell& cell) const override;
+  // Also notes which line the editor is open on, for FollowEditedLine.
+  void LoadEditor(bool selectAll) override;
   int CalcRowHeight(unsigned row) const override;
   void DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, bool pastRows) override;
   // Removes the items of the rows from the menu, then the rows, then tells the document.
@@ -143,7 +146,8 @@ class RZMenuTable : public RZListTableBase {
   void InitTable() override;
   void FillRows() override;
   // An unregistered menu is let go of (its unsaved changes reverted); the header and media
-  // notices are the editor window's; anything else refills the rows.
+  // notices are the editor window's; anything else refills the rows, the open editor
+  // following its line.
   void Update(AFXChanged& notice) override;
   AFXPtrLock<RZRTCObject> GetRowObject(const AFXCell& cell) override;
   AFXPtrLock<RZRTCObject> GetRowDocument(const AFXCell& cell) override;
@@ -194,6 +198,10 @@ class RZMenuTable : public RZListTableBase {
   // Removes the lines of the rows (their items, then the grid's rows) without telling the
   // document: the edit that calls it tells it once.
   void RemoveLines(const std::set<unsigned>& rows);
+  // After a refill that another window's change caused: the open editor moves to the row
+  // of the line it was opened on (a new line: `pastLines` rows past the last line),
+  // keeping what was typed, so that it is committed to its own line.
+  void FollowEditedLine(const AFXCell& edited, unsigned pastLines);
   // Whether the row counts as selected for pastes and drops (its row-number cell is).
   bool IsRowSelected(unsigned row) const;
   // The caret row's item when the row is an item row of an ingredient.
@@ -213,4 +221,6 @@ class RZMenuTable : public RZListTableBase {
   // under it when it shows.
   std::vector<CRect> kindToolRects_;
   unsigned anchorRow_ = 0;
+  // The identity of the item the editor was opened on; 0 for a new line.
+  std::int64_t editedLine_ = 0;
 };

@@ -2,6 +2,7 @@
 // the other made, deleting under the other's open editor, moving lines from one to the other.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -141,6 +142,55 @@ INSTANTIATE_TEST_SUITE_P(Moves, MenuViewMoveBetweenEditorsTest,
                          testing::Values(MoveCase{"two_lines_up", {3, 4}, 2, {"a", "c", "d", "b", "e"}},
                                          MoveCase{"last_line_to_the_top", {5}, 1, {"e", "a", "b", "c", "d"}},
                                          MoveCase{"first_line_down", {1}, 4, {"b", "c", "a", "d", "e"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- A deletion in one editor under the other's open editor ---
+
+struct OpenEditorCase {
+  const char* name;
+  unsigned editedRow;  // in editor B, typed into and left open
+  std::vector<std::string> after;  // "*" stands for what B's editor held
+};
+
+std::ostream& operator<<(std::ostream& out, const OpenEditorCase& c) { return out << c.name; }
+
+class MenuViewOpenEditorTest : public MenuViewTwoEditorsTest, public testing::WithParamInterface<OpenEditorCase> {};
+
+TEST_P(MenuViewOpenEditorTest, WhatIsTypedLandsOnItsOwnLineAfterTheOtherEditorDeletesLineOne) {
+  const OpenEditorCase& c = GetParam();
+  SetTexts({"a", "b", "c", "d"});
+  // Editor C in another Meals window: leaving it for editor A commits nothing.
+  HostWindow window(CRect(0, 0, 620, 620));
+  auto* editorC = window.CreateChild(std::make_unique<RZMenuView>(&window),
+                                     AFXCreateParams{"", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 600), 503});
+  ASSERT_NE(editorC, nullptr);
+  editorC->SetMenu(menu_);
+  RZMenuTable* other = editorC->GetTable();
+  AFXRobot robot;
+  robot.Click(other, MenuViewTest::At(editorC, c.editedRow, kText));
+  robot.Type("X");
+  const std::string typed = other->GetCellEditor()->GetText();
+  ASSERT_NE(typed.find('X'), std::string::npos);
+
+  robot.Click(first_->GetTable(), MenuViewTest::At(first_, 1, RZMenuTable::kNumberCol));
+  robot.ChoosePopupItem(RZListTableBase::kCmdDeleteLine);
+  robot.RightClick(first_->GetTable(), MenuViewTest::At(first_, 1, kText));
+  ASSERT_EQ(Texts(), (std::vector<std::string>{"b", "c", "d"})) << "nothing of C was committed yet";
+  EXPECT_EQ(other->GetCellEditor()->GetText(), typed) << "the open editor keeps what was typed";
+
+  robot.Click(other, MenuViewTest::At(editorC, 6, kText));
+  std::vector<std::string> after = c.after;
+  for (std::string& text : after) {
+    if (text == "*") text = typed;
+  }
+  EXPECT_EQ(Texts(), after);
+  editorC->SetMenu(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MenuViewOpenEditorTest,
+                         testing::Values(OpenEditorCase{"a_line_that_moved_up", 2, {"*", "c", "d"}},
+                                         OpenEditorCase{"the_deleted_line", 1, {"b", "c", "d", "*"}},
+                                         OpenEditorCase{"a_new_line", 5, {"b", "c", "d", "*"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
