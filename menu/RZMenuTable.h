@@ -202,6 +202,9 @@ class RZMenuTable : public RZListTableBase {
   // of the line it was opened on (a new line: `pastLines` rows past the last line),
   // keeping what was typed, so that it is committed to its own line.
   void FollowEditedLine(const AFXCell& edited, unsigned pastLines);
+  // Whether every line the records bring can be stored in the menu: nested no deeper than
+  // the store's reader takes once it stands in the menu. The reader is rewound.
+  bool LinesFitTheMenu(RZRecordReader& records);
   // Whether the row counts as selected for pastes and drops (its row-number cell is).
   bool IsRowSelected(unsigned row) const;
   // The caret row's item when the row is an item row of an ingredient.
