@@ -25,9 +25,10 @@ class EditorWindow : public RZUndoRedo<CWnd> {
   ~EditorWindow() override { DestroyWindow(); }
 };
 
-// A menu of state.range(0) text lines in a menu table; each iteration selects every line
-// and deletes them, then (outside the timing) puts them back.
-void MenuDeleteLines(benchmark::State& state) {
+// A menu of state.range(0) text lines in a menu table; each iteration runs `remove` on the
+// table, which removes every line, then (outside the timing) puts the lines back.
+template <class Remove>
+void DeleteEveryLine(benchmark::State& state, Remove remove) {
   const auto lines = static_cast<int>(state.range(0));
   RZResources::Instance().AddModuleFirst(&RZMealsResources::GetModule());
   {
@@ -42,8 +43,7 @@ void MenuDeleteLines(benchmark::State& state) {
     const RTCPropertyList full = *menu->GetPropertyList();
     table->SetDocument(menu.Get());
     for (auto _ : state) {
-      for (unsigned row = 1; row <= static_cast<unsigned>(lines); ++row) table->SelectRow(row, true);
-      table->DeleteSelectedLines();
+      remove(*table, static_cast<unsigned>(lines));
       benchmark::DoNotOptimize(menu->GetItemCount());
       state.PauseTiming();
       window.FlushCommandLists();
@@ -56,6 +56,23 @@ void MenuDeleteLines(benchmark::State& state) {
   }
   RZResources::Instance().RemoveModule(&RZMealsResources::GetModule());
 }
+
+// Every line selected and deleted at once: one edit, one notice, one refill.
+void MenuDeleteLines(benchmark::State& state) {
+  DeleteEveryLine(state, [](RZMenuTable& table, unsigned lines) {
+    for (unsigned row = 1; row <= lines; ++row) table.SelectRow(row, true);
+    table.DeleteSelectedLines();
+  });
+}
 BENCHMARK(MenuDeleteLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The baseline: the lines removed one row at a time, each removal a notice and a refill
+// of its own, as a multi-line deletion used to be.
+void MenuDeleteLinesOneByOne(benchmark::State& state) {
+  DeleteEveryLine(state, [](RZMenuTable& table, unsigned lines) {
+    for (unsigned row = lines; row >= 1; --row) table.RemoveRows(1, row);
+  });
+}
+BENCHMARK(MenuDeleteLinesOneByOne)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
