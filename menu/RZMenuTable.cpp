@@ -263,6 +263,8 @@ void RZMenuTable::RestoreMenuSnapshot(AFXGlobalHandle block) {
 
 bool RZMenuTable::RunWrapped(unsigned labelId, bool always, const std::function<bool()>& change) {
   if (GetMenuDocument() == nullptr) return false;
+  // Typing not yet recorded is a step of its own, before this one.
+  CommitTyping();
   RZSharedMemFile before;
   WriteMenuSnapshot(before);
   const bool changed = change();

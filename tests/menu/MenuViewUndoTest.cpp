@@ -61,11 +61,13 @@ class MenuViewUndoTest : public MenuViewTest {
   void Undo() { first_->GetTable()->OnCmdMsg(kCmdEditUndo, 0, nullptr); }
   void Redo() { first_->GetTable()->OnCmdMsg(kCmdEditRedo, 0, nullptr); }
 
-  // Inserts an empty line before line 1 through the row menu.
+  // Inserts an empty line before line 1 through the row menu (opened on the kind cell: the
+  // editor may lie over the text cell).
   void InsertLineAtRow1(AFXRobot& robot) {
     robot.ChoosePopupItem(RZListTableBase::kCmdInsertLine);
-    robot.RightClick(first_->GetTable(), MenuViewTest::At(first_, 1, kText));
-    ASSERT_EQ(Texts(), (std::vector<std::string>{"", "Soupe", "Farine", "Tarte Tatin"}));
+    robot.RightClick(first_->GetTable(), MenuViewTest::At(first_, 1, RZMenuTable::kKindCol));
+    ASSERT_EQ(menu_->GetItemCount(), 4);
+    ASSERT_EQ(menu_->GetItem(0)->GetText(), "");
   }
 
   // Both editors show the menu's header as the menu holds it.
@@ -243,6 +245,22 @@ TEST_F(MenuViewTypingUndoTest, RedoingTypedIngredientAsksNothingAndGivesItsQuant
   EXPECT_EQ(line->GetType(), 'I');
   EXPECT_FLOAT_EQ(line->GetAmount(), 2.0f);
   EXPECT_EQ(second_->GetTable()->GetCellData(AFXCell(4, kText)), "Sel");
+}
+
+TEST_F(MenuViewTypingUndoTest, TypingLeftForTheTitleFieldIsUndoneAfterALaterLineCommand) {
+  AFXRobot robot;
+  robot.Click(first_->GetTable(), MenuViewTest::At(first_, 1, kText));
+  robot.Key(VK_END);
+  robot.Type(" du jour");
+  robot.Type(Field(first_, kMenuViewTitle), "Grand ");
+  ASSERT_EQ(menu_->GetItem(0)->GetText(), "Soupe du jour") << "leaving the table committed the typing";
+  InsertLineAtRow1(robot);
+  Undo();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Soupe du jour", "Farine", "Tarte Tatin"}));
+  Undo();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Soupe", "Farine", "Tarte Tatin"})) << "the typing is a step too";
+  EXPECT_EQ(menu_->GetTitle(), "Grand Menu de la semaine");
+  ExpectEditorsShowTheHeader();
 }
 
 TEST_F(MenuViewTypingUndoTest, AKindDroppedByLeavingAnEmptyLineIsAStepOfTheHistory) {

@@ -55,6 +55,7 @@ void RZEditTableControl::ReplayEditorMove(const AFXCell& cell, const std::string
   }
   MoveEditor(editorAt, false);
   replaying_ = false;
+  rowBeforeCommit_ = 0;
 }
 
 RZEditTableControl::RowState RZEditTableControl::SaveRowState(unsigned /*row*/) { return std::nullopt; }
@@ -62,7 +63,9 @@ RZEditTableControl::RowState RZEditTableControl::SaveRowState(unsigned /*row*/) 
 void RZEditTableControl::RestoreRowState(unsigned /*row*/, const std::vector<std::uint8_t>& /*state*/) {}
 
 void RZEditTableControl::NoteRowBeforeCommit(unsigned row) {
-  if (replaying_) return;
+  // The first commit since the editor came to the row knows the row as it was; a later
+  // one (after the editor lost the focus) does not.
+  if (replaying_ || rowBeforeCommit_ == row) return;
   rowBeforeCommit_ = row;
   stateBeforeCommit_ = SaveRowState(row);
 }

@@ -59,11 +59,11 @@ class RZEditTableControl : public RZUndoRedo<RZEditTableControlLook> {
   void NoteRowBeforeCommit(unsigned row);
   // While a recorded move is undone or redone: the table asks nothing then.
   bool IsReplayingEditorMove() const { return replaying_; }
+  // Commits what is being typed and records it, so that undo takes it back first.
+  void CommitTyping();
   const AFXCommandMap* GetCommandMap() const override;
 
  private:
-  // Commits what is being typed and records it, so that undo takes it back first.
-  void CommitTyping();
   void OnEditUndo();
   void OnEditRedo();
   void OnUpdateEditUndo(AFXCmdUI* cmdUI);
