@@ -115,16 +115,18 @@ void RZMenuTable::Update(AFXChanged& notice) {
     return;
   }
   // Another window changed the menu: the rows may now show other lines than the one the
-  // editor is open on. A new line keeps its distance from the last line.
+  // editor is open on.
   const AFXCell edited = GetEditorCell();
-  unsigned pastLines = 0;
-  if (edited.IsSet() && editedLine_ == 0) {
-    unsigned lastLine = edited.row - 1;
-    while (lastLine > 0 && !GetRow(lastLine).object) --lastLine;
-    pastLines = edited.row - lastLine;
-  }
+  const unsigned pastLines = RowsPastTheLines(edited);
   FillRows();
   if (edited.IsSet()) FollowEditedLine(edited, pastLines);
+}
+
+unsigned RZMenuTable::RowsPastTheLines(const AFXCell& edited) {
+  if (!edited.IsSet() || editedLine_ != 0) return 0;
+  unsigned lastLine = edited.row - 1;
+  while (lastLine > 0 && !GetRow(lastLine).object) --lastLine;
+  return edited.row - lastLine;
 }
 
 void RZMenuTable::LoadEditor(bool selectAll) {
@@ -253,12 +255,16 @@ RTCStatus RZMenuTable::ReadMenuSnapshot(RZSharedMemFile& file) {
 }
 
 void RZMenuTable::RestoreMenuSnapshot(AFXGlobalHandle block) {
+  // An editor left open goes with its line, wherever the restored lines put it.
+  const AFXCell edited = GetEditorCell();
+  const unsigned pastLines = RowsPastTheLines(edited);
   {
     RZSharedMemFile file(block);
     ReadMenuSnapshot(file);
   }
   UnselectAllCells();
   NotifyDocumentChanged();
+  if (edited.IsSet()) FollowEditedLine(edited, pastLines);
 }
 
 bool RZMenuTable::RunWrapped(unsigned labelId, bool always, const std::function<bool()>& change) {

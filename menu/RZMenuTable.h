@@ -107,7 +107,8 @@ class RZMenuTable : public RZListTableBase {
   // nothing.
   RTCStatus ReadMenuSnapshot(RZSharedMemFile& file);
   // What undo and redo do: the menu takes the image of the block (a null or empty block
-  // changes nothing), no cell stays selected, and the document is told.
+  // changes nothing), no cell stays selected, the document is told, and an open editor
+  // follows its line.
   void RestoreMenuSnapshot(AFXGlobalHandle block);
 
   // Every row up to `row` gets an item: new items are appended without kind and bound to
@@ -198,10 +199,12 @@ class RZMenuTable : public RZListTableBase {
   // Removes the lines of the rows (their items, then the grid's rows) without telling the
   // document: the edit that calls it tells it once.
   void RemoveLines(const std::set<unsigned>& rows);
-  // After a refill that another window's change caused: the open editor moves to the row
-  // of the line it was opened on (a new line: `pastLines` rows past the last line),
-  // keeping what was typed, so that it is committed to its own line.
+  // After a refill that another window's change or an undo caused: the open editor moves
+  // to the row of the line it was opened on (a new line: `pastLines` rows past the last
+  // line), keeping what was typed, so that it is committed to its own line.
   void FollowEditedLine(const AFXCell& edited, unsigned pastLines);
+  // For an editor open on a new line: how many rows past the last line it is; else 0.
+  unsigned RowsPastTheLines(const AFXCell& edited);
   // Whether every line the records bring can be stored in the menu: nested no deeper than
   // the store's reader takes once it stands in the menu. The reader is rewound.
   bool LinesFitTheMenu(RZRecordReader& records);

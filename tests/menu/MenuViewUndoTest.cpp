@@ -140,6 +140,22 @@ INSTANTIATE_TEST_SUITE_P(
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MenuViewUndoTest, AnEditorLeftOpenFollowsItsLineThroughUndoAndRedo) {
+  AFXRobot robot;
+  InsertLineAtRow1(robot);
+  RZMenuTable* table = first_->GetTable();
+  robot.Click(table, MenuViewTest::At(first_, 3, kText));
+  ASSERT_EQ(table->GetCellEditor()->GetText(), "Farine");
+  Undo();
+  EXPECT_EQ(table->GetEditorCell(), AFXCell(2, kText)) << "the line moved up a row with the undo";
+  Redo();
+  EXPECT_EQ(table->GetEditorCell(), AFXCell(3, kText));
+  robot.Key(VK_END);
+  robot.Type(" de blé");
+  robot.Key(VK_RETURN);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"", "Soupe", "Farine de blé", "Tarte Tatin"}));
+}
+
 TEST_F(MenuViewUndoTest, SaveAfterUndoingALineCommandKeepsTheTypedTitle) {
   AFXRobot robot;
   InsertLineAtRow1(robot);
