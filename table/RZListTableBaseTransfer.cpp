@@ -171,9 +171,10 @@ int RZListTableBase::DropData(AFXDataObject* data, DROPEFFECT /*effect*/, CPoint
   if (!block) return 0;
   RZRecordReader records(block);
   AFXGlobalMemory::Free(block);
-  InsertClipboardRefs(records, cell.row, cell.col, true, false);
+  // A drop that inserted nothing (refused lines) is no move: the source keeps its lines.
+  const int used = InsertClipboardRefs(records, cell.row, cell.col, true, false);
   SetFocus();
-  return 1;
+  return used > 0 ? 1 : 0;
 }
 
 bool RZListTableBaseDataSource::OnRenderGlobalData(unsigned format, AFXGlobalHandle* handle) {
