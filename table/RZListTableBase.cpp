@@ -62,6 +62,7 @@ RZListTableBase::~RZListTableBase() {
 
 void RZListTableBase::SetDocument(RZRTCObject* object) {
   if (object == document.Get()) return;
+  StartNewEditScope();
   SetVScrollPos(0);
   document = object;
   document.SetClient(this);

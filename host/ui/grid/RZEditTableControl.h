@@ -44,6 +44,8 @@ class RZEditTableControl : public RZUndoRedo<RZEditTableControlLook> {
   // `editorAt`. Nothing of it is recorded, and nothing is asked.
   void ReplayEditorMove(const AFXCell& cell, const std::string& text, const RowState& state, bool changed,
                         const AFXCell& editorAt);
+  // The scope a recorded move belongs to (StartNewEditScope).
+  unsigned GetEditScope() const { return editScope_; }
 
  protected:
   // The host's editor: the preferences' editor background and display font.
@@ -59,6 +61,10 @@ class RZEditTableControl : public RZUndoRedo<RZEditTableControlLook> {
   void NoteRowBeforeCommit(unsigned row);
   // While a recorded move is undone or redone: the table asks nothing then.
   bool IsReplayingEditorMove() const { return replaying_; }
+  // A table that moves on to other data (another document) starts a new scope: the moves
+  // recorded before it then do nothing, so that one document's typing never lands in
+  // another.
+  void StartNewEditScope() { ++editScope_; }
   // Commits what is being typed and records it, so that undo takes it back first.
   void CommitTyping();
   const AFXCommandMap* GetCommandMap() const override;
@@ -70,6 +76,7 @@ class RZEditTableControl : public RZUndoRedo<RZEditTableControlLook> {
   void OnUpdateEditRedo(AFXCmdUI* cmdUI);
 
   bool replaying_ = false;
+  unsigned editScope_ = 0;
   // The state NoteRowBeforeCommit kept, and its row (0: none).
   unsigned rowBeforeCommit_ = 0;
   RowState stateBeforeCommit_;

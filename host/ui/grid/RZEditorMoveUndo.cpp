@@ -15,10 +15,12 @@ RZEditorMoveUndo::RZEditorMoveUndo(RZEditTableControl& table, const AFXCell& fro
       after_(std::move(after)),
       rowBefore_(std::move(rowBefore)),
       rowAfter_(std::move(rowAfter)),
-      changed_(rowBefore_ ? rowBefore_ != rowAfter_ : before_ != after_) {}
+      changed_(rowBefore_ ? rowBefore_ != rowAfter_ : before_ != after_),
+      scope_(table.GetEditScope()) {}
 
 RZEditTableControl* RZEditorMoveUndo::GetTable() const {
-  return dynamic_cast<RZEditTableControl*>(CWnd::FromHandle(table_));
+  auto* table = dynamic_cast<RZEditTableControl*>(CWnd::FromHandle(table_));
+  return table != nullptr && table->GetEditScope() == scope_ ? table : nullptr;
 }
 
 void RZEditorMoveUndo::Undo() {

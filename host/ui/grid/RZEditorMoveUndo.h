@@ -2,7 +2,8 @@
 // The undo command of one move of a table's editor from a cell (`from`) to another (`to`):
 // the text the left cell was loaded with before the editing, and the text it was committed
 // with; for a table that keeps row states, the left row's whole state before and after the
-// commit. A command of a table that no longer exists does nothing.
+// commit. A command of a table that no longer exists, or that has moved on to other data
+// since (RZEditTableControl::StartNewEditScope), does nothing.
 #include <string>
 
 #include "host/model/RZCommand.h"
@@ -34,4 +35,5 @@ class RZEditorMoveUndo : public RZCommand {
   RZEditTableControl::RowState rowBefore_;
   RZEditTableControl::RowState rowAfter_;
   bool changed_;
+  unsigned scope_;
 };
