@@ -17,8 +17,8 @@
 #include "host/ui/CDialog.h"
 #include "host/ui/dialogs/RZEmbedRecipeDlg.h"
 #include "host/ui/grid/AFXCellEditor.h"
-#include "table/RZListTableBase.h"
 #include "menu/RZMenuTable.h"
+#include "table/RZListTableBase.h"
 #include "tests/menu/MenuViewFixture.h"
 
 namespace {
@@ -27,7 +27,6 @@ constexpr unsigned kText = RZMenuTable::kTextCol;
 
 class MenuViewTwoEditorsTest : public MenuViewTest {
  protected:
-
   void SetTexts(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
       AFXPtrLock<RZMenuItem> item = menu_->AddItem(-1);
@@ -115,8 +114,7 @@ struct MoveCase {
 
 std::ostream& operator<<(std::ostream& out, const MoveCase& c) { return out << c.name; }
 
-class MenuViewMoveBetweenEditorsTest : public MenuViewTwoEditorsTest,
-                                       public testing::WithParamInterface<MoveCase> {};
+class MenuViewMoveBetweenEditorsTest : public MenuViewTwoEditorsTest, public testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MenuViewMoveBetweenEditorsTest, TheMovedLinesLeaveWhereverTheyNowAre) {
   const MoveCase& c = GetParam();
@@ -148,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, MenuViewMoveBetweenEditorsTest,
 
 struct OpenEditorCase {
   const char* name;
-  unsigned editedRow;  // in editor B, typed into and left open
+  unsigned editedRow;              // in editor B, typed into and left open
   std::vector<std::string> after;  // "*" stands for what B's editor held
 };
 

@@ -112,32 +112,31 @@ TEST_P(MenuViewLaterEditTest, UndoingTheLineCommandKeepsTheLaterEdit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, MenuViewLaterEditTest,
-    testing::Values(
-        LaterEditCase{"title",
-                      [](AFXRobot& robot, RZMenuView* view) {
-                        robot.Type(MenuViewTest::Field(view, kMenuViewTitle), "Grand ");
-                      },
-                      [](RZMenu& menu) { EXPECT_EQ(menu.GetTitle(), "Grand Menu de la semaine"); }},
-        LaterEditCase{"notes",
-                      [](AFXRobot& robot, RZMenuView* view) {
-                        robot.Type(MenuViewTest::Field(view, kMenuViewNotes), "Et sans sel. ");
-                      },
-                      [](RZMenu& menu) { EXPECT_EQ(menu.GetNotes(), "Et sans sel. Sans gluten"); }},
-        LaterEditCase{"course",
-                      [](AFXRobot& robot, RZMenuView* view) {
-                        MenuViewTest::CourseBox(view)->SetFocus();
-                        robot.Key(VK_DOWN);
-                      },
-                      [](RZMenu& menu) { EXPECT_EQ(menu.GetCourse(), 5); }},
-        LaterEditCase{"picture",
-                      [](AFXRobot& robot, RZMenuView* view) {
-                        robot.ChoosePopupItem(kCmdCutPicture);
-                        robot.RightClick(view->GetDlgItem(kMenuViewPicture));
-                      },
-                      [](RZMenu& menu) {
-                        RZBytes image;
-                        EXPECT_EQ(menu.GetImage(image), 0) << "the cut picture stays cut";
-                      }}),
+    testing::Values(LaterEditCase{"title",
+                                  [](AFXRobot& robot, RZMenuView* view) {
+                                    robot.Type(MenuViewTest::Field(view, kMenuViewTitle), "Grand ");
+                                  },
+                                  [](RZMenu& menu) { EXPECT_EQ(menu.GetTitle(), "Grand Menu de la semaine"); }},
+                    LaterEditCase{"notes",
+                                  [](AFXRobot& robot, RZMenuView* view) {
+                                    robot.Type(MenuViewTest::Field(view, kMenuViewNotes), "Et sans sel. ");
+                                  },
+                                  [](RZMenu& menu) { EXPECT_EQ(menu.GetNotes(), "Et sans sel. Sans gluten"); }},
+                    LaterEditCase{"course",
+                                  [](AFXRobot& robot, RZMenuView* view) {
+                                    MenuViewTest::CourseBox(view)->SetFocus();
+                                    robot.Key(VK_DOWN);
+                                  },
+                                  [](RZMenu& menu) { EXPECT_EQ(menu.GetCourse(), 5); }},
+                    LaterEditCase{"picture",
+                                  [](AFXRobot& robot, RZMenuView* view) {
+                                    robot.ChoosePopupItem(kCmdCutPicture);
+                                    robot.RightClick(view->GetDlgItem(kMenuViewPicture));
+                                  },
+                                  [](RZMenu& menu) {
+                                    RZBytes image;
+                                    EXPECT_EQ(menu.GetImage(image), 0) << "the cut picture stays cut";
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuViewUndoTest, AnEditorLeftOpenFollowsItsLineThroughUndoAndRedo) {
@@ -208,13 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      robot.ExpectDialog(kIngrQuantityDialog).SetText(kIngrAmount, "500").Press(IDOK);
                                    },
                                    [](RZMenuItem& line) { return std::to_string(line.GetAmount()); }},
-                    DialogStepCase{"recipe_portions", 4,
-                                   [](AFXRobot& robot) {
-                                     robot.ExpectDialog(kCustomServingsDialog)
-                                         .SetText(kCustomPortionsField, "6")
-                                         .Press(IDOK);
-                                   },
-                                   [](RZMenuItem& line) { return std::to_string(line.GetPortionDivisor()); }}),
+                    DialogStepCase{
+                        "recipe_portions", 4,
+                        [](AFXRobot& robot) {
+                          robot.ExpectDialog(kCustomServingsDialog).SetText(kCustomPortionsField, "6").Press(IDOK);
+                        },
+                        [](RZMenuItem& line) { return std::to_string(line.GetPortionDivisor()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Typing new lines ---

@@ -7,11 +7,11 @@
 #include <ostream>
 #include <string>
 
+#include "ModelFixture.h"
 #include "host/model/RZDay.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZPlanner.h"
 #include "host/model/RZTags.h"
-#include "ModelFixture.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class ChildReferenceTest : public ModelFixture, public testing::WithParamInterfa
   static std::string Mark(const AFXPtrLock<RZObject>& object) {
     const auto* child = dynamic_cast<RZRTCObject*>(object.Get());
     return child != nullptr && child->GetPropertyList() != nullptr ? child->GetPropertyList()->GetText(kTitleTag)
-                                                                    : std::string("(rien)");
+                                                                   : std::string("(rien)");
   }
   // Inserts an empty entry before the first child, as inserting a line or a day does.
   static void InsertBeforeFirst(RZRTCObject& parent, RTCTag tag) {
@@ -106,35 +106,35 @@ TEST(ChildReferenceReadTest, AReferenceWithADocumentButNoStepsIsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Children, ChildReferenceTest,
-    testing::Values(
-        ChildCase{"menu_item", kMenuTag, kMenuItem, kMenuItem,
-                  [](RZRTCObject& document) { return AFXPtrLock<RZRTCObject>(&document); },
-                  [](RZRTCObject& parent) {
-                    for (int i = 0; i < 3; ++i) dynamic_cast<RZMenu&>(parent).AddItem(-1)->SetText("ligne");
-                  },
-                  [](RZRTCObject& parent, int i) {
-                    return AFXPtrLock<RZRTCObject>(dynamic_cast<RZMenu&>(parent).GetItem(i).Get());
-                  }},
-        ChildCase{"plan_day", kMealplanTag, kDayplan, kDayplan,
-                  [](RZRTCObject& document) { return AFXPtrLock<RZRTCObject>(&document); },
-                  [](RZRTCObject& parent) {
-                    // Written past the end, as the plan's days are: they get their identity
-                    // when a reference first asks for it.
-                    dynamic_cast<RZPlanner&>(parent).GetDay(2)->AddMenu(-1)->SetTitle(" Dîner");
-                  },
-                  [](RZRTCObject& parent, int i) {
-                    return AFXPtrLock<RZRTCObject>(dynamic_cast<RZPlanner&>(parent).GetDay(static_cast<unsigned>(i)).Get());
-                  }},
-        ChildCase{"meal_of_a_plan_day", kMealplanTag, kMenuTag, kMenuTag,
-                  [](RZRTCObject& document) {
-                    return AFXPtrLock<RZRTCObject>(dynamic_cast<RZPlanner&>(document).GetDay(0).Get());
-                  },
-                  [](RZRTCObject& parent) {
-                    for (int i = 0; i < 3; ++i) dynamic_cast<RZDay&>(parent).AddMenu(-1)->SetTitle("repas");
-                  },
-                  [](RZRTCObject& parent, int i) {
-                    return AFXPtrLock<RZRTCObject>(dynamic_cast<RZDay&>(parent).GetMenu(i).Get());
-                  }}),
+    testing::Values(ChildCase{"menu_item", kMenuTag, kMenuItem, kMenuItem,
+                              [](RZRTCObject& document) { return AFXPtrLock<RZRTCObject>(&document); },
+                              [](RZRTCObject& parent) {
+                                for (int i = 0; i < 3; ++i) dynamic_cast<RZMenu&>(parent).AddItem(-1)->SetText("ligne");
+                              },
+                              [](RZRTCObject& parent, int i) {
+                                return AFXPtrLock<RZRTCObject>(dynamic_cast<RZMenu&>(parent).GetItem(i).Get());
+                              }},
+                    ChildCase{"plan_day", kMealplanTag, kDayplan, kDayplan,
+                              [](RZRTCObject& document) { return AFXPtrLock<RZRTCObject>(&document); },
+                              [](RZRTCObject& parent) {
+                                // Written past the end, as the plan's days are: they get their identity
+                                // when a reference first asks for it.
+                                dynamic_cast<RZPlanner&>(parent).GetDay(2)->AddMenu(-1)->SetTitle(" Dîner");
+                              },
+                              [](RZRTCObject& parent, int i) {
+                                return AFXPtrLock<RZRTCObject>(
+                                    dynamic_cast<RZPlanner&>(parent).GetDay(static_cast<unsigned>(i)).Get());
+                              }},
+                    ChildCase{"meal_of_a_plan_day", kMealplanTag, kMenuTag, kMenuTag,
+                              [](RZRTCObject& document) {
+                                return AFXPtrLock<RZRTCObject>(dynamic_cast<RZPlanner&>(document).GetDay(0).Get());
+                              },
+                              [](RZRTCObject& parent) {
+                                for (int i = 0; i < 3; ++i) dynamic_cast<RZDay&>(parent).AddMenu(-1)->SetTitle("repas");
+                              },
+                              [](RZRTCObject& parent, int i) {
+                                return AFXPtrLock<RZRTCObject>(dynamic_cast<RZDay&>(parent).GetMenu(i).Get());
+                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
