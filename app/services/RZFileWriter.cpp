@@ -6,13 +6,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+
+#include "app/services/RZSystemReason.h"
 
 namespace {
 
 RTCStatus Failure(const std::string& path, int error) {
-  return RTCStatus::Error("impossible d'écrire " + path + " : " + std::strerror(error));
+  return RTCStatus::Error("impossible d'écrire " + path + " : " + RZSystemReason(error));
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ RZPrintedPage RZPrintedPages::LayDays(const std::vector<Day>& days, std::size_t 
       const int lines = menu->GetItemCount();
       for (int i = 0; i < lines; ++i) {
         AFXPtrLock<RZMenuItem> line = menu->GetItem(i);
-        if (!Flow(dc, LineText(*line), cell, CFont("Sans", 10), kInk)) break;
+        if (!Flow(dc, LineText(*line), cell, CFont("Sans", 10), kInk, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX)) break;
       }
     }
   }

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <optional>
 
@@ -16,6 +15,7 @@
 #include "app/services/RZRecipeImporter.h"
 #include "app/services/RZRecipeLibrary.h"
 #include "app/services/RZShoppingListBuilder.h"
+#include "app/services/RZSystemReason.h"
 #include "host/model/RZClock.h"
 
 namespace {
@@ -142,7 +142,7 @@ int PrintDays(const std::vector<std::string>& args) {
 RTCStatus ReadImportFile(const std::string& path, std::string& bytes) {
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) {
-    return RTCStatus::Error(std::string("impossible de lire le fichier : ") + std::strerror(errno));
+    return RTCStatus::Error("impossible de lire le fichier : " + RZSystemReason(errno));
   }
   const std::streamoff size = file.tellg();
   if (size < 0 || static_cast<std::size_t>(size) > RZRecipeImporter::kMaxFileBytes) {
@@ -152,7 +152,7 @@ RTCStatus ReadImportFile(const std::string& path, std::string& bytes) {
   bytes.resize(static_cast<std::size_t>(size));
   file.seekg(0);
   if (!file.read(bytes.data(), size)) {
-    return RTCStatus::Error(std::string("impossible de lire le fichier : ") + std::strerror(errno));
+    return RTCStatus::Error("impossible de lire le fichier : " + RZSystemReason(errno));
   }
   return RTCStatus::OK();
 }
