@@ -9,6 +9,8 @@
 #include "app/services/RZMealAnalysis.h"
 #include "host/model/RZIngredientList.h"
 #include "host/model/RZIngredientResolver.h"
+#include "host/model/RZNutritionAnalysisParams.h"
+#include "host/rtc/RTCPropertyList.h"
 #include "host/model/RZVerbs.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/controls/CListBox.h"
@@ -115,6 +117,30 @@ TEST_F(MealAnalysisTest, TheServiceShowsTheReportOrSaysThereIsNothingToAnalyze) 
   RZServiceHandle service = RunService(nullptr, empty, vNutritionAnalysis);
   ASSERT_TRUE(service);
   EXPECT_EQ(service->Perform(0), 0);
+}
+
+TEST_F(MealAnalysisTest, TheAnalysisOfAnIngredientLineSaysWhatTheIngredientListKnows) {
+  RZHostServices::Register(RZObjectFactory::Instance());
+  for (const char* name : {"pommes", "truffe"}) {
+    RTCPropertyList line;
+    line.SetText(kTextTag, 0, name);
+    RZNutritionAnalysisParams params;
+    params.servings = 4;
+    params.data = &line;
+    AFXRobot robot;
+    robot.ExpectDialog(RZLinesDlg::IDD)
+        .Do([name](CDialog& dialog) {
+          auto* list = dynamic_cast<CListBox*>(dialog.GetDlgItem(RZLinesDlg::kLines));
+          ASSERT_NE(list, nullptr);
+          EXPECT_EQ(list->GetText(0), std::string(name) == "pommes"
+                                          ? "« pommes » (4 portions) : la liste des ingrédients n'a pas de données nutritionnelles"
+                                          : "« truffe » n'est pas dans la liste des ingrédients");
+        })
+        .Press(IDOK);
+    RZServiceHandle service = RunServiceForKind(nullptr, kRecipeIngredient, vNutritionAnalysis);
+    ASSERT_TRUE(service);
+    EXPECT_EQ(service->Invoke(&params, 0), 1);
+  }
 }
 
 }  // namespace
