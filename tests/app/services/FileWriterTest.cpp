@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/services/RZFileWriter.h"
+#include "tests/app/services/ServicesFixture.h"
 
 namespace {
 
@@ -22,12 +23,6 @@ class FileWriterTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  static std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   std::size_t FilesInFolder() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
   }

@@ -26,13 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::vector<std::string> ListedLines(CDialog& dialog) {
   std::vector<std::string> lines;
   auto* list = dynamic_cast<CListBox*>(dialog.GetDlgItem(RZLinesDlg::kLines));

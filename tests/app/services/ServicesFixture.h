@@ -1,5 +1,8 @@
 #pragma once
 // A store with recipes and a calendar to plan in, for the tests of the host's services.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,14 @@
 #include "host/model/RZTags.h"
 #include "host/ui/text/RZDateParts.h"
 #include "tests/host/ui/dialogs/HostFixture.h"
+
+// The whole of a file the services wrote.
+inline std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 struct RecipeLine {
   const char* name;
