@@ -91,4 +91,14 @@ TEST_F(CalendarExportTest, TwoMealsOfOneCourseOnOneDayGetTwoUids) {
   EXPECT_EQ(ReadBack(RZCalendarExport::Write(*calendar, day, day, 0)).size(), 2u);
 }
 
+TEST_F(CalendarExportTest, TextsWithTheFormatsOwnCharactersReadBackAsWritten) {
+  AFXPtrLock<RZCalendar> calendar = MakeCalendar();
+  const long day = Day(2026, 5, 1);
+  AddIngredientLine(*AddMeal(*calendar, day, 4, 2, "Fête; pique-nique, dehors\\"), "pain, beurre; confiture");
+  const std::map<std::string, Event> events = ReadBack(RZCalendarExport::Write(*calendar, day, day, 0));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events.begin()->second.summary, "Fête; pique-nique, dehors\\");
+  EXPECT_EQ(events.begin()->second.description, "pain, beurre; confiture");
+}
+
 }  // namespace
