@@ -6,6 +6,7 @@
 #include "app/services/RZAnalysisService.h"
 #include "app/services/RZExportService.h"
 #include "app/services/RZFavouritesService.h"
+#include "app/services/RZOpenRecipeService.h"
 #include "app/services/RZPublishService.h"
 #include "app/services/RZShoppingListService.h"
 #include "host/model/RZObjectFactory.h"
@@ -32,6 +33,7 @@ void RZHostServices::Register(RZObjectFactory& factory) {
   RegisterFor<RZShoppingListService>(factory, kMealSubjects, vAddSList);
   RegisterFor<RZFavouritesService>(factory, kMealSubjects, vAddFave);
   RegisterFor<RZExportService>(factory, {kCookbookSel}, vExport);
+  RegisterFor<RZOpenRecipeService>(factory, {kRecipe}, vOpen);
   for (const char* verb : {vNutritionAnalysis, vCostAnalysis}) {
     const auto kind = verb == vCostAnalysis ? RZMealAnalysis::Kind::kCost : RZMealAnalysis::Kind::kNutrition;
     std::vector<RTCTag> kinds(kMealSubjects);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/services/RZShoppingList.h"
+#include "app/services/RZRecipeText.h"
 #include "host/model/RZRecipe.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZWorldMap.h"
@@ -35,8 +35,6 @@ AFXDialogTemplate RecipeListTemplate() {
   return true;
 }();
 
-std::string Minutes(long seconds) { return std::to_string((seconds + 59) / 60) + " min"; }
-
 }  // namespace
 
 RZRecipeListDlg::RZRecipeListDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -47,20 +45,9 @@ std::string RZRecipeListDlg::Describe(const std::string& name) {
   if (recipe == nullptr) {
     return std::string();
   }
-  std::string text = recipe->GetTitle();
-  if (recipe->GetServings() > 0) text += "\nPour " + std::to_string(recipe->GetServings()) + " personnes";
-  if (!recipe->GetYieldText().empty()) text += " (" + recipe->GetYieldText() + ")";
-  if (recipe->GetPrepTime() >= 0) text += "\nPréparation : " + Minutes(recipe->GetPrepTime());
-  if (recipe->GetCookTime() >= 0) text += "\nCuisson : " + Minutes(recipe->GetCookTime());
-  const int lines = recipe->GetIngredientLineCount();
-  if (lines > 0) text += "\n";
-  for (int i = 0; i < lines; ++i) {
-    AFXPtrLock<RZMenuItem> line = recipe->GetIngredientLine(i);
-    text += "\n\xE2\x80\xA2 ";
-    if (line->GetAmount() > 0) {
-      text += RZFormatAmount(line->GetAmount()) + " " + (line->GetUnit().empty() ? "" : line->GetUnit() + " ");
-    }
-    text += line->GetText();
+  std::string text;
+  for (const std::string& line : RZRecipeText::Lines(*recipe, false)) {
+    text += (text.empty() ? "" : "\n") + line;
   }
   return text;
 }

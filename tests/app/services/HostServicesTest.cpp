@@ -200,4 +200,21 @@ TEST_F(HostServicesTest, MealsOfDaysGiveTheirRecipesToTheFavourites) {
   EXPECT_EQ(service->Perform(0), 1);
 }
 
+TEST_F(HostServicesTest, OpeningAnEmbeddedRecipeShowsItsIngredientsAndSteps) {
+  AFXPtrLock<RZObject> found = RZPersistentReference(kRecipe, "Soupe").Dereference();
+  auto* soup = dynamic_cast<RZRecipe*>(found.Get());
+  ASSERT_NE(soup, nullptr);
+  soup->SetSteps({"Émincer.", "Cuire."});
+  AFXRobot robot;
+  robot.ExpectDialog(RZLinesDlg::IDD)
+      .Do([](CDialog& dialog) {
+        EXPECT_EQ(dialog.GetWindowText(), "Soupe");
+        EXPECT_EQ(ListedLines(dialog), (std::vector<std::string>{"Soupe", "Pour 4 personnes", "", "\xE2\x80\xA2 4 poireaux",
+                                                                 "\xE2\x80\xA2 20 cl crème", "", "1. Émincer.", "2. Cuire."}));
+      })
+      .Press(IDOK);
+  // As a menu line opens its recipe.
+  EXPECT_EQ(calendar_->GetDay(kMonday)->GetMenu(0)->GetItem(0)->GetEmbeddedRecipe().Execute(nullptr, vOpen, 0, nullptr, 1), 1);
+}
+
 }  // namespace
