@@ -64,6 +64,25 @@ TEST_F(PrintedPagesTest, AMenuAloneIsAPortraitPageWithItsLinesAndNotes) {
   }
 }
 
+TEST_F(PrintedPagesTest, AMealPlanPrintsItsNumberedDays) {
+  AFXPtrLock<RZRTCObject> made = RZObjectFactory::Instance().CreateDoc(kMealplanTag, "Vacances", "Mes plannings", 1);
+  auto* plan = dynamic_cast<RZPlanner*>(made.Get());
+  ASSERT_NE(plan, nullptr);
+  for (int d = 0; d < 3; ++d) {
+    AFXPtrLock<RZMenu> meal = plan->GetDay(static_cast<unsigned>(d))->AddMenu(-1);
+    meal->SetCourse(6, " Dîner");
+    meal->SetTitle("Soir " + std::to_string(d + 1));
+    AddIngredientLine(*meal, "pâtes", 500, "g");
+  }
+  RZMealCollection meals;
+  meals.AddObject(plan);
+  const std::vector<RZPrintedPage> pages = RZPrintedPages::Lay(meals);
+  ASSERT_EQ(pages.size(), 1u);
+  for (const char* text : {"Jours 1 à 3 sur 3", "Jour 1", "Jour 3", "Soir 2", "500 g pâtes", "Dîner"}) {
+    EXPECT_NE(pages[0].drawing.FindText(text), nullptr) << text << "\n" << pages[0].drawing.DescribeTexts();
+  }
+}
+
 TEST_F(PrintedPagesTest, PdfHasAPagePerPageAndHtmlKeepsTheTexts) {
   AFXPtrLock<RZCalendar> calendar = MakeCalendar();
   const long first = Day(2026, 3, 2);
