@@ -1,6 +1,7 @@
 #include "host/store/RZSqliteStore.h"
 
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "host/store/RZStoreSchema.h"
@@ -14,6 +15,61 @@ std::string Quoted(const std::string& text) { return "« " + text + " »"; }
 
 std::string DocumentText(RTCTag kind, const std::string& name) {
   return "le document " + Quoted(name) + " (type " + Quoted(RTCTagText(kind)) + ")";
+}
+
+// What every connection to a store file sets first. The file comes from outside: SQL may
+// not write to it in ways that damage it (defensive mode), and what its schema holds
+// (views, triggers, defaults) may not call functions with side effects.
+RTCStatus Harden(sqlite3* db) {
+  int defensive = 0;
+  int trusted = 1;
+  if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK ||
+      sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trusted) != SQLITE_OK || defensive != 1 ||
+      trusted != 0) {
+    return RTCStatus::Error("impossible de protéger la connexion (" + std::string(sqlite3_errmsg(db)) + ")");
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  return RTCStatus::OK();
+}
+
+// The companion files of a store in WAL mode that a reader makes when they are missing.
+// Those this program made are removed again when it refuses the file, so that a refused
+// file leaves the folder as it was; a write-ahead log that holds anything is never touched.
+class Companions {
+ public:
+  explicit Companions(const std::filesystem::path& file)
+      : wal_(file.string() + "-wal"), shm_(file.string() + "-shm"),
+        hadWal_(std::filesystem::exists(wal_)), hadShm_(std::filesystem::exists(shm_)) {}
+
+  void RemoveThoseMadeSince() const {
+    std::error_code error;
+    if (hadWal_ || !std::filesystem::exists(wal_, error) || std::filesystem::file_size(wal_, error) != 0 || error) {
+      return;
+    }
+    std::filesystem::remove(wal_, error);
+    if (!hadShm_) std::filesystem::remove(shm_, error);
+  }
+
+ private:
+  std::filesystem::path wal_;
+  std::filesystem::path shm_;
+  bool hadWal_;
+  bool hadShm_;
+};
+
+// Reads an existing file without writing to it: is it a store of ours (or a blank SQLite
+// file), of a version this program reads, and undamaged?
+RTCStatus CheckBeforeWriting(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
+  if (opened != SQLITE_OK) {
+    return RTCStatus::Error(RZDescribeStoreFailure(db, opened));
+  }
+  RTCStatus status = Harden(db);
+  if (status.ok()) status = RZCheckStoreIdentity(db);
+  if (status.ok()) status = RZCheckStoreIntegrity(db);
+  return status;
 }
 
 }  // namespace
@@ -36,18 +92,21 @@ RTCStatus RZSqliteStore::Open(const std::string& path, std::unique_ptr<RZStore>&
   if (error) {
     return fail("impossible de créer le dossier " + file.parent_path().string() + " (" + error.message() + ")");
   }
-  sqlite3* db = nullptr;
-  const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  std::unique_ptr<RZSqliteStore> store(new RZSqliteStore(path, db));  // closes db on every path
-  if (opened != SQLITE_OK) {
-    return fail(RZDescribeStoreFailure(db, opened));
+  // Nothing writes to an existing file before it has been read and found to be ours.
+  const Companions companions(file);
+  RTCStatus status = std::filesystem::exists(file) ? CheckBeforeWriting(file) : RTCStatus::OK();
+  if (status.ok()) {
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<RZSqliteStore> store(new RZSqliteStore(path, db));  // closes db on every path
+    status = opened == SQLITE_OK ? store->Attach() : RTCStatus::Error(RZDescribeStoreFailure(db, opened));
+    if (status.ok()) {
+      out = std::move(store);
+      return status;
+    }
   }
-  RTCStatus status = store->Attach();
-  if (!status.ok()) {
-    return fail(status.message());
-  }
-  out = std::move(store);
-  return RTCStatus::OK();
+  companions.RemoveThoseMadeSince();
+  return fail(status.message());
 }
 
 RZSqliteStore::~RZSqliteStore() {
@@ -56,9 +115,11 @@ RZSqliteStore::~RZSqliteStore() {
 }
 
 RTCStatus RZSqliteStore::Attach() {
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  RTCStatus status = Harden(db_);
   // Both settings are only taken outside a transaction; they write nothing to the file.
-  RTCStatus status = Execute("PRAGMA foreign_keys = ON");
+  if (status.ok()) {
+    status = Execute("PRAGMA foreign_keys = ON");
+  }
   if (status.ok()) {
     status = Execute("PRAGMA synchronous = FULL");
   }

@@ -89,7 +89,7 @@ std::string RZDescribeStoreFailure(sqlite3* db, int code) {
 
 int RZStoreSchemaVersion() { return static_cast<int>(std::size(kSteps)); }
 
-RTCStatus RZUpgradeStoreSchema(sqlite3* db) {
+RTCStatus RZCheckStoreIdentity(sqlite3* db) {
   std::int64_t applicationId = 0;
   std::int64_t version = 0;
   std::int64_t objects = 0;
@@ -115,6 +115,32 @@ RTCStatus RZUpgradeStoreSchema(sqlite3* db) {
     return RTCStatus::Error("le fichier vient d'une version plus récente de Meals (schéma version " +
                             std::to_string(version) + " ; ce programme lit jusqu'à la version " +
                             std::to_string(RZStoreSchemaVersion()) + ")");
+  }
+  return RTCStatus::OK();
+}
+
+RTCStatus RZCheckStoreIntegrity(sqlite3* db) {
+  RZSqliteStatement statement;
+  if (!statement.Prepare(db, "PRAGMA quick_check(1)").ok()) {
+    return RTCStatus::Error(RZDescribeStoreFailure(db, sqlite3_errcode(db)));
+  }
+  const int result = statement.Step();
+  if (result != SQLITE_ROW) {
+    return RTCStatus::Error(RZDescribeStoreFailure(db, result));
+  }
+  const std::string verdict = statement.ColumnText(0);
+  return verdict == "ok" ? RTCStatus::OK() : RTCStatus::Error("le fichier est endommagé (" + verdict + ")");
+}
+
+RTCStatus RZUpgradeStoreSchema(sqlite3* db) {
+  RTCStatus status = RZCheckStoreIdentity(db);
+  if (!status.ok()) {
+    return status;
+  }
+  std::int64_t version = 0;
+  status = ReadInteger(db, "PRAGMA user_version", version);
+  if (!status.ok()) {
+    return status;
   }
   for (const SchemaStep& step : kSteps) {
     if (step.to <= version) {

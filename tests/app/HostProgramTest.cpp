@@ -203,6 +203,27 @@ TEST_F(HostProgramTest, RenderWithoutAPictureOrWithAnUnknownWindowIsRefused) {
   EXPECT_TRUE(LeftInFolder(folder_).empty()) << "no picture and no store";
 }
 
+TEST_F(HostProgramTest, ADamagedStoreIsRefusedAndLeftAsItWas) {
+  ASSERT_EQ(Meals({"--db", Db(), "registrations"}).status, 0);
+  {
+    // Pages 2 and 3 of the store (4096 bytes each) become noise.
+    std::fstream file(Db(), std::ios::binary | std::ios::in | std::ios::out);
+    std::string noise(2 * 4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+    file.seekp(4096);
+    file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+  }
+  const std::string before = ReadFile(Db());
+
+  const ProgramRun run = Meals({"--db", Db(), "registrations"});
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("endommagé"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadFile(Db()), before);
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"meals.db"});
+}
+
 TEST_F(HostProgramTest, ThePluginExportsOnlyItsEntryPoints) {
   const std::string command = std::string("nm -D --defined-only ") + MEALS_PLUGIN;
   FILE* pipe = popen(command.c_str(), "r");
