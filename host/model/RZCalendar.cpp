@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "host/model/RZDocumentShape.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
 #include "host/rtc/RTCListCodec.h"
@@ -92,13 +93,13 @@ RTCStatus RZCalendar::WriteToStore(RZStore& store, const RZStoredDocument& recor
 
 RTCStatus RZCalendar::ReadFromStore(RZStore& store, const RZStoredDocument& record) {
   RTCPropertyList list;
-  RTCStatus status = RTCDecodeList(record.data, list);
+  RTCStatus status = RZReadStoredList(kCalendarTag, record.data, list);
   if (!status.ok()) {
     return status;
   }
   for (const auto& [number, bytes] : store.LoadDays(record.name)) {
     RTCPropertyList day;
-    status = RTCDecodeList(bytes, day);
+    status = RZReadStoredList(kDayplan, bytes, day);
     if (!status.ok()) {
       return RTCStatus::Error("Le jour " + std::to_string(number) + " du calendrier est illisible : " +
                               status.message());

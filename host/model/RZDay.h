@@ -1,6 +1,7 @@
 #pragma once
 // A day of a meal plan or of the calendar: its meals, kept in course order by the views.
 #include <array>
+#include <vector>
 
 #include "host/model/RZMenu.h"
 #include "host/model/RZRTCObject.h"
@@ -29,4 +30,9 @@ class RZDay : public RZRTCObject {
   // How many meals of each course 0 to 7 hold something (entry i for course i); meals of
   // course 8 and meals that hold nothing are not counted.
   std::array<int, 8> GetMenuSummary();
+
+ private:
+  // The positions that hold a meal, in order: the loops over meals visit what is there,
+  // never every number up to the highest position.
+  std::vector<int> GetMealPositions() const;
 };

@@ -1,6 +1,7 @@
 #include "host/model/RZRTCObject.h"
 
 #include "host/model/RTCObjectHandle.h"
+#include "host/model/RZDocumentShape.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZWorldMap.h"
 #include "host/rtc/RTCListCodec.h"
@@ -171,7 +172,7 @@ RTCStatus RZRTCObject::WriteToStore(RZStore& store, const RZStoredDocument& reco
 
 RTCStatus RZRTCObject::ReadFromStore(RZStore& /*store*/, const RZStoredDocument& record) {
   RTCPropertyList list;
-  RTCStatus status = RTCDecodeList(record.data, list);
+  RTCStatus status = RZReadStoredList(GetObjectType(), record.data, list);
   if (status.ok()) {
     ownList_ = std::move(list);
   }

@@ -1,6 +1,7 @@
 #include "host/store/RZSqliteStore.h"
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -347,7 +348,11 @@ std::map<std::int32_t, RZBytes> RZSqliteStore::LoadDays(const std::string& calen
   loadDays_.BindInt64(1, kCalendarKind);
   loadDays_.BindText(2, calendar);
   while (loadDays_.Step() == SQLITE_ROW) {
-    days.emplace(static_cast<std::int32_t>(loadDays_.ColumnInt64(0)), loadDays_.ColumnBlob(1));
+    const auto day = loadDays_.ColumnInteger(0, std::numeric_limits<std::int32_t>::min(),
+                                             std::numeric_limits<std::int32_t>::max());
+    if (day) {
+      days.emplace(static_cast<std::int32_t>(*day), loadDays_.ColumnBlob(1));
+    }
   }
   return days;
 }
@@ -411,7 +416,10 @@ std::map<int, RZBytes> RZSqliteStore::LoadPreferences() {
   std::map<int, RZBytes> preferences;
   RZSqliteStatement::Use use(loadPreferences_);
   while (loadPreferences_.Step() == SQLITE_ROW) {
-    preferences.emplace(static_cast<int>(loadPreferences_.ColumnInt64(0)), loadPreferences_.ColumnBlob(1));
+    const auto id = loadPreferences_.ColumnInteger(0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (id) {
+      preferences.emplace(static_cast<int>(*id), loadPreferences_.ColumnBlob(1));
+    }
   }
   return preferences;
 }
