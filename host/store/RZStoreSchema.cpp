@@ -77,7 +77,10 @@ std::string RZDescribeStoreFailure(sqlite3* db, int code) {
     case SQLITE_CANTOPEN:
       return std::string("le fichier ne peut pas être ouvert (") + sqlite3_errmsg(db) + ")";
     case SQLITE_READONLY:
-      return "le fichier est en lecture seule";
+      // The file itself may be writable: a store also needs to make its journal beside it.
+      return sqlite3_extended_errcode(db) == SQLITE_READONLY_DIRECTORY
+                 ? "le dossier du fichier n'accepte pas d'écriture (la base y crée son journal)"
+                 : "le fichier est en lecture seule";
     case SQLITE_FULL:
       return "le disque est plein";
     case SQLITE_IOERR:

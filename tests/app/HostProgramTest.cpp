@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -21,8 +25,10 @@ struct ProgramRun {
   std::string err;
 };
 
-// Runs the program with arguments (no shell) and captures what it prints.
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& dataFolder) {
+// Runs the program with arguments (no shell) and captures what it prints. `inChild` runs
+// in the child just before the program starts (to change its environment or its limits).
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& dataFolder,
+                      const std::function<void()>& inChild) {
   const std::filesystem::path outFile = std::filesystem::path(dataFolder) / "stdout";
   const std::filesystem::path errFile = std::filesystem::path(dataFolder) / "stderr";
   const pid_t child = fork();
@@ -38,6 +44,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& d
     setenv("MEALS_DB", (std::filesystem::path(dataFolder) / "default.db").c_str(), 1);
     // Temporary files of the program go to the test's folder, where the test sees them.
     setenv("TMPDIR", dataFolder.c_str(), 1);
+    if (inChild) inChild();
     execv(program.c_str(), argv.data());
     _exit(127);
   }
@@ -65,7 +72,9 @@ class HostProgramTest : public ::testing::Test {
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
-  ProgramRun Meals(std::vector<std::string> args) { return RunProgram(args, folder_.string()); }
+  ProgramRun Meals(std::vector<std::string> args, const std::function<void()>& inChild = {}) {
+    return RunProgram(args, folder_.string(), inChild);
+  }
   std::string Db() const { return (folder_ / "meals.db").string(); }
 
   std::filesystem::path folder_;
@@ -84,7 +93,7 @@ TEST_F(HostProgramTest, RegistrationsAreListedInOrder) {
 
 TEST_F(HostProgramTest, ARefusedRegistrationStopsTheRest) {
   const ProgramRun run = Meals({"--db", Db(), "--refuse", "2", "registrations"});
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1) << "a refusal is a failure";
   EXPECT_EQ(run.out, "view MPln open VEVivodUVA\n");
   EXPECT_NE(run.err.find("refus"), std::string::npos);
 }
@@ -222,6 +231,80 @@ TEST_F(HostProgramTest, ADamagedStoreIsRefusedAndLeftAsItWas) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ReadFile(Db()), before);
   EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"meals.db"});
+}
+
+TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--refuse", "abc", "registrations"},
+      {"--refuse", "-1", "registrations"},
+      {"--refuse", "2x", "registrations"},
+      {"--refuse", "99999999999", "registrations"},
+      {"--db", "", "registrations"},
+      {"--plugin", "", "registrations"},
+      {"--db", Db(), "registrations", "en-trop"},
+      {"--db", Db(), "fly"},
+      {"fly"},
+      {"--frobnicate", "registrations"},
+  };
+  for (const auto& args : cases) {
+    const ProgramRun run = Meals(args);
+    std::string line;
+    for (const std::string& arg : args) line += "[" + arg + "] ";
+    EXPECT_EQ(run.status, 2) << line << run.err;
+    EXPECT_NE(run.err.find("usage"), std::string::npos) << line << run.err;
+    EXPECT_EQ(run.out, "") << line;
+    EXPECT_TRUE(LeftInFolder(folder_).empty()) << line << ": no store at --db nor at $MEALS_DB";
+  }
+}
+
+TEST_F(HostProgramTest, TheVersionIsPrinted) {
+  const ProgramRun run = Meals({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("meals ", 0), 0u) << run.out;
+  EXPECT_GT(run.out.size(), std::string("meals \n").size());
+  EXPECT_TRUE(LeftInFolder(folder_).empty());
+}
+
+TEST_F(HostProgramTest, AMissingTemporaryFolderIsReportedNotAnAbort) {
+  const ProgramRun run = Meals({"render", "menu-editor", "--out", (folder_ / "x.svg").string()},
+                               [] { setenv("TMPDIR", "/nonexistent", 1); });
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("/nonexistent"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("n'existe pas"), std::string::npos) << run.err;
+  EXPECT_TRUE(LeftInFolder(folder_).empty());
+}
+
+TEST_F(HostProgramTest, APictureThatCannotBeWrittenWholeLeavesTheOldOne) {
+  const std::filesystem::path keep = folder_ / "keep.svg";
+  std::ofstream(keep) << "<svg>ancienne image</svg>";
+  // Files of more than 4 KiB cannot be written: the disk is as good as full.
+  const ProgramRun run = Meals({"render", "demo", "--out", keep.string()}, [] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("impossible d'écrire " + keep.string() + " : le fichier dépasse la taille permise"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(ReadFile(keep), "<svg>ancienne image</svg>");
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"keep.svg"}) << "no half-written picture beside it";
+}
+
+TEST_F(HostProgramTest, APictureReplacesTheOldOneAndKeepsItsPermissions) {
+  const std::filesystem::path picture = folder_ / "demo.svg";
+  std::ofstream(picture) << "<svg>ancienne image</svg>";
+  std::filesystem::permissions(picture, std::filesystem::perms(0640));
+  ASSERT_EQ(Meals({"render", "demo", "--out", picture.string()}).status, 0);
+  EXPECT_NE(ReadFile(picture).find("Menu du dimanche"), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(picture).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"demo.svg"});
+}
+
+TEST_F(HostProgramTest, APictureForAMissingFolderSaysWhy) {
+  const ProgramRun run = Meals({"render", "demo", "--out", (folder_ / "absent" / "x.svg").string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("le dossier n'existe pas"), std::string::npos) << run.err;
 }
 
 TEST_F(HostProgramTest, ThePluginExportsOnlyItsEntryPoints) {
