@@ -12,18 +12,29 @@
 
 std::string DescribeSystemError(int code) {
   switch (code) {
-    case ENOSPC: return "le disque est plein";
-    case EDQUOT: return "le quota de disque est atteint";
-    case EFBIG: return "le fichier dépasse la taille permise";
+    case ENOSPC:
+      return "le disque est plein";
+    case EDQUOT:
+      return "le quota de disque est atteint";
+    case EFBIG:
+      return "le fichier dépasse la taille permise";
     case EACCES:
-    case EPERM: return "permission refusée";
-    case EROFS: return "le système de fichiers est en lecture seule";
-    case ENOENT: return "le dossier n'existe pas";
-    case ENOTDIR: return "un élément du chemin n'est pas un dossier";
-    case EISDIR: return "c'est un dossier";
-    case EIO: return "erreur de lecture ou d'écriture sur le disque";
-    case ENAMETOOLONG: return "le nom est trop long";
-    default: return std::strerror(code);
+    case EPERM:
+      return "permission refusée";
+    case EROFS:
+      return "le système de fichiers est en lecture seule";
+    case ENOENT:
+      return "le dossier n'existe pas";
+    case ENOTDIR:
+      return "un élément du chemin n'est pas un dossier";
+    case EISDIR:
+      return "c'est un dossier";
+    case EIO:
+      return "erreur de lecture ou d'écriture sur le disque";
+    case ENAMETOOLONG:
+      return "le nom est trop long";
+    default:
+      return std::strerror(code);
   }
 }
 

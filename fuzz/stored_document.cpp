@@ -58,8 +58,7 @@ struct Bench {
   void Write(const char* sql, const std::uint8_t* data, std::size_t size, std::int64_t number) {
     sqlite3_stmt* statement = nullptr;
     Require(sqlite3_prepare_v2(other, sql, -1, &statement, nullptr) == SQLITE_OK);
-    sqlite3_bind_blob64(statement, 1, size ? data : reinterpret_cast<const std::uint8_t*>(""), size,
-                        SQLITE_TRANSIENT);
+    sqlite3_bind_blob64(statement, 1, size ? data : reinterpret_cast<const std::uint8_t*>(""), size, SQLITE_TRANSIENT);
     sqlite3_bind_int64(statement, 2, number);
     Require(sqlite3_step(statement) == SQLITE_DONE);
     sqlite3_finalize(statement);
@@ -124,21 +123,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::size_t rowSize = size - 2;
   switch (data[0] % 4) {
     case 0:
-      bench.Write("INSERT OR REPLACE INTO documents (kind, name, file, collection, data) VALUES (?2, 'Fuzz', '', 1, ?1)",
-                  row, rowSize, kMenuTag);
+      bench.Write(
+          "INSERT OR REPLACE INTO documents (kind, name, file, collection, data) VALUES (?2, 'Fuzz', '', 1, ?1)", row,
+          rowSize, kMenuTag);
       ReadDocument(kMenuTag, "Fuzz");
       break;
     case 1:
-      bench.Write("INSERT OR REPLACE INTO documents (kind, name, file, collection, data) VALUES (?2, 'Fuzz', '', 1, ?1)",
-                  row, rowSize, kMealplanTag);
+      bench.Write(
+          "INSERT OR REPLACE INTO documents (kind, name, file, collection, data) VALUES (?2, 'Fuzz', '', 1, ?1)", row,
+          rowSize, kMealplanTag);
       ReadDocument(kMealplanTag, "Fuzz");
       break;
     case 2:
       bench.Write("DELETE FROM calendar_days", row, 0, 0);
       // Day numbers near today, and some beyond 32 bits.
-      bench.Write("INSERT INTO calendar_days (calendar, day, data) SELECT id, ?2, ?1 FROM documents WHERE name = "
-                  "'Calendrier'",
-                  row, rowSize, (data[1] & 0x80 ? std::int64_t{1} << 32 : 0) + 20000 + (data[1] & 0x7F));
+      bench.Write(
+          "INSERT INTO calendar_days (calendar, day, data) SELECT id, ?2, ?1 FROM documents WHERE name = "
+          "'Calendrier'",
+          row, rowSize, (data[1] & 0x80 ? std::int64_t{1} << 32 : 0) + 20000 + (data[1] & 0x7F));
       ReadDocument(kCalendarTag, "Calendrier");
       break;
     default:

@@ -15,7 +15,7 @@ struct Positional {
 };
 
 constexpr Positional kPositional[] = {
-    {kMenuTag, kMenuItem},      {kMealplanTag, kDayplan},           {kDayplan, kMenuTag},
+    {kMenuTag, kMenuItem},         {kMealplanTag, kDayplan}, {kDayplan, kMenuTag},
     {kRecipe, kIngredientLineTag}, {kIngrList, kIngrItem},
 };
 
@@ -58,8 +58,8 @@ RTCStatus CheckEntries(RTCTag kind, const RTCPropertyList& list) {
     }
   }
   if (kind == kCalendarTag) {
-    for (auto it = entries.lower_bound(RTCKey{kDayplan, std::numeric_limits<std::int32_t>::min()}); it != entries.end() && it->first.tag == kDayplan;
-         ++it) {
+    for (auto it = entries.lower_bound(RTCKey{kDayplan, std::numeric_limits<std::int32_t>::min()});
+         it != entries.end() && it->first.tag == kDayplan; ++it) {
       RTCStatus status = CheckChild(kDayplan, it->second);
       if (!status.ok()) {
         return RTCStatus::Error("le jour " + std::to_string(it->first.index) + " : " + status.message());

@@ -4,13 +4,13 @@
 
 #include <functional>
 
+#include "ModelFixture.h"
 #include "host/model/RZCalendar.h"
 #include "host/model/RZDocumentShape.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZPlanner.h"
 #include "host/model/RZTags.h"
 #include "host/rtc/RTCListCodec.h"
-#include "ModelFixture.h"
 
 namespace {
 
@@ -54,46 +54,61 @@ TEST_P(DocumentShapeTest, OnlyEntriesFromZeroWithoutGapsPass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, DocumentShapeTest,
-    ::testing::Values(
-        ShapeCase{"EmptyMenu", kMenuTag, [] { return RTCPropertyList(); }, nullptr},
-        ShapeCase{"MenuOfThreeItems", kMenuTag, [] { return WithChildren(kMenuItem, {0, 1, 2}); }, nullptr},
-        ShapeCase{"MenuWithAnItemFarAway", kMenuTag, [] { return WithChildren(kMenuItem, {kFarPosition}); },
-                  "ne se suivent pas"},
-        ShapeCase{"MenuWithAGap", kMenuTag, [] { return WithChildren(kMenuItem, {0, 1, 3}); }, "position 3 au lieu de 2"},
-        ShapeCase{"MenuWithANegativePosition", kMenuTag, [] { return WithChildren(kMenuItem, {-1, 0}); },
-                  "ne se suivent pas"},
-        ShapeCase{"MenuWithTooManyItems", kMenuTag,
-                  [] {
-                    RTCPropertyList list;
-                    for (std::int32_t i = 0; i <= kRZMaxPositionalEntries; ++i) list.Append(kMenuItem, i).MakeList();
-                    return list;
-                  },
-                  "plus de 10000"},
-        ShapeCase{"MenuWhoseItemIsANumber", kMenuTag,
-                  [] {
-                    RTCPropertyList list;
-                    list.SetInteger(kMenuItem, 0, 7);
-                    return list;
-                  },
-                  "n'est pas une liste"},
-        ShapeCase{"PlanWithAGapInsideADay", kMealplanTag,
-                  [] {
-                    RTCPropertyList plan = WithChildren(kDayplan, {0});
-                    Child(*plan.Find(kDayplan, 0)->GetList(), kMenuTag, 5);
-                    return plan;
-                  },
-                  "position 5 au lieu de 0"},
-        ShapeCase{"PlanWithAGapInsideAMeal", kMealplanTag,
-                  [] {
-                    RTCPropertyList plan = WithChildren(kDayplan, {0, 1});
-                    Child(Child(*plan.Find(kDayplan, 1)->GetList(), kMenuTag, 0), kMenuItem, kFarPosition);
-                    return plan;
-                  },
-                  "ne se suivent pas"},
-        ShapeCase{"CalendarDayWithAMealFarAway", kDayplan, [] { return WithChildren(kMenuTag, {kFarPosition}); },
-                  "ne se suivent pas"},
-        ShapeCase{"CalendarWithKeyedDays", kCalendarTag, [] { return WithChildren(kDayplan, {20000, 20005}); },
-                  nullptr}),
+    ::testing::Values(ShapeCase{"EmptyMenu", kMenuTag, [] { return RTCPropertyList(); }, nullptr},
+                      ShapeCase{"MenuOfThreeItems", kMenuTag,
+                                [] {
+                                  return WithChildren(kMenuItem, {0, 1, 2});
+                                },
+                                nullptr},
+                      ShapeCase{"MenuWithAnItemFarAway", kMenuTag,
+                                [] { return WithChildren(kMenuItem, {kFarPosition}); }, "ne se suivent pas"},
+                      ShapeCase{"MenuWithAGap", kMenuTag,
+                                [] {
+                                  return WithChildren(kMenuItem, {0, 1, 3});
+                                },
+                                "position 3 au lieu de 2"},
+                      ShapeCase{"MenuWithANegativePosition", kMenuTag,
+                                [] {
+                                  return WithChildren(kMenuItem, {-1, 0});
+                                },
+                                "ne se suivent pas"},
+                      ShapeCase{"MenuWithTooManyItems", kMenuTag,
+                                [] {
+                                  RTCPropertyList list;
+                                  for (std::int32_t i = 0; i <= kRZMaxPositionalEntries; ++i)
+                                    list.Append(kMenuItem, i).MakeList();
+                                  return list;
+                                },
+                                "plus de 10000"},
+                      ShapeCase{"MenuWhoseItemIsANumber", kMenuTag,
+                                [] {
+                                  RTCPropertyList list;
+                                  list.SetInteger(kMenuItem, 0, 7);
+                                  return list;
+                                },
+                                "n'est pas une liste"},
+                      ShapeCase{"PlanWithAGapInsideADay", kMealplanTag,
+                                [] {
+                                  RTCPropertyList plan = WithChildren(kDayplan, {0});
+                                  Child(*plan.Find(kDayplan, 0)->GetList(), kMenuTag, 5);
+                                  return plan;
+                                },
+                                "position 5 au lieu de 0"},
+                      ShapeCase{"PlanWithAGapInsideAMeal", kMealplanTag,
+                                [] {
+                                  RTCPropertyList plan = WithChildren(kDayplan, {0, 1});
+                                  Child(Child(*plan.Find(kDayplan, 1)->GetList(), kMenuTag, 0), kMenuItem,
+                                        kFarPosition);
+                                  return plan;
+                                },
+                                "ne se suivent pas"},
+                      ShapeCase{"CalendarDayWithAMealFarAway", kDayplan,
+                                [] { return WithChildren(kMenuTag, {kFarPosition}); }, "ne se suivent pas"},
+                      ShapeCase{"CalendarWithKeyedDays", kCalendarTag,
+                                [] {
+                                  return WithChildren(kDayplan, {20000, 20005});
+                                },
+                                nullptr}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST(StoredListTest, AnOversizedDocumentIsRefusedBeforeItIsDecoded) {
@@ -126,7 +141,8 @@ TEST_F(StoredDocumentTest, ADocumentMadeHostileBehindItsBackIsNotTakenOnRevert) 
   auto* menu = dynamic_cast<RZMenu*>(document.Get());
   menu->AddItem(-1)->SetText("œufs");
   ASSERT_EQ(menu->Commit(0), 1);
-  ASSERT_TRUE(store().SaveDoc({kMenuTag, "Brunch", "", 1, RTCEncodeList(WithChildren(kMenuItem, {kFarPosition}))}).ok());
+  ASSERT_TRUE(
+      store().SaveDoc({kMenuTag, "Brunch", "", 1, RTCEncodeList(WithChildren(kMenuItem, {kFarPosition}))}).ok());
 
   EXPECT_EQ(menu->Revert(), 0);
   EXPECT_NE(menu->GetLastError().find("ne se suivent pas"), std::string::npos) << menu->GetLastError();
