@@ -16,6 +16,7 @@
 #include <string>
 
 #include "host/ui/paint/AFXSvgRenderer.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -66,10 +67,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& d
 class HostProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("meals-app-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
+    folder_ = MakeTestFolder("meals-app");
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
   ProgramRun Meals(std::vector<std::string> args, const std::function<void()>& inChild = {}) {
