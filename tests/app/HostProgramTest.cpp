@@ -159,6 +159,16 @@ std::string ReadFile(const std::filesystem::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+TEST_F(HostProgramTest, TheReadmeShowsWhatRegistrationsPrints) {
+  const ProgramRun run = Meals({"--db", Db(), "registrations"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string readme = ReadFile(MEALS_README);
+  const std::size_t block = readme.find("```\nview ");
+  ASSERT_NE(block, std::string::npos) << "the README shows the listing in a block of its own";
+  const std::size_t start = block + 4;
+  EXPECT_EQ(readme.substr(start, readme.find("```", start) - start), run.out);
+}
+
 TEST_F(HostProgramTest, TheMenuEditorRendersTheSampleMenuFromAStoreOfItsOwn) {
   const std::string picture = (folder_ / "menu.svg").string();
   const ProgramRun run = Meals({"--db", Db(), "render", "menu-editor", "--out", picture});
