@@ -1,5 +1,6 @@
 #include "host/store/RZStoreSchema.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -131,8 +132,15 @@ RTCStatus RZCheckStoreIntegrity(sqlite3* db) {
   if (result != SQLITE_ROW) {
     return RTCStatus::Error(RZDescribeStoreFailure(db, result));
   }
-  const std::string verdict = statement.ColumnText(0);
-  return verdict == "ok" ? RTCStatus::OK() : RTCStatus::Error("le fichier est endommagé (" + verdict + ")");
+  std::string verdict = statement.ColumnText(0);
+  if (verdict == "ok") {
+    return RTCStatus::OK();
+  }
+  // SQLite's report names the damaged page on a line below a heading; one line reads better.
+  const std::string heading = "*** in database main ***\n";
+  if (verdict.rfind(heading, 0) == 0) verdict.erase(0, heading.size());
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+  return RTCStatus::Error("le fichier est endommagé (" + verdict + ")");
 }
 
 RTCStatus RZUpgradeStoreSchema(sqlite3* db) {
