@@ -78,8 +78,11 @@ RTCStatus WriteFileReplacing(const std::string& path, std::string_view bytes) {
   std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(temporary.data());
   if (fd < 0) {
-    return fail("impossible de créer un fichier dans le dossier " + folder.string() + " (" +
-                DescribeSystemError(errno) + ")");
+    const int error = errno;
+    return fail(error == ENOENT
+                    ? "le dossier " + folder.string() + " n'existe pas"
+                    : "le dossier " + folder.string() + " refuse le fichier temporaire où il s'écrit d'abord (" +
+                          DescribeSystemError(error) + ")");
   }
   bool written = fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
   int error = written ? 0 : errno;

@@ -312,7 +312,44 @@ TEST_F(HostProgramTest, APictureReplacesTheOldOneAndKeepsItsPermissions) {
 TEST_F(HostProgramTest, APictureForAMissingFolderSaysWhy) {
   const ProgramRun run = Meals({"render", "demo", "--out", (folder_ / "absent" / "x.svg").string()});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("le dossier n'existe pas"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("le dossier " + (folder_ / "absent").string() + " n'existe pas"), std::string::npos) << run.err;
+}
+
+// Runs the program as a user without rights on the folder (nobody, when the tests run as
+// root, who may write anywhere).
+void AsAnotherUser() {
+  if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+}
+
+TEST_F(HostProgramTest, AWritableFileInAFolderThatRefusesNewFilesIsNotCalledReadOnly) {
+  const std::filesystem::path locked = folder_ / "verrouillé";
+  const std::filesystem::path store = locked / "meals.db";
+  const std::filesystem::path picture = locked / "image.svg";
+  ASSERT_EQ(Meals({"--db", store.string(), "registrations"}).status, 0);
+  std::ofstream(picture) << "<svg>ancienne image</svg>";
+  for (const std::filesystem::path& file : {store, picture}) {
+    // The files are the other user's to write; the folder is not.
+    if (geteuid() == 0) ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+  }
+  std::filesystem::permissions(folder_, std::filesystem::perms(0755));
+  std::filesystem::permissions(locked, std::filesystem::perms(0555));
+  const std::string storeBefore = ReadFile(store);
+
+  const ProgramRun opened = Meals({"--db", store.string(), "registrations"}, AsAnotherUser);
+  const ProgramRun drawn = Meals({"render", "demo", "--out", picture.string()}, AsAnotherUser);
+  std::filesystem::permissions(locked, std::filesystem::perms(0755));
+
+  EXPECT_EQ(opened.status, 1);
+  EXPECT_NE(opened.err.find("le dossier du fichier n'accepte pas d'écriture"), std::string::npos) << opened.err;
+  EXPECT_EQ(drawn.status, 1);
+  EXPECT_NE(drawn.err.find("le dossier " + locked.string() + " refuse le fichier temporaire"), std::string::npos)
+      << drawn.err;
+  EXPECT_NE(drawn.err.find("permission refusée"), std::string::npos) << drawn.err;
+  for (const ProgramRun& run : {opened, drawn}) {
+    EXPECT_EQ(run.err.find("lecture seule"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(ReadFile(store), storeBefore);
+  EXPECT_EQ(ReadFile(picture), "<svg>ancienne image</svg>");
 }
 
 TEST_F(HostProgramTest, ThePluginExportsOnlyItsEntryPoints) {
