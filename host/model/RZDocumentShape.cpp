@@ -19,6 +19,49 @@ constexpr Positional kPositional[] = {
     {kRecipe, kIngredientLineTag}, {kIngrList, kIngrItem},
 };
 
+// The numbers that the documents hand out narrower than they store them (an int, a char):
+// a wider stored value is refused rather than cut.
+struct Narrow {
+  RTCTag kind;
+  RTCTag property;
+  std::int64_t low;
+  std::int64_t high;
+};
+
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+
+constexpr Narrow kNarrow[] = {
+    {kMenuTag, kServingsTag, kIntMin, kIntMax},
+    {kMenuTag, kCourseTag, kIntMin, kIntMax},
+    {kRecipe, kServingsTag, kIntMin, kIntMax},
+    {kMenuItem, kItemTypeTag, -128, 255},
+    {kMenuItem, kBasisTag, kIntMin, kIntMax},
+    {kMenuItem, kScaleToServeTag, kIntMin, kIntMax},
+    {kMenuItem, kPortionDivisorTag, kIntMin, kIntMax},
+    {kMenuItem, kIngredientLinkTag, kIntMin, kIntMax},
+    {kIngredientLineTag, kItemTypeTag, -128, 255},
+    {kIngredientLineTag, kBasisTag, kIntMin, kIntMax},
+    {kIngredientLineTag, kScaleToServeTag, kIntMin, kIntMax},
+    {kIngredientLineTag, kPortionDivisorTag, kIntMin, kIntMax},
+    {kIngredientLineTag, kIngredientLinkTag, kIntMin, kIntMax},
+};
+
+RTCStatus CheckNarrowNumbers(RTCTag kind, const RTCPropertyList& list) {
+  for (const Narrow& narrow : kNarrow) {
+    const RTCPropertyData* data = narrow.kind == kind ? list.Find(narrow.property) : nullptr;
+    if (data == nullptr || (data->GetKind() != RTCDataKind::kInteger && data->GetKind() != RTCDataKind::kReal)) {
+      continue;
+    }
+    const std::int64_t value = data->GetInteger();
+    if (value < narrow.low || value > narrow.high) {
+      return RTCStatus::Error("la valeur « " + RTCTagText(narrow.property) + " » " + std::to_string(value) +
+                              " est hors de sa plage");
+    }
+  }
+  return RTCStatus::OK();
+}
+
 RTCStatus CheckEntries(RTCTag kind, const RTCPropertyList& list);
 
 RTCStatus CheckChild(RTCTag childKind, const RTCPropertyData& data) {
@@ -34,6 +77,9 @@ RTCStatus CheckChild(RTCTag childKind, const RTCPropertyData& data) {
 
 // Requires: the nesting of kPositional ends (no kind holds itself), so that the descent does.
 RTCStatus CheckEntries(RTCTag kind, const RTCPropertyList& list) {
+  if (RTCStatus status = CheckNarrowNumbers(kind, list); !status.ok()) {
+    return status;
+  }
   const RTCPropertyList::Entries& entries = list.GetEntries();
   for (const Positional& positional : kPositional) {
     if (positional.entry != kind) {

@@ -6,7 +6,8 @@
 // items of an ingredient list) run from 0 without a gap, at most kRZMaxPositionalEntries of
 // each, and each is a nested list (or empty). The check descends into the nested documents
 // (a plan's days, their meals, the meals' items); a calendar's days are keyed, not
-// positional, and each is checked as a day.
+// positional, and each is checked as a day. The numbers that a document hands out as an int
+// or a char (servings, course, an item's kind, basis, scaling and link) fit that type.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "ModelFixture.h"
 #include "host/model/RZCalendar.h"
@@ -104,6 +105,30 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ne se suivent pas"},
                       ShapeCase{"CalendarDayWithAMealFarAway", kDayplan,
                                 [] { return WithChildren(kMenuTag, {kFarPosition}); }, "ne se suivent pas"},
+                      ShapeCase{"MenuWithServingsWiderThanInt", kMenuTag,
+                                [] {
+                                  RTCPropertyList list;
+                                  list.SetInteger(kServingsTag, 0, (std::int64_t{1} << 32) + 4);
+                                  return list;
+                                },
+                                "« serv » 4294967300 est hors de sa plage"},
+                      ShapeCase{"ItemWithAKindWiderThanAChar", kMenuTag,
+                                [] {
+                                  RTCPropertyList list = WithChildren(kMenuItem, {0});
+                                  list.Find(kMenuItem, 0)->GetList()->SetInteger(kItemTypeTag, 0, 256 + 'I');
+                                  return list;
+                                },
+                                "« type » 329"},
+                      ShapeCase{"ItemWithTheWidestNumbersThatFit", kMenuTag,
+                                [] {
+                                  RTCPropertyList list = WithChildren(kMenuItem, {0});
+                                  RTCPropertyList& item = *list.Find(kMenuItem, 0)->GetList();
+                                  item.SetInteger(kItemTypeTag, 0, 255);
+                                  item.SetInteger(kIngredientLinkTag, 0, std::numeric_limits<int>::min());
+                                  item.SetInteger(kPortionDivisorTag, 0, std::numeric_limits<int>::max());
+                                  return list;
+                                },
+                                nullptr},
                       ShapeCase{"CalendarWithKeyedDays", kCalendarTag,
                                 [] {
                                   return WithChildren(kDayplan, {20000, 20005});
