@@ -44,6 +44,8 @@ struct Bench {
     RZPreferences::Instance().AttachStore(store.get());
     Require(RZObjectFactory::Instance().CreateDoc(kCalendarTag, "Calendrier", "", 1));
     Require(sqlite3_open(path.c_str(), &other) == SQLITE_OK);
+    // The harness's rows need not survive a crash: no waiting for the disk on each one.
+    Require(sqlite3_exec(other, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) == SQLITE_OK);
   }
   ~Bench() {
     RZPreferences::Instance().AttachStore(nullptr);
