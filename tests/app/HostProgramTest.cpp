@@ -329,7 +329,9 @@ TEST_F(HostProgramTest, AWritableFileInAFolderThatRefusesNewFilesIsNotCalledRead
   std::ofstream(picture) << "<svg>ancienne image</svg>";
   for (const std::filesystem::path& file : {store, picture}) {
     // The files are the other user's to write; the folder is not.
-    if (geteuid() == 0) ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    }
   }
   std::filesystem::permissions(folder_, std::filesystem::perms(0755));
   std::filesystem::permissions(locked, std::filesystem::perms(0555));
