@@ -31,6 +31,9 @@ class RZDay : public RZRTCObject {
   // course 8 and meals that hold nothing are not counted.
   std::array<int, 8> GetMenuSummary();
 
+ protected:
+  AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;
+
  private:
   // The positions that hold a meal, in order: the loops over meals visit what is there,
   // never every number up to the highest position.
