@@ -38,9 +38,9 @@ RTCStatus Harden(sqlite3* db) {
 // file leaves the folder as it was; a write-ahead log that holds anything is never touched.
 class Companions {
  public:
+  // A companion whose presence cannot be told counts as there: it is never removed.
   explicit Companions(const std::filesystem::path& file)
-      : wal_(file.string() + "-wal"), shm_(file.string() + "-shm"),
-        hadWal_(std::filesystem::exists(wal_)), hadShm_(std::filesystem::exists(shm_)) {}
+      : wal_(file.string() + "-wal"), shm_(file.string() + "-shm"), hadWal_(Exists(wal_)), hadShm_(Exists(shm_)) {}
 
   void RemoveThoseMadeSince() const {
     std::error_code error;
@@ -52,6 +52,11 @@ class Companions {
   }
 
  private:
+  static bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) || error;
+  }
+
   std::filesystem::path wal_;
   std::filesystem::path shm_;
   bool hadWal_;
@@ -95,7 +100,11 @@ RTCStatus RZSqliteStore::Open(const std::string& path, std::unique_ptr<RZStore>&
   }
   // Nothing writes to an existing file before it has been read and found to be ours.
   const Companions companions(file);
-  RTCStatus status = std::filesystem::exists(file) ? CheckBeforeWriting(file) : RTCStatus::OK();
+  const bool existing = std::filesystem::exists(file, error);
+  if (error) {
+    return fail(error.message());
+  }
+  RTCStatus status = existing ? CheckBeforeWriting(file) : RTCStatus::OK();
   if (status.ok()) {
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
