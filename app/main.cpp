@@ -78,10 +78,10 @@ int Run(int argc, char** argv) {
       } else {
         return Usage("l'option --refuse attend un nombre entier positif ou nul, pas « " + value + " »");
       }
-    } else if (command.empty() && (arg == "--help" || arg == "-h")) {
+    } else if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
-    } else if (command.empty() && arg == "--version") {
+    } else if (arg == "--version") {
       std::printf("meals %s\n", MEALS_VERSION);
       return 0;
     } else if (command.empty() && arg.size() > 1 && arg[0] == '-') {

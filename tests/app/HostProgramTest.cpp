@@ -265,6 +265,16 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
   }
 }
 
+TEST_F(HostProgramTest, HelpIsPrintedWhereverItIsAsked) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"render", "--help"}, {"registrations", "-h"}}) {
+    const ProgramRun run = Meals(args);
+    EXPECT_EQ(run.status, 0) << args.back();
+    EXPECT_EQ(run.out.rfind("usage : meals", 0), 0u) << run.out;
+  }
+  EXPECT_TRUE(LeftInFolder(folder_).empty());
+}
+
 TEST_F(HostProgramTest, TheVersionIsPrinted) {
   const ProgramRun run = Meals({"--version"});
   EXPECT_EQ(run.status, 0);
