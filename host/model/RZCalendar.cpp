@@ -81,7 +81,7 @@ RTCStatus RZCalendar::WriteToStore(RZStore& store, const RZStoredDocument& recor
   // The calendar's own properties go in the document row; each changed day in its own row.
   // Nothing is stored that the store's reader would refuse on the next start.
   RZStoredDocument header = record;
-  if (RTCStatus status = RTCEncodeCheckedList(OwnPropertiesWithoutDays(), header.data); !status.ok()) {
+  if (RTCStatus status = RZEncodeStoredList(kCalendarTag, OwnPropertiesWithoutDays(), header.data); !status.ok()) {
     return status;
   }
   std::map<std::int32_t, std::optional<RZBytes>> days;
@@ -92,7 +92,7 @@ RTCStatus RZCalendar::WriteToStore(RZStore& store, const RZStoredDocument& recor
       std::optional<RZBytes>& bytes = days[key.index];
       if (dayList == nullptr) continue;
       bytes.emplace();
-      if (RTCStatus status = RTCEncodeCheckedList(*dayList, *bytes); !status.ok()) {
+      if (RTCStatus status = RZEncodeStoredList(kDayplan, *dayList, *bytes); !status.ok()) {
         return status;
       }
     }

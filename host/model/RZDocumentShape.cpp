@@ -134,3 +134,19 @@ RTCStatus RZReadStoredList(RTCTag kind, std::span<const std::uint8_t> bytes, RTC
   }
   return status;
 }
+
+RTCStatus RZEncodeStoredList(RTCTag kind, const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
+  RTCStatus status = RZCheckDocumentShape(kind, list);
+  std::vector<std::uint8_t> bytes;
+  if (status.ok()) {
+    status = RTCEncodeCheckedList(list, bytes);
+  }
+  if (status.ok() && bytes.size() > kRZMaxStoredDocumentBytes) {
+    status = RTCStatus::Error("le document occuperait " + std::to_string(bytes.size()) + " octets, plus que les " +
+                              std::to_string(kRZMaxStoredDocumentBytes) + " permis");
+  }
+  if (status.ok()) {
+    out = std::move(bytes);
+  }
+  return status;
+}

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "host/rtc/RTCPropertyList.h"
 #include "host/rtc/RTCStatus.h"
@@ -27,3 +28,8 @@ RTCStatus RZCheckDocumentShape(RTCTag kind, const RTCPropertyList& list);
 // is larger than kRZMaxStoredDocumentBytes, does not decode or is not well formed; `out` is
 // left as it was then.
 RTCStatus RZReadStoredList(RTCTag kind, std::span<const std::uint8_t> bytes, RTCPropertyList& out);
+
+// The byte form of a document (or calendar day) of that kind to store, refused when
+// RZReadStoredList would refuse it, so that nothing is committed that does not open again.
+// On error `out` is left as it was.
+RTCStatus RZEncodeStoredList(RTCTag kind, const RTCPropertyList& list, std::vector<std::uint8_t>& out);

@@ -234,7 +234,7 @@ RZPersistentReference RZRTCObject::GetPersistentReference() {
 RTCStatus RZRTCObject::WriteToStore(RZStore& store, const RZStoredDocument& record) {
   RZStoredDocument withData = record;
   // Nothing is stored that the store's reader would refuse on the next start.
-  if (RTCStatus status = RTCEncodeCheckedList(ownList_, withData.data); !status.ok()) {
+  if (RTCStatus status = RZEncodeStoredList(GetObjectType(), ownList_, withData.data); !status.ok()) {
     return status;
   }
   return store.SaveDoc(withData);

@@ -174,6 +174,23 @@ TEST_F(StoredDocumentTest, ADocumentMadeHostileBehindItsBackIsNotTakenOnRevert) 
   EXPECT_EQ(menu->GetItemCount(), 1);
 }
 
+TEST_F(StoredDocumentTest, AMenuThatWouldNotOpenAgainIsNotCommitted) {
+  AFXPtrLock<RZRTCObject> document = RZObjectFactory::Instance().CreateDoc(kMenuTag, "Banquet", "", 1);
+  ASSERT_TRUE(document);
+  auto* menu = dynamic_cast<RZMenu*>(document.Get());
+  menu->AddItem(-1)->SetText("pain");
+  ASSERT_EQ(menu->Commit(0), 1);
+  for (int i = 0; i < kRZMaxPositionalEntries; ++i) menu->AddItem(-1);
+
+  EXPECT_EQ(menu->Commit(0), 0);
+  EXPECT_NE(menu->GetLastError().find("plus de 10000"), std::string::npos) << menu->GetLastError();
+  EXPECT_TRUE(menu->IsModified());
+  document = nullptr;
+  AFXPtrLock<RZRTCObject> again = RZObjectFactory::Instance().OpenDoc(kMenuTag, "Banquet");
+  ASSERT_TRUE(again) << "the last committed state opens";
+  EXPECT_EQ(dynamic_cast<RZMenu*>(again.Get())->GetItemCount(), 1);
+}
+
 TEST_F(StoredDocumentTest, ACalendarWithAHostileDayDoesNotOpen) {
   ASSERT_TRUE(RZObjectFactory::Instance().CreateDoc(kCalendarTag, "Calendrier", "Calendrier", 1));
   ASSERT_TRUE(store().SaveDays("Calendrier", {{20000, RTCEncodeList(WithChildren(kMenuTag, {kFarPosition}))}}).ok());
