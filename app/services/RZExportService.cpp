@@ -1,7 +1,7 @@
 #include "app/services/RZExportService.h"
 
 #include "app/services/RZCalendarExport.h"
-#include "app/services/RZFileWriter.h"
+#include "app/FileOutput.h"
 #include "app/services/RZHostCalendar.h"
 #include "host/model/RZClock.h"
 #include "host/ui/AFXMessageBoxWnd.h"
@@ -20,7 +20,7 @@ int RZExportService::Perform(int /*b*/) {
   }
   const std::string text =
       RZCalendarExport::Write(*calendar, RZHostCalendar::kFirstDate, RZHostCalendar::kLastDate, RZClock::Instance().Now());
-  const RTCStatus status = RZFileWriter::WriteAtomically(chooser.GetPathName(), text);
+  const RTCStatus status = WriteFileReplacing(chooser.GetPathName(), text);
   if (!status.ok()) {
     AfxMessageBox(status.message(), MB_OK | MB_ICONEXCLAMATION);
     return 0;

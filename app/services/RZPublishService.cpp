@@ -1,7 +1,7 @@
 #include "app/services/RZPublishService.h"
 
 #include "app/services/RZCairoRenderer.h"
-#include "app/services/RZFileWriter.h"
+#include "app/FileOutput.h"
 #include "app/services/RZPagePreviewDlg.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/CFileDialog.h"
@@ -19,11 +19,11 @@ bool EndsWith(const std::string& text, const std::string& end) {
 RTCStatus RZPublishService::Save(const std::vector<RZPrintedPage>& pages, const std::string& title,
                                  const std::string& path) {
   if (EndsWith(path, ".html") || EndsWith(path, ".htm")) {
-    return RZFileWriter::WriteAtomically(path, RZCairoRenderer::RenderHtml(pages, title));
+    return WriteFileReplacing(path, RZCairoRenderer::RenderHtml(pages, title));
   }
   std::string pdf;
   RTCStatus status = RZCairoRenderer::RenderPdf(pages, pdf);
-  return status.ok() ? RZFileWriter::WriteAtomically(path, pdf) : status;
+  return status.ok() ? WriteFileReplacing(path, pdf) : status;
 }
 
 int RZPublishService::Perform(int /*b*/) {

@@ -7,7 +7,7 @@
 
 #include "app/services/RZCalendarExport.h"
 #include "app/services/RZDateArgument.h"
-#include "app/services/RZFileWriter.h"
+#include "app/FileOutput.h"
 #include "app/services/RZHostCalendar.h"
 #include "app/services/RZMealCollection.h"
 #include "app/services/RZPrintedPages.h"
@@ -15,7 +15,6 @@
 #include "app/services/RZRecipeImporter.h"
 #include "app/services/RZRecipeLibrary.h"
 #include "app/services/RZShoppingListBuilder.h"
-#include "app/services/RZSystemReason.h"
 #include "host/model/RZClock.h"
 
 namespace {
@@ -23,9 +22,8 @@ namespace {
 // A year of weeks: what a printed file holds at most.
 constexpr long kMostPrintedDays = 366;
 
-
 int Refuse(const std::string& command, const std::string& message) {
-  std::fprintf(stderr, "meals %s : %s\n%s", command.c_str(), message.c_str(), RZServiceCommands::Usage());
+  std::fprintf(stderr, "meals %s : %s\nusage :\n%s", command.c_str(), message.c_str(), RZServiceCommands::Usage());
   return 2;
 }
 
@@ -79,70 +77,81 @@ std::optional<SpanArguments> ReadSpan(const std::string& command, const std::vec
   return SpanArguments{*from, *to, out};
 }
 
-int ExportIcs(const std::vector<std::string>& args) {
-  if (args.size() < 2 || args[1] != "ics") {
-    return Refuse("export", "format inconnu (connu : ics)");
+// Refuses what the command's arguments cannot mean, before anything is opened; fills `span`
+// for the commands that take one. 0 when the arguments are sound, else the exit code.
+int Validate(const std::vector<std::string>& command, SpanArguments& span) {
+  const std::string& name = command.at(0);
+  if (name == "import") {
+    return command.size() < 2 ? Refuse("import", "quels fichiers faut-il importer ?") : 0;
+  }
+  std::size_t first = 1;
+  if (name == "export") {
+    if (command.size() < 2 || command[1] != "ics") {
+      return Refuse("export", "format inconnu (connu : ics)");
+    }
+    first = 2;
   }
   int exitCode = 0;
-  const std::optional<SpanArguments> span = ReadSpan("export", args, 2, exitCode);
-  if (!span) {
+  const std::optional<SpanArguments> read = ReadSpan(name, command, first, exitCode);
+  if (!read) {
     return exitCode;
   }
+  if (name == "print" && (read->to - read->from) / 86400 >= kMostPrintedDays) {
+    return Refuse("print", "au plus " + std::to_string(kMostPrintedDays) + " jours à la fois");
+  }
+  span = *read;
+  return 0;
+}
+
+int ExportIcs(const SpanArguments& span) {
   AFXPtrLock<RZCalendar> calendar = RZHostCalendar::Open();
   if (!calendar) {
     return Fail("export", "le calendrier n'a pas pu être ouvert");
   }
-  const std::string text = RZCalendarExport::Write(*calendar, span->from, span->to, RZClock::Instance().Now());
-  const RTCStatus status = RZFileWriter::WriteAtomically(span->out, text);
+  const std::string text = RZCalendarExport::Write(*calendar, span.from, span.to, RZClock::Instance().Now());
+  const RTCStatus status = WriteFileReplacing(span.out, text);
   return status.ok() ? 0 : Fail("export", status.message());
 }
 
-int WriteShoppingList(const std::vector<std::string>& args) {
-  int exitCode = 0;
-  const std::optional<SpanArguments> span = ReadSpan("shopping-list", args, 1, exitCode);
-  if (!span) {
-    return exitCode;
-  }
+int WriteShoppingList(const SpanArguments& span) {
   AFXPtrLock<RZCalendar> calendar = RZHostCalendar::Open();
   if (!calendar) {
     return Fail("shopping-list", "le calendrier n'a pas pu être ouvert");
   }
   RZMealCollection meals;
-  meals.AddCalendarDays(*calendar, span->from, span->to);
+  meals.AddCalendarDays(*calendar, span.from, span.to);
   RZShoppingList list;
   RZShoppingListBuilder::AddMeals(meals, list);
-  const std::string title = "Liste de courses du " + RZDateArgument::Format(span->from) + " au " +
-                            RZDateArgument::Format(span->to);
-  const bool markdown = span->out.size() >= 3 && span->out.compare(span->out.size() - 3, 3, ".md") == 0;
-  const RTCStatus status = RZFileWriter::WriteAtomically(span->out, markdown ? list.ToMarkdown(title) : list.ToText(title));
+  const std::string title =
+      "Liste de courses du " + RZDateArgument::Format(span.from) + " au " + RZDateArgument::Format(span.to);
+  const bool markdown = span.out.size() >= 3 && span.out.compare(span.out.size() - 3, 3, ".md") == 0;
+  const RTCStatus status = WriteFileReplacing(span.out, markdown ? list.ToMarkdown(title) : list.ToText(title));
   return status.ok() ? 0 : Fail("shopping-list", status.message());
 }
 
-int PrintDays(const std::vector<std::string>& args) {
-  int exitCode = 0;
-  const std::optional<SpanArguments> span = ReadSpan("print", args, 1, exitCode);
-  if (!span) {
-    return exitCode;
-  }
-  if ((span->to - span->from) / 86400 >= kMostPrintedDays) {
-    return Refuse("print", "au plus " + std::to_string(kMostPrintedDays) + " jours à la fois");
-  }
+int PrintDays(const SpanArguments& span) {
   AFXPtrLock<RZCalendar> calendar = RZHostCalendar::Open();
   if (!calendar) {
     return Fail("print", "le calendrier n'a pas pu être ouvert");
   }
-  const std::vector<RZPrintedPage> pages = RZPrintedPages::LayCalendar(*calendar, span->from, span->to);
-  const std::string title =
-      "Repas du " + RZDateArgument::Format(span->from) + " au " + RZDateArgument::Format(span->to);
-  const RTCStatus status = RZPublishService::Save(pages, title, span->out);
+  const std::vector<RZPrintedPage> pages = RZPrintedPages::LayCalendar(*calendar, span.from, span.to);
+  const std::string title = "Repas du " + RZDateArgument::Format(span.from) + " au " + RZDateArgument::Format(span.to);
+  const RTCStatus status = RZPublishService::Save(pages, title, span.out);
   return status.ok() ? 0 : Fail("print", status.message());
+}
+
+// Why a file to import cannot be read, for a person.
+std::string ReadFailure() {
+  const int error = errno;
+  return "impossible de lire le fichier : " +
+         (error == ENOENT ? std::string("il n'existe pas") : DescribeSystemError(error));
 }
 
 // The bytes of a file to import, refused beyond the importer's bound before they are read.
 RTCStatus ReadImportFile(const std::string& path, std::string& bytes) {
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) {
-    return RTCStatus::Error("impossible de lire le fichier : " + RZSystemReason(errno));
+    return RTCStatus::Error(ReadFailure());
   }
   const std::streamoff size = file.tellg();
   if (size < 0 || static_cast<std::size_t>(size) > RZRecipeImporter::kMaxFileBytes) {
@@ -152,16 +161,13 @@ RTCStatus ReadImportFile(const std::string& path, std::string& bytes) {
   bytes.resize(static_cast<std::size_t>(size));
   file.seekg(0);
   if (!file.read(bytes.data(), size)) {
-    return RTCStatus::Error("impossible de lire le fichier : " + RZSystemReason(errno));
+    return RTCStatus::Error(ReadFailure());
   }
   return RTCStatus::OK();
 }
 
 // Every file is read before anything is stored: one refused file and nothing is imported.
 int ImportRecipes(const std::vector<std::string>& args) {
-  if (args.size() < 2) {
-    return Refuse("import", "quels fichiers faut-il importer ?");
-  }
   std::vector<RZImportedRecipe> recipes;
   bool refused = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -197,13 +203,19 @@ bool RZServiceCommands::Handles(const std::string& name) {
   return name == "import" || name == "export" || name == "print" || name == "shopping-list";
 }
 
+int RZServiceCommands::Check(const std::vector<std::string>& command) {
+  SpanArguments span;
+  return Validate(command, span);
+}
+
 int RZServiceCommands::Run(const std::vector<std::string>& command) {
   const std::string& name = command.at(0);
+  SpanArguments span;
+  if (const int refused = Validate(command, span); refused != 0) return refused;
   if (name == "import") return ImportRecipes(command);
-  if (name == "export") return ExportIcs(command);
-  if (name == "print") return PrintDays(command);
-  if (name == "shopping-list") return WriteShoppingList(command);
-  return Refuse(name, "commande inconnue");
+  if (name == "export") return ExportIcs(span);
+  if (name == "print") return PrintDays(span);
+  return WriteShoppingList(span);
 }
 
 const char* RZServiceCommands::Usage() {

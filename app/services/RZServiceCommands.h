@@ -14,7 +14,11 @@ class RZServiceCommands {
  public:
   // Whether `name` is one of these commands.
   static bool Handles(const std::string& name);
-  // `command` holds the command's name and its arguments.
+  // `command` holds the command's name (one it Handles) and its arguments.
+  // Refuses arguments the command cannot mean, printing why, without opening anything: 0
+  // when they are sound, else the exit code.
+  static int Check(const std::vector<std::string>& command);
+  // Checks, then runs the command on the store the program opened.
   static int Run(const std::vector<std::string>& command);
   // The lines of the program's usage that describe these commands.
   static const char* Usage();

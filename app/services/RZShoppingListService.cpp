@@ -1,6 +1,6 @@
 #include "app/services/RZShoppingListService.h"
 
-#include "app/services/RZFileWriter.h"
+#include "app/FileOutput.h"
 #include "app/services/RZLinesDlg.h"
 #include "app/services/RZMealCollection.h"
 #include "app/services/RZShoppingListBuilder.h"
@@ -35,5 +35,5 @@ int RZShoppingListService::AddAndShow(const std::string& requested) {
 RTCStatus RZShoppingListService::Save(const std::string& listName, const std::string& path) {
   const RZShoppingList& list = RZShoppingLists::Instance().Get(listName);
   const bool markdown = path.size() >= 3 && path.compare(path.size() - 3, 3, ".md") == 0;
-  return RZFileWriter::WriteAtomically(path, markdown ? list.ToMarkdown(listName) : list.ToText(listName));
+  return WriteFileReplacing(path, markdown ? list.ToMarkdown(listName) : list.ToText(listName));
 }
