@@ -97,8 +97,11 @@ void AFXEditTableControl::HideEditor() {
   if (editor_ == nullptr) return;
   CWnd* focus = GetFocus();
   const bool focused = focus != nullptr && (focus == editor_ || focus == editor_->GetFastFillList());
+  const bool wasVisible = IsEditorVisible();
   editor_->Hide();
   if (focused) SetFocus();
+  // The row measured the editor's text; it measures its own again.
+  if (wasVisible) InvalidateRowHeight(editorCell_.row);
   RefreshCell(editorCell_);
 }
 
@@ -115,6 +118,7 @@ void AFXEditTableControl::ShowEditor() {
   PlaceEditor();
   editor_->ShowWindow(SW_SHOW);
   editor_->SetFocus();
+  InvalidateRowHeight(editorCell_.row);  // the row now measures the editor's text
   RefreshCell(editorCell_);
 }
 
