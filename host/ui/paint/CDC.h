@@ -150,7 +150,9 @@ class CDC {
   CPoint ToDevice(CPoint p) const;
   void AddFill(const CRect& deviceRect, const CBrush& brush);
   void AddClipped(AFXDisplayOp op, const CRect& deviceClip);
-  void AddTextLine(std::string_view text, int mnemonic, CPoint deviceTopLeft, const CRect* deviceClip);
+  // One line of text `width` pixels wide; `mnemonic` is the byte offset of the underlined
+  // character (-1: none).
+  void AddTextLine(std::string_view text, int width, int mnemonic, CPoint deviceTopLeft, const CRect* deviceClip);
 
   CRect bounds_;
   AFXDisplayList list_;
