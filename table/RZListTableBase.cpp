@@ -174,15 +174,19 @@ void RZListTableBase::RefillRows(const std::vector<RowFill>& fills, unsigned row
   }
   rowsMovedSinceFill_ = false;
 
+  // Rows that show what they showed keep their text, kind and font as they are.
+  const bool endStays = oldRows == rowCount;
   for (unsigned row = 1; row <= filled; ++row) {
     RowData& record = GetRow(row);
     const RowFill& fill = fills[row - 1];
-    record.font = empty.font;
+    if (row > same && !(endStays && row > rowCount - sameAtEnd)) {
+      record.font = empty.font;
+      if (record.text != fill.text) record.text.assign(fill.text);
+      record.SetKind(fill.kind);
+    }
     record.textColor = empty.textColor;
     record.backColor = empty.backColor;
     record.selBackColor = empty.selBackColor;
-    if (record.text != fill.text) record.text.assign(fill.text);
-    record.SetKind(fill.kind);
     record.dateOrTime = -1;
     record.level = fill.level;
     setObject(row, record);

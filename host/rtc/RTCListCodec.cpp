@@ -460,7 +460,10 @@ std::vector<std::uint8_t> RTCEncodeList(const RTCPropertyList& list) {
   return out;
 }
 
-void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
+namespace {
+
+// Appends the header and the body of `list`, measured before.
+void AppendList(const RTCPropertyList& list, const Measure& measure, std::vector<std::uint8_t>& out) {
   std::uint8_t header[kHeaderSize];
   std::memcpy(header, kMagic, sizeof(kMagic));
   Store<std::uint32_t>(header + sizeof(kMagic), kVersion);
@@ -471,11 +474,31 @@ void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) 
     out.insert(out.end(), bytes.begin(), bytes.end());
     return;
   }
-  Measure measure;
-  MeasureBody(list, 1, measure);
   const std::size_t start = out.size();
   out.resize(start + measure.size);
   WriteBody(list, out.data() + start);
+}
+
+}  // namespace
+
+void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
+  Measure measure;
+  MeasureBody(list, 1, measure);
+  AppendList(list, measure, out);
+}
+
+RTCStatus RTCEncodeListChecked(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
+  Measure measure;
+  MeasureBody(list, 1, measure);
+  if (measure.depth > kRTCMaxListDepth) {
+    return RTCStatus::Error("property list nests " + std::to_string(measure.depth) + " levels deep, more than the " +
+                            std::to_string(kRTCMaxListDepth) + " its byte form allows");
+  }
+  if (!measure.lengthsFit) {
+    return RTCStatus::Error("property list holds a text, bytes or list too long for its byte form");
+  }
+  AppendList(list, measure, out);
+  return RTCStatus::OK();
 }
 
 RTCStatus RTCDecodeList(std::span<const std::uint8_t> bytes, RTCPropertyList& out) {
@@ -511,17 +534,10 @@ RTCStatus RTCExportList(const RTCPropertyList& list, RTCTag format, RTCPropertyD
     return RTCStatus::OK();
   }
   if (format == kRTCListClipboardFormat) {
-    Measure measure;
-    MeasureBody(list, 1, measure);
-    if (measure.depth > kRTCMaxListDepth) {
-      return RTCStatus::Error("property list nests " + std::to_string(measure.depth) + " levels deep, more than the " +
-                              std::to_string(kRTCMaxListDepth) + " its byte form allows");
-    }
-    if (!measure.lengthsFit) {
-      return RTCStatus::Error("property list holds a text, bytes or list too long for its byte form");
-    }
-    out.SetBytes(RTCEncodeList(list));
-    return RTCStatus::OK();
+    std::vector<std::uint8_t> bytes;
+    const RTCStatus status = RTCEncodeListChecked(list, bytes);
+    if (status.ok()) out.SetBytes(std::move(bytes));
+    return status;
   }
   return RTCStatus::Error("a property list cannot be exported in format '" + RTCTagText(format) + "'");
 }

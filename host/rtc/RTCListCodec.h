@@ -16,6 +16,9 @@ inline constexpr int kRTCMaxListDepth = 32;
 // the reader takes the bytes back. RTCExportList checks this and refuses such a list.
 std::vector<std::uint8_t> RTCEncodeList(const RTCPropertyList& list);
 void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out);  // appends
+// Appends the byte form of any list to `out`, checking first that it has one (the
+// requirement above); when not, `out` is left as it was and the status says why.
+RTCStatus RTCEncodeListChecked(const RTCPropertyList& list, std::vector<std::uint8_t>& out);
 
 // Checks all the bytes. On success `out` keeps a copy of them and reads its entries from it
 // when first used (RTCListBody); on error `out` is left empty and the status says what was
