@@ -63,6 +63,8 @@ void AFXEditTableControl::LoadEditor(bool selectAll) {
   if (editor_ == nullptr || !editorCell_.IsSet()) return;
   editor_->LimitText(GetColTextLimit(editorCell_.col));
   editor_->Load(GetCellData(editorCell_).value_or(std::string()), selectAll);
+  // Loading sends no change notice; a row that shows the editor measures its new text.
+  if (IsEditorVisible()) InvalidateRowHeight(editorCell_.row);
 }
 
 bool AFXEditTableControl::IsEditableCell(const AFXCell& cell) const { return IsValidCell(cell); }

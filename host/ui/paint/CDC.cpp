@@ -128,7 +128,8 @@ class RunMeasure {
   }
   // The width of the run [begin, end), whose characters' advances add up to `advances`.
   int Width(std::size_t begin, std::size_t end, std::int64_t advances) const {
-    return adds_ ? metrics_.GetRunWidth(font_, advances) : metrics_.GetTextWidth(font_, text_.substr(begin, end - begin));
+    if (adds_) return metrics_.GetRunWidth(font_, advances);
+    return metrics_.GetTextWidth(font_, text_.substr(begin, end - begin));
   }
 
  private:
@@ -425,7 +426,8 @@ int CDC::DrawText(std::string_view text, CRect& rect, unsigned flags) {
   }
   const CRect deviceClip = ToDevice(rect);
   // The lines from the bottom of what can show on are only counted, not drawn.
-  const int shownBottom = (flags & DT_NOCLIP) ? clip_.GetBox().bottom : std::min(clip_.GetBox().bottom, deviceClip.bottom);
+  const int clipBottom = clip_.GetBox().bottom;
+  const int shownBottom = (flags & DT_NOCLIP) ? clipBottom : std::min(clipBottom, deviceClip.bottom);
   ForEachTextLine(font_, text, wrapWidth, flags, [&](std::string_view line, int width, int mnemonic) {
     ++lines;
     if (ToDevice(CPoint(0, y)).y < shownBottom) {

@@ -71,6 +71,34 @@ TEST_F(DrawTextTest, WordBreakWrapsAtBlanksWithinTheWidth) {
   EXPECT_EQ(height, 20);
 }
 
+TEST_F(DrawTextTest, ATextTallerThanWhatShowsDrawsTheLinesThatShowAndAnswersItsWholeHeight) {
+  // Each word on a line of its own, 10 pixels each: six lines, 60 pixels.
+  const std::string text = "aa bb cc dd ee ff";
+  struct Case {
+    const char* name;
+    CRect rect;
+    unsigned flags;
+    CRect clip;  // of the device context
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {"clipped to its rectangle", CRect(0, 0, 20, 25), DT_WORDBREAK, CRect(0, 0, 200, 200), {"aa", "bb", "cc"}},
+      {"clipped by the context only", CRect(0, 0, 20, 25), DT_WORDBREAK | DT_NOCLIP, CRect(0, 0, 200, 15), {"aa", "bb"}},
+      {"starting below the top of what shows", CRect(0, -15, 20, 200), DT_WORDBREAK, CRect(0, 0, 200, 30),
+       {"bb", "cc", "dd", "ee"}},
+  };
+  for (const Case& c : cases) {
+    CDC dc;
+    dc.IntersectClipRect(c.clip);
+    EXPECT_EQ(dc.DrawText(text, c.rect, c.flags), 60) << c.name;
+    std::vector<std::string> drawn;
+    for (const AFXDisplayOp& op : dc.GetDisplayList().Ops()) {
+      if (op.kind == AFXOpKind::kText) drawn.push_back(op.text);
+    }
+    EXPECT_EQ(drawn, c.drawn) << c.name;
+  }
+}
+
 TEST_F(DrawTextTest, WordBreakKeepsLinesAndCutsOverlongWords) {
   struct Case {
     const char* text;
