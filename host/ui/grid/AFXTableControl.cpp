@@ -512,7 +512,7 @@ void AFXTableControl::DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, 
       dc.SetBkMode(TRANSPARENT);
       const CRect inside(rect.left + margins_.left, rect.top + margins_.top, rect.right - margins_.right,
                          rect.bottom - margins_.bottom);
-      dc.DrawText(*text, inside, DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+      dc.DrawText(*text, inside, DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_SHOWNONLY);
     }
   }
   dc.FillSolidRect(CRect(rect.left, rect.bottom - 1, rect.right, rect.bottom), colors_.gridLines);

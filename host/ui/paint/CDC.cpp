@@ -425,12 +425,15 @@ int CDC::DrawText(std::string_view text, CRect& rect, unsigned flags) {
     lines = 0;
   }
   const CRect deviceClip = ToDevice(rect);
-  // The lines from the bottom of what can show on are only counted, not drawn.
+  // The lines from the bottom of what can show on are only counted, not drawn; with
+  // DT_SHOWNONLY not even laid out.
   const int clipBottom = clip_.GetBox().bottom;
   const int shownBottom = (flags & DT_NOCLIP) ? clipBottom : std::min(clipBottom, deviceClip.bottom);
   ForEachTextLine(font_, text, wrapWidth, flags, [&](std::string_view line, int width, int mnemonic) {
+    const bool shows = ToDevice(CPoint(0, y)).y < shownBottom;
+    if (!shows && (flags & DT_SHOWNONLY) != 0) return false;
     ++lines;
-    if (ToDevice(CPoint(0, y)).y < shownBottom) {
+    if (shows) {
       int x = rect.left;
       if (flags & DT_CENTER) {
         x = rect.left + (rect.Width() - width) / 2;

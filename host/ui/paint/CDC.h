@@ -36,6 +36,9 @@ enum AFXDrawTextFlags : unsigned {
   DT_NOCLIP = 0x0100,      // the text may show outside the rectangle
   DT_CALCRECT = 0x0400,    // measure only: the rectangle gets the size of the text
   DT_NOPREFIX = 0x0800,    // '&' is a plain character (otherwise "&x" underlines x, "&&" is '&')
+  // Drawing only: the lines below what can show are not laid out, and the answer is the
+  // height of those that were (for callers that do not need the whole height).
+  DT_SHOWNONLY = 0x1000,
 };
 
 enum AFXBkMode : int {
