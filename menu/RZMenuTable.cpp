@@ -74,8 +74,7 @@ void RZMenuTable::FillRows() {
   const auto count = static_cast<unsigned>(fills.size());
   RefillRows(fills, std::max(count, kMinRows), [&](unsigned row, RowData& record) {
     const auto position = static_cast<std::int32_t>(row) - 1;
-    if (HoldsChild(record, menu, kMenuItem, position)) return;
-    record.object = menu->GetItem(position).Get();
+    if (!HoldsChild(record, menu, kMenuItem, position)) record.object = menu->GetItem(position).Get();
     record.object.SetClient(this);
   });
   Invalidate(false);
