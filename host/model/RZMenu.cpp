@@ -34,6 +34,7 @@ void RZMenu::SetTime(long seconds) {
 }
 
 int RZMenu::GetItemCount() const { return CountEntries(kMenuItem); }
+
 std::vector<const RTCPropertyList*> RZMenu::GetItemLists() const {
   std::vector<const RTCPropertyList*> items(static_cast<std::size_t>(GetItemCount()), nullptr);
   const RTCPropertyList* list = GetPropertyList();
