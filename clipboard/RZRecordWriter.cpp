@@ -22,7 +22,7 @@ RTCStatus RZRecordWriter::Add(RTCTag tag, std::int32_t sourceIndex, const RTCPro
     return RTCStatus::Error("not a record kind: '" + RTCTagText(tag) + "'");
   }
   std::vector<std::uint8_t> data;
-  if (RTCStatus status = RTCEncodeListChecked(list, data); !status.ok()) {
+  if (RTCStatus status = RTCEncodeCheckedList(list, data); !status.ok()) {
     return status;
   }
   if (data.size() > std::numeric_limits<std::uint32_t>::max() - RZRecordReader::kHeaderSize) {

@@ -23,7 +23,7 @@ RTCStatus RZMenuSnapshot::Write(const RZMenu& menu, RZSharedMemFile& file) {
   const RTCPropertyList none;
   const RTCPropertyList* list = menu.GetPropertyList();
   std::vector<std::uint8_t> image(kLengthSize);
-  const RTCStatus status = RTCEncodeListChecked(list != nullptr ? *list : none, image);
+  const RTCStatus status = RTCEncodeCheckedList(list != nullptr ? *list : none, image);
   if (!status.ok()) {
     return status;
   }
