@@ -209,11 +209,15 @@ void AFXTableControl::RowsRefilled(unsigned first, unsigned removed, unsigned in
   const unsigned oldRows = GetRowCount();
   first = std::clamp(first, 1u, oldRows + 1);
   removed = std::min(removed, oldRows - first + 1);
+  // A fixed height belongs to the row number, not to what the row shows: the contents of a
+  // fixed row were never measured, and the row that gets a fixed height shows other ones.
+  for (unsigned r = 1; r <= oldRows; ++r) {
+    if (rows_[r - 1] > 0) heights_[r - 1] = kUnmeasured;
+  }
   // The heights move with the contents they were measured for; the new rows are measured.
   const auto at = heights_.begin() + (first - 1);
   heights_.insert(heights_.erase(at, at + removed), inserted, kUnmeasured);
   const unsigned rows = oldRows - removed + inserted;
-  // A fixed height belongs to the row number, not to what the row shows.
   for (unsigned r = 1; r <= std::min(rows, oldRows); ++r) {
     if (rows_[r - 1] > 0) heights_[r - 1] = kUnmeasured;
   }
