@@ -101,6 +101,8 @@ class AFXCalendarCtrl : public AFXTableControl {
   // The day cell under `point` becomes the drop target (drawn framed) while `show` is
   // non-zero; `show` 0, or a point on no day, takes the mark away.
   void DrawInsertionPoint(CPoint point, int show) override;
+  // The day cell shown as the drop target; (0, 0) when none.
+  const AFXCell& GetDropCell() const { return dropCell_; }
 
  protected:
   // The header gets the height of the names and what the six equal weeks leave over; the
