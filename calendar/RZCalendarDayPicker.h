@@ -1,6 +1,6 @@
 #pragma once
 // The calendar's answer to an editor that needs a day: the two day pickers.
-#include "host/ui/dialogs/RZDayPicker.h"
+#include "dialogs/RZDayPicker.h"
 
 class RZCalendarOwner;
 

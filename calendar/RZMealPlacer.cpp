@@ -6,7 +6,7 @@
 #include "host/ui/resources/RZResources.h"
 #include "resources/CalendarResources.h"
 #include "servings/ChooseCourseDialog.h"
-#include "servings/RZCourseNames.h"
+#include "dialogs/RZCourseNames.h"
 
 namespace {
 

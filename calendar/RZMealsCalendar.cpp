@@ -20,10 +20,10 @@
 #include "host/ui/clipboard/RZClipboardRefList.h"
 #include "host/ui/resources/RZResources.h"
 #include "observe/AFXChanged.h"
-#include "observe/RZRTCObjectSectionList.h"
-#include "observe/RZSelection.h"
+#include "selection/RZRTCObjectSectionList.h"
+#include "selection/RZSelection.h"
 #include "resources/CalendarResources.h"
-#include "servings/RZCourseNames.h"
+#include "dialogs/RZCourseNames.h"
 
 namespace {
 

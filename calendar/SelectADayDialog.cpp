@@ -9,7 +9,7 @@
 #include "host/ui/calendar/AFXCalendarDate.h"
 #include "host/ui/text/RZDateFormat.h"
 #include "resources/CalendarResources.h"
-#include "servings/RZDialogFonts.h"
+#include "dialogs/RZDialogFonts.h"
 
 SelectADayDialog::SelectADayDialog(RZCalendarOwner* view, CWnd* parent)
     : CDialog(kSelectADayDialog, parent), view_(view) {}

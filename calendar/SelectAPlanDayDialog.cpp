@@ -9,7 +9,7 @@
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/CalendarResources.h"
-#include "servings/RZDialogFonts.h"
+#include "dialogs/RZDialogFonts.h"
 
 namespace {
 
