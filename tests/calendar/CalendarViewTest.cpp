@@ -150,6 +150,21 @@ TEST_F(CalendarViewTest, ASelectedDayIsFilledAndItsTextsEmbossed) {
   EXPECT_EQ(TextsOf(list, kTuesday14, RGB(0, 0, 0)), (std::vector<std::string>{"14", " Déjeuner"}));
 }
 
+TEST_F(CalendarViewTest, TheDropTargetIsFramedUntilTheDataLeaves) {
+  const auto framed = [this] {
+    const AFXDisplayList list = AFXWindowPainter::Snapshot(*view_);
+    const CRect cell = RectOf(kTuesday14);
+    for (const AFXDisplayOp& op : list.Ops()) {
+      if (op.kind == AFXOpKind::kLine && op.color == RZCalendarView::kDropOuterColor && cell.PtInRect(op.from)) return true;
+    }
+    return false;
+  };
+  view_->DrawInsertionPoint(PointOf(kTuesday14), 1);
+  EXPECT_TRUE(framed());
+  view_->DrawInsertionPoint(PointOf(kTuesday14), 0);
+  EXPECT_FALSE(framed());
+}
+
 TEST_F(CalendarViewTest, CellsBefore1970ShowNothing) {
   view_->SetDisplayDate(0);
   const AFXDisplayList list = AFXWindowPainter::Snapshot(*view_);

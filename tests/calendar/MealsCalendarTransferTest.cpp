@@ -13,6 +13,7 @@
 #include "observe/AFXChanged.h"
 #include "resources/CalendarResources.h"
 #include "resources/ServingsDialogIds.h"
+#include "selection/RZSimpleSelection.h"
 #include "tests/calendar/MonthViewFixture.h"
 
 namespace {
@@ -363,6 +364,64 @@ TEST_F(MealsCalendarTransferTest, AddingAMenuWithNoDaySelectedAsksForTheDay) {
     view_->AddMenuToCalendar(menu);
   }
   EXPECT_EQ(FirstLines(kToday), (std::vector<std::string>{"", "Salade", ""}));
+}
+
+// --- Keeping the selection on its dates ---
+
+TEST_F(MealsCalendarTransferTest, MovingTheDisplayDateKeepsTheSelectedDatesSelected) {
+  const long sunday12 = RZMakeDate(2000, 3, 12);      // the last column
+  const long sunday16April = RZMakeDate(2000, 4, 16);  // the last cell: it leaves the grid
+  struct Case {
+    const char* name;
+    long display;  // asked for
+    long shownFrom;
+    std::vector<long> selectedAfter;  // those still shown
+  };
+  const Case cases[] = {
+      {"a week back", kMonday6March - 7 * kDay, kMonday6March - 7 * kDay, {sunday12, kTuesday}},
+      {"a week on", kMonday6March + 7 * kDay, kMonday6March + 7 * kDay, {kTuesday, sunday16April}},
+      // A date in the middle of a week shows that week: the shift is the display's own.
+      {"to a Thursday a week on", kMonday6March + 10 * kDay, kMonday6March + 7 * kDay,
+       {kTuesday, sunday16April}},
+      {"six weeks on", kMonday6March + 42 * kDay, kMonday6March + 42 * kDay, {}},
+  };
+  for (const Case& c : cases) {
+    view_->SetDisplayDate(kMonday6March);
+    Select({sunday12, kTuesday, sunday16April});
+    view_->SetDisplayDate(c.display);
+    EXPECT_EQ(view_->GetDisplayDate(), c.shownFrom) << c.name;
+    EXPECT_EQ(SelectedDates(), c.selectedAfter) << c.name;
+  }
+}
+
+// --- Handing days to a service ---
+
+TEST_F(MealsCalendarTransferTest, TheServicesGetTheSelectedDaysWithMealsOrEveryShownOne) {
+  PlanDay(kMonday, {4});
+  PlanDay(kWednesday, {4});
+  PlanDay(RZMakeDate(2000, 6, 1), {4});  // not shown
+  struct Case {
+    std::vector<long> selected;
+    std::vector<long> handed;
+  };
+  const Case cases[] = {{{}, {kMonday, kWednesday}}, {{kWednesday, kThursday}, {kWednesday}}, {{kThursday}, {}}};
+  for (const Case& c : cases) {
+    Select(c.selected);
+    auto* made = new RZSimpleSelection(AFXPtrLock<RZRTCObject>(calendar_.Get()));
+    AFXPtrLock<RZSelection> selection = made;
+    view_->FillSelection(*made);
+    EXPECT_EQ(made->GetObjectType(), kDayplanSel);
+    EXPECT_EQ(made->GetClipboardFormat(), RZClipboardFormats::DayRecords());
+    ASSERT_EQ(made->GetSectionCount(), 1);
+    RTCRCPtr<RTCSortSectionList> section = made->GetSectionAt(0);
+    std::vector<long> handed;
+    for (int i = 0; i < section->GetCount(); ++i) {
+      std::uint32_t key = 0;
+      section->GetKeyAt(i, key);
+      handed.push_back(static_cast<long>(key));
+    }
+    EXPECT_EQ(handed, c.handed) << c.selected.size();
+  }
 }
 
 // --- Following the calendar ---
