@@ -40,9 +40,9 @@ RZCalendarView::RZCalendarView() {
 int RZCalendarView::OnCreate(const AFXCreateParams& params) {
   if (RZMealsCalendar::OnCreate(params) == -1) return -1;
   InitDragDrop(kDragSource | kDropTarget);
-  const CFont display(RZPreferences::Instance().GetFont(kPrefDisplayFont));
+  displayFont_ = CFont(RZPreferences::Instance().GetFont(kPrefDisplayFont));
   smallFont_ = CFont::SmallFonts();
-  boldFont_ = display.WithWeight(700);
+  boldFont_ = displayFont_.WithWeight(700);
   return 0;
 }
 
@@ -112,13 +112,13 @@ void RZCalendarView::DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, b
   const long date = GetDate(cell);
   const bool inRange = AFXIsCalendarDate(date);
   const std::string dayText = inRange ? DayText(cell, date) : std::string();
-  const bool hasMeals = inRange && HasMeals(date);
-  const std::array<int, 8> summary = hasMeals ? GetCalendar()->GetDay(date)->GetMenuSummary() : std::array<int, 8>{};
+  const AFXPtrLock<RZDay> day = GetDayWithMeals(date);
+  const bool hasMeals = day != nullptr;
+  const std::array<int, 8> summary = hasMeals ? day->GetMenuSummary() : std::array<int, 8>{};
 
   const int dayTextHeight = dc.GetTextExtent(dayText.empty() ? std::string("0") : dayText).cy;
   const CPen previousPen = dc.SelectObject(gridLinePen_);
-  const CFont previousFont =
-      dc.SelectObject(hasMeals ? boldFont_ : CFont(RZPreferences::Instance().GetFont(kPrefDisplayFont)));
+  const CFont previousFont = dc.SelectObject(hasMeals ? boldFont_ : displayFont_);
   DrawLines(dc, cell, rect);
   const COLORREF textColor = date == GetToday() ? kTodayTextColor : RGB(0, 0, 0);
   dc.SetBkMode(TRANSPARENT);

@@ -74,6 +74,7 @@ class RZCalendarView : public RZMealsCalendar {
   void OnSetServings();
   void OnUpdateSetServings(AFXCmdUI* cmdUI);
 
+  CFont displayFont_;
   CFont smallFont_;
   CFont boldFont_;
   CPen gridLinePen_{PS_SOLID, 1, kGridLineColor};

@@ -107,10 +107,11 @@ std::vector<long> RZMealsCalendar::GetShownDates(bool selectedOnly) const {
   return dates;
 }
 
-bool RZMealsCalendar::HasMeals(long date) {
+AFXPtrLock<RZDay> RZMealsCalendar::GetDayWithMeals(long date) {
   RZCalendar* calendar = GetCalendar();
-  return calendar != nullptr && AFXIsCalendarDate(date) && calendar->DayExists(date) != 0 &&
-         !calendar->GetDay(date)->IsEmpty();
+  if (calendar == nullptr || !AFXIsCalendarDate(date) || calendar->DayExists(date) == 0) return nullptr;
+  AFXPtrLock<RZDay> day = calendar->GetDay(date);
+  return day->IsEmpty() ? nullptr : day;
 }
 
 bool RZMealsCalendar::AnySelectedDayHasMeals() {

@@ -55,8 +55,9 @@ class RZMealsCalendar : public AFXCalendarCtrl, public AFXObserver {
   // The dates of the 42 shown days, in reading order; with `selectedOnly` those whose
   // cells are selected.
   std::vector<long> GetShownDates(bool selectedOnly) const;
-  // Whether the calendar holds a day at `date` with meals.
-  bool HasMeals(long date);
+  // The calendar's day at `date` when it has meals; null otherwise.
+  AFXPtrLock<RZDay> GetDayWithMeals(long date);
+  bool HasMeals(long date) { return GetDayWithMeals(date) != nullptr; }
   // The dates a host service gets: the shown days with meals, only the selected ones when
   // any cell is selected.
   std::vector<long> GetServiceDates();

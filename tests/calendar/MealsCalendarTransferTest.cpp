@@ -435,6 +435,8 @@ TEST_F(MealsCalendarTransferTest, EveryChangeIsOneNoticeThatTheViewItselfDoesNot
   EXPECT_EQ(follower.notices, 1);
   EXPECT_FALSE(view_->GetUpdateRect().IsRectEmpty()) << "the view redraws itself";
   EXPECT_TRUE(calendar_->IsModified());
+  RZObjectFactory::Instance().RunIdleTasks();
+  EXPECT_FALSE(calendar_->IsModified()) << "the host commits the change once the program is idle";
 }
 
 }  // namespace
