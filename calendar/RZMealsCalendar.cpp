@@ -44,9 +44,12 @@ constexpr int kAcceptedFormatCount = 5;
 
 }  // namespace
 
+RZMealsCalendar* RZMealsCalendar::dragSource_ = nullptr;
+
 RZMealsCalendar::RZMealsCalendar() : courseNames_(RZLoadCourseNames()) {}
 
 RZMealsCalendar::~RZMealsCalendar() {
+  if (dragSource_ == this) dragSource_ = nullptr;
   if (calendar_) calendar_->Detach(this);
 }
 
@@ -271,7 +274,9 @@ int RZMealsCalendar::TakeData(const AFXDataObject& data, long date, bool* recipe
   } else if (records.PeekFirstTag() == kMenuTag) {
     pasted = editor.PasteMenuRecords(records, date);
   }
-  if (IsDragging()) received_.insert(written.begin(), written.end());
+  if (dragSource_ != nullptr && dragSource_->GetCalendar() == calendar) {
+    dragSource_->received_.insert(written.begin(), written.end());
+  }
   if (pasted > 0) SendChangeNotice();
   return pasted;
 }
@@ -311,7 +316,9 @@ bool RZMealsCalendar::StartDrag(CPoint point) {
   ClientToScreen(&start);
   received_.clear();
   SetDragging(true);
+  dragSource_ = this;
   const DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, &start);
+  dragSource_ = nullptr;
   SetDragging(false);
   if (effect == DROPEFFECT_MOVE) {
     // Days moved within this calendar may land on their own dates: those keep what they got.

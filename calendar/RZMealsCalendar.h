@@ -121,6 +121,9 @@ class RZMealsCalendar : public AFXCalendarCtrl, public AFXObserver {
   std::vector<std::string> courseNames_;
   CMenu contextMenu_;
   unsigned contextMenuId_ = 0;
-  // The dates a drop of this control's own drag wrote, which a move must not delete.
+  // The dates a drop of this control's drag wrote into its own calendar (through this
+  // control or another that shows the same calendar), which a move must not delete.
   std::set<long> received_;
+  // The control whose days are being dragged, while a drag of days runs (one at a time).
+  static RZMealsCalendar* dragSource_;
 };

@@ -171,7 +171,9 @@ TEST_F(CalendarViewTest, CellsBefore1970ShowNothing) {
   CRect before;
   ASSERT_TRUE(view_->GetLocalCellRect(AFXCell(2, 1), before));  // Monday 29 December 1969
   for (const AFXDisplayOp& op : list.Ops()) {
-    if (op.kind == AFXOpKind::kText) EXPECT_FALSE(before.PtInRect(op.rect.TopLeft())) << op.text;
+    if (op.kind == AFXOpKind::kText) {
+      EXPECT_FALSE(before.PtInRect(op.rect.TopLeft())) << op.text;
+    }
   }
   EXPECT_NE(list.FindText("janv. 1"), nullptr);
 }

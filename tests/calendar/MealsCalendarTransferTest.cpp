@@ -11,6 +11,7 @@
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "observe/AFXChanged.h"
+#include "calendar/RZSimpleCalendarView.h"
 #include "resources/CalendarResources.h"
 #include "resources/ServingsDialogIds.h"
 #include "selection/RZSimpleSelection.h"
@@ -335,6 +336,23 @@ TEST_F(MealsCalendarTransferTest, DaysMovedOntoAnOverlappingRangeKeepEveryDay) {
   EXPECT_EQ(FirstLines(kTuesday), (std::vector<std::string>{"Mercredi"}));
   EXPECT_EQ(FirstLines(kWednesday), (std::vector<std::string>{"Jeudi"}));
   EXPECT_EQ(calendar_->DayExists(kThursday), 0);
+}
+
+TEST_F(MealsCalendarTransferTest, DaysMovedOntoTheMiniCalendarOfTheSameCalendarKeepEveryDay) {
+  auto* mini = host_->Add<RZSimpleCalendarView>(CRect(710, 0, 920, 140), 9207);
+  PlanDay(kTuesday, {4}, "Mardi");
+  PlanDay(kWednesday, {4}, "Mercredi");
+  Select({kTuesday, kWednesday});
+  CRect monday;
+  ASSERT_TRUE(mini->GetLocalCellRect(mini->Find(kMonday), monday));
+  AFXRobot robot;
+  robot.ExpectDrag().MoveTo(mini, monday.CenterPoint()).Drop();
+  robot.ExpectMessageBox(kStrReplaceAllData, IDYES);
+  robot.DragFrom(view_, PointOf(kTuesday));
+  robot.Verify();
+  EXPECT_EQ(FirstLines(kMonday), (std::vector<std::string>{"Mardi"}));
+  EXPECT_EQ(FirstLines(kTuesday), (std::vector<std::string>{"Mercredi"}));
+  EXPECT_EQ(calendar_->DayExists(kWednesday), 0);
 }
 
 TEST_F(MealsCalendarTransferTest, DaysDraggedOntoTheirOwnCellsAreRefused) {
