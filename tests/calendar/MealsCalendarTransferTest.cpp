@@ -208,6 +208,35 @@ TEST_F(MealsCalendarTransferTest, ARecipeOffersTheWeekAndAddsNothing) {
   }
 }
 
+// A window from which a press drags a recipe, moving it when the target allows.
+class RecipePad : public CWnd {
+ public:
+  std::unique_ptr<AFXDataSource> source;
+  std::vector<DROPEFFECT> results;
+
+ protected:
+  void OnLButtonDown(unsigned /*flags*/, CPoint point) override {
+    CRect start(point.x - 5, point.y - 5, point.x + 5, point.y + 5);
+    ClientToScreen(&start);
+    results.push_back(source->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, &start));
+  }
+};
+
+TEST_F(MealsCalendarTransferTest, ARecipeMovedOntoADayOnlyShowsTheWeekAndStaysWhereItCameFrom) {
+  AFXPtrLock<RZRecipe> recipe = MakeRecipe("Tarte");
+  auto* pad = host_->Add<RecipePad>(CRect(710, 0, 800, 50), 9300);
+  pad->source = References(RZClipboardFormats::kRecipeListName, {recipe.Get()});
+  for (int answer : {IDYES, IDNO}) {
+    AFXRobot robot;
+    robot.ExpectDrag().MoveTo(view_, PointOf(kThursday)).Drop();
+    robot.ExpectMessageBox(kStrRecipeOnWeekOnly, answer);
+    robot.DragFrom(pad, CPoint(20, 20));
+  }
+  AFXEventQueue::Instance().RunUntilIdle();
+  EXPECT_EQ(pad->results, (std::vector<DROPEFFECT>{DROPEFFECT_COPY, DROPEFFECT_NONE}))
+      << "a move that showed the week took nothing away; a refused recipe was no drop";
+}
+
 // --- Records ---
 
 TEST_F(MealsCalendarTransferTest, DayRecordsOverTwoDaysWithMealsAskTwiceAndANoChangesNothing) {
@@ -410,6 +439,13 @@ TEST_F(MealsCalendarTransferTest, MovingTheDisplayDateKeepsTheSelectedDatesSelec
     EXPECT_EQ(view_->GetDisplayDate(), c.shownFrom) << c.name;
     EXPECT_EQ(SelectedDates(), c.selectedAfter) << c.name;
   }
+}
+
+TEST_F(MealsCalendarTransferTest, WeekStepsStopAtTheCalendarsYears) {
+  view_->SetDisplayDate(kCalendarLastDate + 3 * 7 * kDay);
+  EXPECT_EQ(view_->GetDisplayDate(), RZMakeDate(2037, 12, 28)) << "the week of 31 December 2037";
+  view_->SetDisplayDate(-3 * 7 * kDay);
+  EXPECT_EQ(view_->GetDisplayDate(), RZMakeDate(1969, 12, 29)) << "the week of 1 January 1970";
 }
 
 // --- Handing days to a service ---
