@@ -33,4 +33,7 @@ class RZDay : public RZRTCObject {
   std::array<int, 8> GetMenuSummary();
   // The course that entry i of the summary counts.
   static constexpr int SummaryCourse(std::size_t entry) { return static_cast<int>(entry) + 1; }
+
+ protected:
+  AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;
 };
