@@ -58,13 +58,15 @@ RTCStatus SampleCalendarWindow::Create() {
       menu->AddItem(-1)->SetText(meal.line);
     }
   }
-  if (!CreateEx(AFXCreateParams{"", "Calendrier", WS_VISIBLE, CRect(0, 0, kMiniPlace.right + 10, kMonthPlace.bottom), 0})) {
+  if (!CreateEx(
+          AFXCreateParams{"", "Calendrier", WS_VISIBLE, CRect(0, 0, kMiniPlace.right + 10, kMonthPlace.bottom), 0})) {
     return RTCStatus::Error("la fenêtre du calendrier n'a pas pu être créée");
   }
   std::vector<AFXCalendarCtrl*> views;
   for (const auto& [name, place, id] : {std::tuple{"RZBorder<RZCalendarView>", kMonthPlace, 9200u},
                                         std::tuple{"RZBorder<RZSimpleCalendarView>", kMiniPlace, 9207u}}) {
-    CWnd* view = CreateChild(AFXControlFactory::Create(name), AFXCreateParams{name, "", WS_CHILD | WS_VISIBLE, place, id});
+    CWnd* view =
+        CreateChild(AFXControlFactory::Create(name), AFXCreateParams{name, "", WS_CHILD | WS_VISIBLE, place, id});
     auto* calendar = dynamic_cast<AFXCalendarCtrl*>(view);
     if (calendar == nullptr) return RTCStatus::Error(std::string("le plug-in n'a pas fourni ") + name);
     views.push_back(calendar);

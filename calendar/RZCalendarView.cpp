@@ -12,13 +12,13 @@
 #include "host/ui/paint/CDC.h"
 #include "host/ui/text/RZDateFormat.h"
 #include "host/ui/text/RZDateParts.h"
+#include "resources/CalendarResources.h"
 #include "selection/RZMenuSelection.h"
 #include "selection/RZPersistentReferenceSectionList.h"
 #include "selection/RZRTCObjectSectionList.h"
 #include "selection/RZSimpleSelection.h"
 #include "services/RZAddToProtocol.h"
 #include "services/RZRunService.h"
-#include "resources/CalendarResources.h"
 #include "servings/RZRecipeScaling.h"
 #include "servings/RZServingsChoice.h"
 
@@ -50,7 +50,8 @@ int RZCalendarView::OnCreate(const AFXCreateParams& params) {
 
 std::string RZCalendarView::DayText(const AFXCell& cell, long date) const {
   // The first of a month in universal time, as every date is.
-  const bool withMonth = (cell.col == 1 && (cell.row == kFirstWeekRow || cell.row == kRowCount)) || RZSplitDate(date).day == 1;
+  const bool withMonth =
+      (cell.col == 1 && (cell.row == kFirstWeekRow || cell.row == kRowCount)) || RZSplitDate(date).day == 1;
   return RZFormatDate(date, withMonth ? "%b %#d" : "%#d");
 }
 
@@ -139,7 +140,8 @@ void RZCalendarView::DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, b
       textRect.bottom -= 2;
       --stripBottom;
     }
-    const CRect inside(rect.left + 2, rect.top + 2, rect.right - (dropTarget ? 3 : 1), rect.bottom - (dropTarget ? 3 : 1));
+    const CRect inside(rect.left + 2, rect.top + 2, rect.right - (dropTarget ? 3 : 1),
+                       rect.bottom - (dropTarget ? 3 : 1));
     dc.FillRect(CRect(inside.left, stripBottom, inside.right, inside.bottom), bodyBrush_);
     dc.FillRect(CRect(inside.left, inside.top, inside.right, stripBottom), stripBrush_);
     CRect numberRect = textRect;

@@ -1,12 +1,12 @@
 #include "calendar/RZMealPlacer.h"
 
+#include "dialogs/RZCourseNames.h"
 #include "host/model/RZDay.h"
 #include "host/model/RZTags.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/CalendarResources.h"
 #include "servings/ChooseCourseDialog.h"
-#include "dialogs/RZCourseNames.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ RZMealPlacer::RZMealPlacer(CWnd* parent) : parent_(parent), courseNames_(RZLoadC
 
 std::string RZMealPlacer::NameOf(int course) const {
   return course >= 0 && course < static_cast<int>(courseNames_.size()) ? courseNames_[static_cast<std::size_t>(course)]
-                                                                         : std::string();
+                                                                       : std::string();
 }
 
 void RZMealPlacer::AddPlaceholders(RZDay& day) const {

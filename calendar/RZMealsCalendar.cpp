@@ -1,5 +1,6 @@
 #include "calendar/RZMealsCalendar.h"
 
+#include <array>
 #include <memory>
 
 #include "calendar/RZCalendarEditor.h"
@@ -9,6 +10,7 @@
 #include "clipboard/RZClipboardFormats.h"
 #include "clipboard/RZRecordReader.h"
 #include "clipboard/RZRecordWriter.h"
+#include "dialogs/RZCourseNames.h"
 #include "host/model/RZCalendarOwner.h"
 #include "host/model/RZTags.h"
 #include "host/ui/AFXCmdUI.h"
@@ -20,10 +22,9 @@
 #include "host/ui/clipboard/RZClipboardRefList.h"
 #include "host/ui/resources/RZResources.h"
 #include "observe/AFXChanged.h"
+#include "resources/CalendarResources.h"
 #include "selection/RZRTCObjectSectionList.h"
 #include "selection/RZSelection.h"
-#include "resources/CalendarResources.h"
-#include "dialogs/RZCourseNames.h"
 
 namespace {
 
@@ -31,16 +32,10 @@ namespace {
 constexpr int kDragSlop = 5;
 
 // The five kinds of data the calendar takes, in the order it tests them.
-unsigned AcceptedFormat(int i) {
-  switch (i) {
-    case 0: return RZClipboardFormats::RecipeList();
-    case 1: return RZClipboardFormats::MenuList();
-    case 2: return RZClipboardFormats::MealPlanList();
-    case 3: return RZClipboardFormats::MenuRecords();
-    default: return RZClipboardFormats::DayRecords();
-  }
+std::array<unsigned, 5> AcceptedFormats() {
+  return {RZClipboardFormats::RecipeList(), RZClipboardFormats::MenuList(), RZClipboardFormats::MealPlanList(),
+          RZClipboardFormats::MenuRecords(), RZClipboardFormats::DayRecords()};
 }
-constexpr int kAcceptedFormatCount = 5;
 
 }  // namespace
 
@@ -186,7 +181,7 @@ bool RZMealsCalendar::CanPaste(AFXCmdUI* cmdUI) {
   bool enabled = false;
   if (AnyCellSelected()) {
     AFXGlobalClipboard& clipboard = AFXGlobalClipboard::Get();
-    for (int i = 0; i < kAcceptedFormatCount && !enabled; ++i) enabled = clipboard.IsFormatAvailable(AcceptedFormat(i)) != 0;
+    for (unsigned format : AcceptedFormats()) enabled = enabled || clipboard.IsFormatAvailable(format) != 0;
   }
   if (cmdUI != nullptr) cmdUI->Enable(enabled);
   return enabled;
@@ -227,8 +222,8 @@ void RZMealsCalendar::Paste() {
 // --- Taking data ---
 
 bool RZMealsCalendar::IsAcceptedData(const AFXDataObject& data) {
-  for (int i = 0; i < kAcceptedFormatCount; ++i) {
-    if (data.IsDataAvailable(AcceptedFormat(i))) return true;
+  for (unsigned format : AcceptedFormats()) {
+    if (data.IsDataAvailable(format)) return true;
   }
   return false;
 }
@@ -350,7 +345,8 @@ void RZMealsCalendar::AddMenuToCalendar(AFXPtrLock<RZMenu> menu) {
   const std::optional<long> date = TargetDate();
   if (!date) return;
   const RTCPropertyList* list = menu->GetPropertyList();
-  if (RZCalendarEditor(*calendar, this).AddMenu(list != nullptr ? *list : RTCPropertyList(), menu->GetCourse(), *date)) {
+  if (RZCalendarEditor(*calendar, this)
+          .AddMenu(list != nullptr ? *list : RTCPropertyList(), menu->GetCourse(), *date)) {
     SendChangeNotice();
   }
 }

@@ -4,12 +4,12 @@
 
 #include "calendar/RZSimpleCalendarView.h"
 #include "calendar/RZStepButton.h"
+#include "dialogs/RZDialogFonts.h"
 #include "host/model/RZClock.h"
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/calendar/AFXCalendarDate.h"
 #include "host/ui/text/RZDateFormat.h"
 #include "resources/CalendarResources.h"
-#include "dialogs/RZDialogFonts.h"
 
 SelectADayDialog::SelectADayDialog(RZCalendarOwner* view, CWnd* parent)
     : CDialog(kSelectADayDialog, parent), view_(view) {}

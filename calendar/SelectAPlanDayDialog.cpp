@@ -4,12 +4,12 @@
 #include <string>
 
 #include "calendar/RZStepButton.h"
+#include "dialogs/RZDialogFonts.h"
 #include "host/model/RZPreferences.h"
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/CalendarResources.h"
-#include "dialogs/RZDialogFonts.h"
 
 namespace {
 

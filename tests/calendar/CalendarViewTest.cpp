@@ -83,14 +83,13 @@ TEST_F(CalendarViewTest, DayTextsNameTheMonthOnItsFirstDayAndAtTheCornersOfTheWe
     const char* text;
   };
   const Case cases[] = {
-      {RZMakeDate(2000, 3, 6), "mars 6"},    // row 2, column 1
-      {RZMakeDate(2000, 3, 7), "7"},
-      {RZMakeDate(2000, 4, 1), "avr. 1"},    // the first of a month
-      {RZMakeDate(2000, 4, 2), "2"},
-      {RZMakeDate(2000, 4, 10), "avr. 10"},  // row 7, column 1
+      {RZMakeDate(2000, 3, 6), "mars 6"},                                        // row 2, column 1
+      {RZMakeDate(2000, 3, 7), "7"},      {RZMakeDate(2000, 4, 1), "avr. 1"},    // the first of a month
+      {RZMakeDate(2000, 4, 2), "2"},      {RZMakeDate(2000, 4, 10), "avr. 10"},  // row 7, column 1
       {RZMakeDate(2000, 4, 11), "11"},
   };
-  for (const Case& c : cases) EXPECT_NE(TextOf(list, c.date, c.text), nullptr) << c.text << "\n" << list.DescribeTexts();
+  for (const Case& c : cases)
+    EXPECT_NE(TextOf(list, c.date, c.text), nullptr) << c.text << "\n" << list.DescribeTexts();
 }
 
 TEST_F(CalendarViewTest, TheFirstOfAMonthIsFoundInUniversalTimeWhateverTheTimeZone) {
@@ -155,7 +154,8 @@ TEST_F(CalendarViewTest, TheDropTargetIsFramedUntilTheDataLeaves) {
     const AFXDisplayList list = AFXWindowPainter::Snapshot(*view_);
     const CRect cell = RectOf(kTuesday14);
     for (const AFXDisplayOp& op : list.Ops()) {
-      if (op.kind == AFXOpKind::kLine && op.color == RZCalendarView::kDropOuterColor && cell.PtInRect(op.from)) return true;
+      if (op.kind == AFXOpKind::kLine && op.color == RZCalendarView::kDropOuterColor && cell.PtInRect(op.from))
+        return true;
     }
     return false;
   };
@@ -227,7 +227,8 @@ TEST_F(CalendarViewTest, TheContextMenuEnablesItsItemsAsTheCommandsAre) {
   ASSERT_EQ(robot.GetPopups().size(), 1U);
   std::vector<std::pair<unsigned, bool>> items;
   for (const AFXRobot::MenuItemSeen& item : robot.GetPopups()[0].items) items.emplace_back(item.id, item.enabled);
-  EXPECT_EQ(items, (std::vector<std::pair<unsigned, bool>>{{57635, false}, {57634, false}, {57637, false}, {kCmdSetDayServings, false}}));
+  EXPECT_EQ(items, (std::vector<std::pair<unsigned, bool>>{
+                       {57635, false}, {57634, false}, {57637, false}, {kCmdSetDayServings, false}}));
 }
 
 // --- The host's services ---

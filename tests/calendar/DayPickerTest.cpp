@@ -34,7 +34,8 @@ TEST_F(DayPickerTest, TheDatePickerAnswersTheDayClickedAndNothingOnCancel) {
       .Do([](CDialog& dialog) {
         auto* picker = dynamic_cast<SelectADayDialog*>(&dialog);
         CRect rect;
-        ASSERT_TRUE(picker->GetCalendarView()->GetLocalCellRect(picker->GetCalendarView()->Find(RZMakeDate(2000, 3, 23)), rect));
+        ASSERT_TRUE(picker->GetCalendarView()->GetLocalCellRect(
+            picker->GetCalendarView()->Find(RZMakeDate(2000, 3, 23)), rect));
         picker->GetCalendarView()->SendMessage(AFXMessage::Mouse(AFXMsg::kLButtonDown, MK_LBUTTON, rect.CenterPoint()));
       })
       .Press(IDOK);
@@ -45,7 +46,7 @@ TEST_F(DayPickerTest, TheDatePickerAnswersTheDayClickedAndNothingOnCancel) {
 
 TEST_F(DayPickerTest, MonthStepsShowTheNextAndPreviousMonthAndStopAtTheCalendarsYears) {
   struct Case {
-    long opened;   // today
+    long opened;  // today
     unsigned button;
     const char* label;
   };

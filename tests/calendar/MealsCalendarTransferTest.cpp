@@ -2,6 +2,7 @@
 // pasted onto days, days copied, cut, dragged and moved, and the questions on the way.
 #include <gtest/gtest.h>
 
+#include "calendar/RZSimpleCalendarView.h"
 #include "clipboard/AFXGlobalClipboard.h"
 #include "clipboard/RZClipboardFormats.h"
 #include "clipboard/RZRecordWriter.h"
@@ -11,7 +12,6 @@
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "observe/AFXChanged.h"
-#include "calendar/RZSimpleCalendarView.h"
 #include "resources/CalendarResources.h"
 #include "resources/ServingsDialogIds.h"
 #include "selection/RZSimpleSelection.h"
@@ -41,7 +41,8 @@ class MealsCalendarTransferTest : public MonthViewFixture {
   }
 
   // A record stream holding these records.
-  static std::unique_ptr<AFXDataSource> Records(unsigned format, const std::vector<std::pair<RTCTag, RTCPropertyList>>& records) {
+  static std::unique_ptr<AFXDataSource> Records(unsigned format,
+                                                const std::vector<std::pair<RTCTag, RTCPropertyList>>& records) {
     RZRecordWriter writer;
     for (const auto& [tag, list] : records) writer.Add(tag, 0, list);
     auto source = std::make_unique<AFXDataSource>();
@@ -243,7 +244,8 @@ TEST_F(MealsCalendarTransferTest, DayRecordsOverTwoDaysWithMealsAskTwiceAndANoCh
   PlanDay(kMonday, {4}, "Lundi");
   PlanDay(kTuesday, {4}, "Mardi");
   PlanDay(kWednesday, {4}, "Mercredi");
-  auto records = Records(RZClipboardFormats::DayRecords(), {{kDayplan, DayList(kMonday)}, {kDayplan, DayList(kTuesday)}});
+  auto records =
+      Records(RZClipboardFormats::DayRecords(), {{kDayplan, DayList(kMonday)}, {kDayplan, DayList(kTuesday)}});
   const RTCPropertyList before = DayList(kWednesday);
   {
     AFXRobot robot;
@@ -416,7 +418,7 @@ TEST_F(MealsCalendarTransferTest, AddingAMenuWithNoDaySelectedAsksForTheDay) {
 // --- Keeping the selection on its dates ---
 
 TEST_F(MealsCalendarTransferTest, MovingTheDisplayDateKeepsTheSelectedDatesSelected) {
-  const long sunday12 = RZMakeDate(2000, 3, 12);      // the last column
+  const long sunday12 = RZMakeDate(2000, 3, 12);       // the last column
   const long sunday16April = RZMakeDate(2000, 4, 16);  // the last cell: it leaves the grid
   struct Case {
     const char* name;
@@ -428,8 +430,7 @@ TEST_F(MealsCalendarTransferTest, MovingTheDisplayDateKeepsTheSelectedDatesSelec
       {"a week back", kMonday6March - 7 * kDay, kMonday6March - 7 * kDay, {sunday12, kTuesday}},
       {"a week on", kMonday6March + 7 * kDay, kMonday6March + 7 * kDay, {kTuesday, sunday16April}},
       // A date in the middle of a week shows that week: the shift is the display's own.
-      {"to a Thursday a week on", kMonday6March + 10 * kDay, kMonday6March + 7 * kDay,
-       {kTuesday, sunday16April}},
+      {"to a Thursday a week on", kMonday6March + 10 * kDay, kMonday6March + 7 * kDay, {kTuesday, sunday16April}},
       {"six weeks on", kMonday6March + 42 * kDay, kMonday6March + 42 * kDay, {}},
   };
   for (const Case& c : cases) {

@@ -40,7 +40,7 @@ TEST_F(SimpleCalendarTest, AMonthShowsFromTheFirstDayOfTheWeekOfItsFirstDay) {
       {0, RZMakeDate(2000, 3, 15), RZMakeDate(2000, 2, 27)},  // Sunday weeks
       {1, RZMakeDate(2000, 5, 31), RZMakeDate(2000, 5, 1)},   // May 2000 starts on a Monday
       {1, RZMakeDate(2000, 5, 1) + 23 * 3600, RZMakeDate(2000, 5, 1)},
-      {1, -5 * kDay, RZMakeDate(1969, 12, 29)},               // before 1970: January 1970
+      {1, -5 * kDay, RZMakeDate(1969, 12, 29)},                      // before 1970: January 1970
       {1, kCalendarLastDate + 40 * kDay, RZMakeDate(2037, 11, 30)},  // after 2037: December 2037
   };
   for (const Case& c : cases) {
@@ -83,7 +83,8 @@ TEST_F(SimpleCalendarTest, TheSelectedDayIsDrawnHereAndDaysWithMealsAreBold) {
   CRect selected;
   ASSERT_TRUE(mini_->GetLocalCellRect(mini_->Find(RZMakeDate(2000, 3, 21)), selected));
   bool filled = false;
-  for (const AFXDisplayOp* op : list.FindFills(RZSimpleCalendarView::kSelectedFill)) filled = filled || op->rect == selected;
+  for (const AFXDisplayOp* op : list.FindFills(RZSimpleCalendarView::kSelectedFill))
+    filled = filled || op->rect == selected;
   EXPECT_TRUE(filled);
   // March is an even month (January is 0): its text colour is position 9.
   EXPECT_TRUE(list.HasText("21", mini_->GetColors()[kCalColorEvenMonthText], selected));
