@@ -22,8 +22,6 @@ class RZCalendarEditor {
   // Requires: `calendar` outlives the editor.
   RZCalendarEditor(RZCalendar& calendar, CWnd* parent);
 
-  const RZMealPlacer& GetPlacer() const { return placer_; }
-
   // Whether the calendar holds a day at `date` that is not empty.
   bool HasMeals(long date) const;
 

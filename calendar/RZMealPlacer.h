@@ -17,9 +17,6 @@ class RZMealPlacer {
   // `parent` owns the course dialog and the questions.
   explicit RZMealPlacer(CWnd* parent);
 
-  // The course names, index = course (0 to 8), each after the first with its leading blank.
-  const std::vector<std::string>& GetCourseNames() const { return courseNames_; }
-
   // Gives a day without meals the three empty meals of a new day: breakfast, lunch and
   // dinner, each titled with its course name.
   void AddPlaceholders(RZDay& day) const;

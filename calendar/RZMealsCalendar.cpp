@@ -61,7 +61,8 @@ void RZMealsCalendar::SetMealsView(RZCalendarOwner* view) {
 }
 
 RZCalendar* RZMealsCalendar::GetCalendar() {
-  if (!calendar_ && mealsView_ != nullptr) calendar_ = mealsView_->GetCalendar();
+  // The view may have had no calendar to give yet when it was set.
+  if (!calendar_ && mealsView_ != nullptr) SetMealsView(mealsView_);
   return calendar_.Get();
 }
 

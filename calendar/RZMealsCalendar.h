@@ -46,8 +46,7 @@ class RZMealsCalendar : public AFXCalendarCtrl, public AFXObserver {
   // section of a day selection, for a host service.
   virtual void FillSelection(RZSelection& selection);
 
-  RZCalendarOwner* GetMealsView() const { return mealsView_; }
-  // The calendar shown; null before SetMealsView.
+  // The calendar shown; null before SetMealsView, or while the view has none to give.
   RZCalendar* GetCalendar();
 
   // --- Days ---
@@ -95,7 +94,8 @@ class RZMealsCalendar : public AFXCalendarCtrl, public AFXObserver {
   void SetContextMenuId(unsigned id) { contextMenuId_ = id; }
   // The colours the Meals window's calendars share; only their header differs.
   void UseMealsColors(COLORREF header);
-  CMenu& GetContextMenu() { return contextMenu_; }
+  // The calendar locked now, without asking the view for one.
+  RZCalendar* GetLockedCalendar() const { return calendar_.Get(); }
 
   // The day cell under the point whose date is in range; (0, 0) when none.
   AFXCell DayCellAt(CPoint point) const;

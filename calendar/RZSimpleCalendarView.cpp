@@ -16,7 +16,7 @@ RZSimpleCalendarView::RZSimpleCalendarView() {
 
 void RZSimpleCalendarView::SetMealsView(RZCalendarOwner* view) {
   RZMealsCalendar::SetMealsView(view);
-  if (RZCalendar* calendar = GetCalendar()) calendar->Detach(this);
+  if (RZCalendar* calendar = GetLockedCalendar()) calendar->Detach(this);
 }
 
 void RZSimpleCalendarView::SetDisplayDate(long date) {

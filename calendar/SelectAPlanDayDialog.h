@@ -12,7 +12,6 @@ class SelectAPlanDayDialog : public CDialog {
 
   // Requires: before DoModal.
   void SetDayCount(int count) { dayCount_ = count; }
-  int GetDayCount() const { return dayCount_; }
   // The day shown, from 1.
   int GetChosenDay() const { return chosenDay_; }
   const CToolTipCtrl& GetToolTip() const { return toolTip_; }
