@@ -25,6 +25,7 @@ PALETTE = {
     'r': (200, 30, 30, 255),    # red
     'y': (240, 200, 40, 255),   # yellow
     'p': (150, 60, 160, 255),   # purple
+    'd': (218, 222, 230, 255),  # paper of a pressed button
 }
 
 TEXT = [
@@ -419,11 +420,12 @@ def calendar_page(marked_rows, marked_cols):
 
 
 def button_states(ink):
-    """Up, down (pressed one pixel down and right), focused (a blue edge), disabled (grey)."""
+    """Up, down (pressed: darker paper, the ink a pixel down and right), focused (a blue
+    edge), disabled (grey)."""
     up = button_face(ink)
     shifted = [['.'] * BUTTON_SIZE] + [row[:] for row in ink[:-1]]
     shifted = [['.'] + row[:-1] for row in shifted]
-    down = [row.replace('w', 'c', 1) for row in button_face(shifted)]
+    down = [row.replace('w', 'd') for row in button_face(shifted)]
     focused = [row.replace('g', 'b') for row in up]
     disabled = [''.join(ch if ch in '.wg' else 'g' for ch in row) for row in up]
     return [up, down, focused, disabled]
