@@ -7,6 +7,7 @@
 #include "clipboard/RZClipboardFormats.h"
 #include "clipboard/RZRecordWriter.h"
 #include "host/model/RZTags.h"
+#include "host/ui/AFXKeys.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/clipboard/AFXDataObject.h"
@@ -367,6 +368,26 @@ TEST_F(MealsCalendarTransferTest, DaysMovedOntoAnOverlappingRangeKeepEveryDay) {
   EXPECT_EQ(FirstLines(kTuesday), (std::vector<std::string>{"Mercredi"}));
   EXPECT_EQ(FirstLines(kWednesday), (std::vector<std::string>{"Jeudi"}));
   EXPECT_EQ(calendar_->DayExists(kThursday), 0);
+}
+
+TEST_F(MealsCalendarTransferTest, DraggedDaysLeaveTheirPlaceWhenMovedAndStayWhenCopied) {
+  const long nextMonday = kMonday + 7 * kDay;
+  for (unsigned keys : {0U, static_cast<unsigned>(MK_CONTROL)}) {
+    const bool copy = keys == MK_CONTROL;
+    SCOPED_TRACE(copy ? "copy" : "move");
+    for (long date : calendar_->GetDayDates()) calendar_->DelDay(date);
+    PlanDay(kTuesday, {4}, "Mardi");
+    Select({kTuesday});
+    AFXRobot robot;
+    robot.ExpectDrag().MoveTo(view_, PointOf(nextMonday), keys).Drop();
+    robot.DragFrom(view_, PointOf(kTuesday));
+    robot.Verify();
+    EXPECT_EQ(FirstLines(nextMonday), (std::vector<std::string>{"Mardi"}));
+    EXPECT_EQ(calendar_->DayExists(kTuesday), copy ? 1 : 0);
+    ASSERT_EQ(robot.GetDrags().size(), 1U);
+    EXPECT_EQ(robot.GetDrags()[0].formats, (std::vector<unsigned>{RZClipboardFormats::DayRecords()}));
+    EXPECT_EQ(robot.GetDrags()[0].allowedEffects, DROPEFFECT_COPY | DROPEFFECT_MOVE);
+  }
 }
 
 TEST_F(MealsCalendarTransferTest, DaysMovedOntoTheMiniCalendarOfTheSameCalendarKeepEveryDay) {
