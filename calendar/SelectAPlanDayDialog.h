@@ -10,7 +10,7 @@ class SelectAPlanDayDialog : public CDialog {
  public:
   explicit SelectAPlanDayDialog(CWnd* parent);
 
-  // Requires: before DoModal.
+  // Set before DoModal; a count below 1 is taken as 1.
   void SetDayCount(int count) { dayCount_ = count; }
   // The day shown, from 1.
   int GetChosenDay() const { return chosenDay_; }

@@ -11,7 +11,7 @@ class RZDayPicker {
   // The midnight of the chosen calendar day; nothing when the person cancels.
   virtual std::optional<long> PickCalendarDay(CWnd* parent) = 0;
   // The index (from 0) of the chosen day of a plan of `dayCount` days; nothing when the
-  // person cancels. Requires: dayCount >= 1.
+  // person cancels. A count below 1 is taken as 1.
   virtual std::optional<int> PickPlanDay(CWnd* parent, int dayCount) = 0;
 
  protected:

@@ -12,6 +12,7 @@
 #include "host/ui/AFXRobot.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/paint/AFXWindowPainter.h"
 #include "observe/AFXChanged.h"
 #include "resources/CalendarResources.h"
 #include "resources/ServingsDialogIds.h"
@@ -275,6 +276,18 @@ TEST_F(MealsCalendarTransferTest, RecordsOfAnotherKindEndTheStream) {
   EXPECT_EQ(FirstLines(kTuesday), (std::vector<std::string>{"Lundi"}));
   EXPECT_EQ(calendar_->DayExists(kWednesday), 0);
   EXPECT_EQ(calendar_->DayExists(kThursday), 0);
+}
+
+TEST_F(MealsCalendarTransferTest, ADayRecordOfOddEntriesIsWrittenAndDrawnWithoutHarm) {
+  RTCPropertyList odd;
+  odd.SetInteger(kMenuTag, 0, 5);    // a meal that is a number
+  odd.SetText(kDateTag, 0, "hier");  // a date that is a text
+  odd.SetInteger(kMenuTag, 7, -1);   // a gap before the last meal
+  auto records = Records(RZClipboardFormats::DayRecords(), {{kDayplan, odd}});
+  EXPECT_EQ(DropOn(kTuesday, *records), 1);
+  EXPECT_EQ(calendar_->GetDay(kTuesday)->GetDate(), kTuesday);
+  const AFXDisplayList list = AFXWindowPainter::Snapshot(*view_);
+  EXPECT_NE(list.FindText("14"), nullptr);
 }
 
 TEST_F(MealsCalendarTransferTest, MenuRecordsGoInCourseOrderAndAskBeforeReplacing) {
