@@ -62,7 +62,7 @@ void SelectAPlanDayDialog::ShowDay() {
 }
 
 void SelectAPlanDayDialog::Step(int days) {
-  chosenDay_ = std::clamp(chosenDay_ + days, 1, std::max(dayCount_, 1));
+  chosenDay_ = std::clamp(chosenDay_ + days, 1, dayCount_);
   ShowDay();
 }
 

@@ -3,6 +3,8 @@
 // with buttons a day (9272 "<1", 9275 "1>") and a week (9273 "<<1", 9274 "1>>") back and on,
 // never past the first or the last day. The caller sets the number of days before DoModal
 // and reads the chosen day (from 1) after IDOK.
+#include <algorithm>
+
 #include "host/ui/CDialog.h"
 #include "host/ui/controls/CToolTipCtrl.h"
 
@@ -11,7 +13,7 @@ class SelectAPlanDayDialog : public CDialog {
   explicit SelectAPlanDayDialog(CWnd* parent);
 
   // Set before DoModal; a count below 1 is taken as 1.
-  void SetDayCount(int count) { dayCount_ = count; }
+  void SetDayCount(int count) { dayCount_ = std::max(count, 1); }
   // The day shown, from 1.
   int GetChosenDay() const { return chosenDay_; }
   const CToolTipCtrl& GetToolTip() const { return toolTip_; }

@@ -101,6 +101,17 @@ TEST_F(DayPickerTest, PlanDayStepsStayWithinThePlan) {
   }
 }
 
+TEST_F(DayPickerTest, APlanWithoutDaysOffersItsFirstDay) {
+  std::string label;
+  AFXRobot robot;
+  robot.ExpectDialog(kSelectAPlanDayDialog)
+      .Press(kPickerDayOn)
+      .Do([&](CDialog& dialog) { label = dialog.GetDlgItemText(kPickerDayLabel); })
+      .Press(IDOK);
+  EXPECT_EQ(picker_.PickPlanDay(host_.get(), 0), std::optional<int>(0));
+  EXPECT_EQ(label, "Jour 1 sur 1");
+}
+
 TEST_F(DayPickerTest, TheStepButtonsArePicturesWithTooltips) {
   struct Case {
     unsigned id;
