@@ -1,12 +1,14 @@
 #include "app/RenderCommand.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "app/DemoDialog.h"
+#include "app/FileOutput.h"
+#include "app/SampleCalendar.h"
 #include "app/SampleMenu.h"
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
@@ -19,7 +21,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage : meals render demo --out FICHIER.svg\n"
-    "        meals render menu-editor --out FICHIER.svg\n";
+    "        meals render menu-editor --out FICHIER.svg\n"
+    "        meals render month --out FICHIER.svg\n";
 constexpr int kFrame = 1;     // the window's outline
 constexpr int kCaption = 24;  // the caption bar's height
 // The plug-in's menu editor is the dialog made from this template.
@@ -64,11 +67,10 @@ AFXDisplayList Framed(CWnd& window, CWnd& shown, CPoint offset, const std::strin
   return dc.TakeDisplayList();
 }
 
+// The old picture at `out`, if any, stays whole until the new one is written.
 int WritePicture(const AFXDisplayList& list, CSize size, const std::string& out) {
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << AFXSvgRenderer(size).Render(list);
-  file.close();
-  return file ? 0 : Failed("impossible d'écrire " + out);
+  const RTCStatus status = WriteFileReplacing(out, AFXSvgRenderer(size).Render(list));
+  return status.ok() ? 0 : Failed(status.message());
 }
 
 int RenderDemo(const std::string& out) {
@@ -100,9 +102,20 @@ CDialog* FindDialog(CWnd& window, unsigned templateId) {
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "meals-render-XXXXXX").string();
+    std::error_code error;
+    const std::filesystem::path parent = std::filesystem::temp_directory_path(error);
+    if (error) {
+      // The system's temporary folder ($TMPDIR) is missing or not a folder.
+      const char* named = std::getenv("TMPDIR");
+      failure_ = std::string("le dossier temporaire ") + (named != nullptr ? named : "") + " n'est pas utilisable (" +
+                 DescribeSystemError(error.value()) + ")";
+      return;
+    }
+    std::string name = (parent / "meals-render-XXXXXX").string();
     if (mkdtemp(name.data()) != nullptr) {
       path_ = name;
+    } else {
+      failure_ = "impossible de créer un dossier dans " + parent.string() + " (" + DescribeSystemError(errno) + ")";
     }
   }
   ~TemporaryFolder() {
@@ -112,22 +125,29 @@ class TemporaryFolder {
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-  // Empty when the folder could not be made.
+  // Empty when the folder could not be made; GetFailure then says why.
   const std::filesystem::path& GetPath() const { return path_; }
+  const std::string& GetFailure() const { return failure_; }
 
  private:
   std::filesystem::path path_;
+  std::string failure_;
 };
 
-int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
-  const TemporaryFolder folder;
+// Starts the host on a store in `folder`, so that the person's store is never opened.
+RTCStatus StartOnSampleStore(RZMealsHost& host, const TemporaryFolder& folder, const RZHostOptions& options) {
   if (folder.GetPath().empty()) {
-    return Failed("impossible de créer un dossier temporaire");
+    return RTCStatus::Error(folder.GetFailure());
   }
   RZHostOptions sampleOptions = options;
   sampleOptions.storePath = (folder.GetPath() / "exemple.db").string();
+  return host.Start(sampleOptions);
+}
+
+int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
+  const TemporaryFolder folder;
   RZMealsHost host;
-  RTCStatus status = host.Start(sampleOptions);
+  RTCStatus status = StartOnSampleStore(host, folder, options);
   if (status.ok()) status = CreateSampleMenu();
   if (status.ok()) status = host.OpenView(kMenuTag, kSampleMenuTitle);
   if (!status.ok()) {
@@ -153,6 +173,23 @@ int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
   return WritePicture(list, size, out);
 }
 
+// The plug-in's month view of a sample calendar with its mini calendar beside it, from a
+// temporary store of the command's own.
+int RenderMonth(const std::string& out, const RZHostOptions& options) {
+  const TemporaryFolder folder;
+  RZMealsHost host;
+  RTCStatus status = StartOnSampleStore(host, folder, options);
+  SampleCalendarWindow window;
+  if (status.ok()) status = window.Create();
+  if (!status.ok()) {
+    return Failed(status.message());
+  }
+  AFXEventQueue::Instance().RunUntilIdle();
+  CSize size;
+  const AFXDisplayList list = Framed(window, window, CPoint(), "Calendrier", &size);
+  return WritePicture(list, size, out);
+}
+
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, const RZHostOptions& options) {
@@ -169,11 +206,12 @@ int RunRenderCommand(const std::vector<std::string>& args, const RZHostOptions& 
     }
   }
   if (what.empty()) return Usage("que faut-il dessiner ?");
-  if (what != "demo" && what != "menu-editor") {
-    return Usage("fenêtre inconnue : " + what + " (connues : demo, menu-editor)");
+  if (what != "demo" && what != "menu-editor" && what != "month") {
+    return Usage("fenêtre inconnue : " + what + " (connues : demo, menu-editor, month)");
   }
   if (out.empty()) return Usage("l'option --out FICHIER.svg est obligatoire");
 
   AFXWindowPainter::Install();
+  if (what == "month") return RenderMonth(out, options);
   return what == "demo" ? RenderDemo(out) : RenderMenuEditor(out, options);
 }

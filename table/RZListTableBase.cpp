@@ -22,6 +22,7 @@
 #include "host/ui/paint/AFXFontMetrics.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/TableBaseResources.h"
+#include "resources/TableResources.h"
 #include "services/RZRunService.h"
 #include "servings/CustomServings.h"
 #include "servings/IngrQuantity.h"
@@ -61,6 +62,7 @@ RZListTableBase::~RZListTableBase() {
 
 void RZListTableBase::SetDocument(RZRTCObject* object) {
   if (object == document.Get()) return;
+  StartNewEditScope();
   SetVScrollPos(0);
   document = object;
   document.SetClient(this);
@@ -137,6 +139,73 @@ RowData& RZListTableBase::GetRow(unsigned row) { return rows.GetRow(row); }
 int RZListTableBase::ResetRow(unsigned row) { return rows.ResetRow(row); }
 
 unsigned RZListTableBase::GetLastRow() { return rows.GetLastRow(GetRowCount()); }
+
+// --- Refilling ---
+
+bool RZListTableBase::HoldsChild(const RowData& record, const RZRTCObject* parent, RTCTag entryTag,
+                                 std::int32_t position) {
+  const RZRTCObject* object = record.object.Get();
+  return object != nullptr && object->GetParent() == parent && object->GetEntryTag() == entryTag &&
+         object->GetPosition() == position;
+}
+
+bool RZListTableBase::RowShows(unsigned row, const RowFill& fill, const CFont& font) {
+  if (row >= rows.GetLength()) return fill.kind == 0 && fill.text.empty();
+  const RowData& record = rows.GetRow(row);
+  return record.kind[0] == fill.kind && record.text == fill.text && record.font == font;
+}
+
+void RZListTableBase::RefillRows(const std::vector<RowFill>& fills, unsigned rowCount,
+                                 const std::function<void(unsigned row, RowData& record)>& setObject) {
+  const auto filled = static_cast<unsigned>(fills.size());
+  rowCount = std::max(rowCount, filled);
+  const RowData empty;  // the preferences' look, read once
+  const auto fillOf = [&](unsigned row) { return row <= filled ? fills[row - 1] : RowFill(); };
+
+  // The rows that show what they showed: those at the top, and those at the bottom, which
+  // move with the rows inserted or removed between.
+  const unsigned oldRows = GetRowCount();
+  unsigned same = 0;
+  unsigned sameAtEnd = 0;
+  if (!rowsMovedSinceFill_) {
+    const unsigned common = std::min(oldRows, rowCount);
+    while (same < common && RowShows(same + 1, fillOf(same + 1), empty.font)) ++same;
+    while (same + sameAtEnd < common && RowShows(oldRows - sameAtEnd, fillOf(rowCount - sameAtEnd), empty.font)) {
+      ++sameAtEnd;
+    }
+  }
+  rowsMovedSinceFill_ = false;
+
+  // Rows that show what they showed keep their text, kind and font as they are.
+  const bool endStays = oldRows == rowCount;
+  for (unsigned row = 1; row <= filled; ++row) {
+    RowData& record = GetRow(row);
+    const RowFill& fill = fills[row - 1];
+    if (row > same && !(endStays && row > rowCount - sameAtEnd)) {
+      record.font = empty.font;
+      if (record.text != fill.text) record.text.assign(fill.text);
+      record.SetKind(fill.kind);
+    }
+    record.textColor = empty.textColor;
+    record.backColor = empty.backColor;
+    record.selBackColor = empty.selBackColor;
+    record.dateOrTime = -1;
+    record.level = fill.level;
+    setObject(row, record);
+  }
+  for (unsigned row = 0; row < rows.GetLength(); ++row) {
+    if (row == 0 || row > filled) rows.SetRow(empty, row);
+  }
+  RowsRefilled(same + 1, oldRows - same - sameAtEnd, rowCount - same - sameAtEnd);
+}
+
+void RZListTableBase::SizeChanged(unsigned row, unsigned removed, unsigned inserted) {
+  RZMenuPropTable::SizeChanged(row, removed, inserted);
+  // Changes at the end move no row.
+  if ((removed > 0 && row <= GetRowCount()) || (inserted > 0 && row + inserted <= GetRowCount())) {
+    rowsMovedSinceFill_ = true;
+  }
+}
 
 RZMenuItem* RZListTableBase::GetRowItem(unsigned row) {
   if (row == 0) return nullptr;
@@ -277,29 +346,39 @@ int RZListTableBase::EditServings() {
     GetNextSelectedRow(cell);
     const std::int32_t level = GetRow(cell.row).level;
     if (level == kDayRowLevel || level == kMealRowLevel) {
-      const std::optional<RZServingsChoice> choice = RZServingsChoice::Ask(this);
-      if (!choice) return 0;
-      // Item rows met on the way are passed over: their meals are set whole.
-      for (AFXCell at; GetNextSelectedRow(at);) {
-        const RowData& row = GetRow(at.row);
-        auto* day = dynamic_cast<RZDay*>(row.object.Get());
-        auto* meal = row.level == kMealRowLevel ? dynamic_cast<RZMenu*>(row.object.Get()) : nullptr;
-        if (day != nullptr) choice->ApplyTo(*day);
-        if (meal != nullptr) choice->ApplyTo(*meal);
-      }
-      Invalidate(false);
-      NotifyDocumentChanged();
-      return 1;
+      const bool changed = RecordLineChange(kStrSetServings, [&] {
+        const std::optional<RZServingsChoice> choice = RZServingsChoice::Ask(this);
+        if (!choice) return false;
+        // Item rows met on the way are passed over: their meals are set whole.
+        for (AFXCell at; GetNextSelectedRow(at);) {
+          const RowData& row = GetRow(at.row);
+          auto* day = dynamic_cast<RZDay*>(row.object.Get());
+          auto* meal = row.level == kMealRowLevel ? dynamic_cast<RZMenu*>(row.object.Get()) : nullptr;
+          if (day != nullptr) choice->ApplyTo(*day);
+          if (meal != nullptr) choice->ApplyTo(*meal);
+        }
+        Invalidate(false);
+        return true;
+      });
+      return changed ? 1 : 0;
     }
   }
   const unsigned row = GetTargetItemRow();
   char kind = 0;
   RZMenuItem* item = GetRowItem(row);
   if (item == nullptr || !GetRowKind(row, kind) || kind != 'R') return 0;
-  if (CustomServings::Edit(this, *item) == 0) return 0;
-  RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
+  const bool changed = RecordLineChange(kStrSetServings, [&] {
+    if (CustomServings::Edit(this, *item) == 0) return false;
+    RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
+    return true;
+  });
+  return changed ? 1 : 0;
+}
+
+bool RZListTableBase::RecordLineChange(unsigned /*labelId*/, const std::function<bool()>& change) {
+  if (!change()) return false;
   NotifyDocumentChanged();
-  return 1;
+  return true;
 }
 
 bool RZListTableBase::CanEditIngredientQuantity() {
@@ -308,19 +387,22 @@ bool RZListTableBase::CanEditIngredientQuantity() {
   return row != 0 && GetRowKind(row, kind) && kind == 'I';
 }
 
-int RZListTableBase::EditIngredientQuantity(bool notify) {
+int RZListTableBase::EditIngredientQuantity() {
   if (!CanEditIngredientQuantity()) return 0;
-  return EditQuantityOfRow(GetTargetItemRow(), notify);
+  return EditQuantityOfRow(GetTargetItemRow(), true);
 }
 
-int RZListTableBase::EditQuantityOfRow(unsigned row, bool notify) {
+int RZListTableBase::EditQuantityOfRow(unsigned row, bool asStep) {
   RZMenuItem* item = GetRowItem(row);
   if (item == nullptr) return 0;
   const std::string text = GetCellData(AFXCell(row, textCol)).value_or(std::string());
-  if (IngrQuantity::Edit(this, *item, text) == 0) return 0;
-  RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
-  if (notify) NotifyDocumentChanged();
-  return 1;
+  const auto ask = [&] {
+    if (IngrQuantity::Edit(this, *item, text) == 0) return false;
+    RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
+    return true;
+  };
+  const bool changed = asStep ? RecordLineChange(kStrSetQuantity, ask) : ask();
+  return changed ? 1 : 0;
 }
 
 // --- Line analysis ---
@@ -376,7 +458,7 @@ void RZListTableBase::OnRemoveNutritionFunction() { RemoveNutritionFunction(); }
 void RZListTableBase::OnResetNutritionFunction() { ResetNutritionFunction(); }
 void RZListTableBase::OnLineAnalysis() { AnalyzeLine(); }
 void RZListTableBase::OnSetServings() { EditServings(); }
-void RZListTableBase::OnIngredientQuantity() { EditIngredientQuantity(true); }
+void RZListTableBase::OnIngredientQuantity() { EditIngredientQuantity(); }
 
 void RZListTableBase::OnUpdateAlways(AFXCmdUI* cmdUI) { cmdUI->Enable(true); }
 void RZListTableBase::OnUpdateAnySelected(AFXCmdUI* cmdUI) { cmdUI->Enable(AnyCellSelected()); }

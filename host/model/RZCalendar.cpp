@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "host/model/RZDocumentShape.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
 #include "host/rtc/RTCListCodec.h"
@@ -78,14 +79,22 @@ RTCPropertyList RZCalendar::OwnPropertiesWithoutDays() {
 
 RTCStatus RZCalendar::WriteToStore(RZStore& store, const RZStoredDocument& record) {
   // The calendar's own properties go in the document row; each changed day in its own row.
+  // Nothing is stored that the store's reader would refuse on the next start.
   RZStoredDocument header = record;
-  header.data = RTCEncodeList(OwnPropertiesWithoutDays());
+  if (RTCStatus status = RZEncodeStoredList(kCalendarTag, OwnPropertiesWithoutDays(), header.data); !status.ok()) {
+    return status;
+  }
   std::map<std::int32_t, std::optional<RZBytes>> days;
   for (const RTCKey& key : GetChangedKeys()) {
     if (key.tag == kDayplan) {
       const RTCPropertyData* day = OwnList().Find(kDayplan, key.index);
       const RTCPropertyList* dayList = day ? day->GetList() : nullptr;
-      days[key.index] = dayList ? std::optional<RZBytes>(RTCEncodeList(*dayList)) : std::nullopt;
+      std::optional<RZBytes>& bytes = days[key.index];
+      if (dayList == nullptr) continue;
+      bytes.emplace();
+      if (RTCStatus status = RZEncodeStoredList(kDayplan, *dayList, *bytes); !status.ok()) {
+        return status;
+      }
     }
   }
   return store.SaveCalendar(header, days);
@@ -93,13 +102,13 @@ RTCStatus RZCalendar::WriteToStore(RZStore& store, const RZStoredDocument& recor
 
 RTCStatus RZCalendar::ReadFromStore(RZStore& store, const RZStoredDocument& record) {
   RTCPropertyList list;
-  RTCStatus status = RTCDecodeList(record.data, list);
+  RTCStatus status = RZReadStoredList(kCalendarTag, record.data, list);
   if (!status.ok()) {
     return status;
   }
   for (const auto& [number, bytes] : store.LoadDays(record.name)) {
     RTCPropertyList day;
-    status = RTCDecodeList(bytes, day);
+    status = RZReadStoredList(kDayplan, bytes, day);
     if (!status.ok()) {
       return RTCStatus::Error("Le jour " + std::to_string(number) + " du calendrier est illisible : " +
                               status.message());
@@ -113,4 +122,11 @@ RTCStatus RZCalendar::ReadFromStore(RZStore& store, const RZStoredDocument& reco
 void RZCalendar::DocumentChanged(const RTCKey& rootKey) {
   RZRTCObject::DocumentChanged(rootKey);
   RZObjectFactory::Instance().CommitAtIdle(this);
+}
+
+AFXPtrLock<RZRTCObject> RZCalendar::GetChildObject(RTCTag tag, std::int32_t position) {
+  if (tag != kDayplan) {
+    return nullptr;
+  }
+  return GetChild<RZDay>(kDayplan, position).Get();
 }

@@ -34,9 +34,30 @@ void RZMenu::SetTime(long seconds) {
 }
 
 int RZMenu::GetItemCount() const { return CountEntries(kMenuItem); }
+
+std::vector<const RTCPropertyList*> RZMenu::GetItemLists() const {
+  std::vector<const RTCPropertyList*> items(static_cast<std::size_t>(GetItemCount()), nullptr);
+  const RTCPropertyList* list = GetPropertyList();
+  if (list == nullptr) return items;
+  const RTCPropertyList::Entries& entries = list->GetEntries();
+  for (auto it = entries.lower_bound(RTCKey{kMenuItem, 0}); it != entries.end() && it->first.tag == kMenuItem; ++it) {
+    items[static_cast<std::size_t>(it->first.index)] = it->second.GetList();
+  }
+  return items;
+}
+
 AFXPtrLock<RZMenuItem> RZMenu::GetItem(int i) { return GetChild<RZMenuItem>(kMenuItem, i); }
 AFXPtrLock<RZMenuItem> RZMenu::AddItem(int i) { return GetItem(InsertEntry(kMenuItem, i)); }
 void RZMenu::RemoveRange(int first, int last) { RemoveEntries(kMenuItem, first, last); }
+
+void RZMenu::ReplaceItems(const RTCPropertyList& image) {
+  RTCPropertyList& list = EditPropertyList();
+  list.RemoveRange(kMenuItem, 0, list.GetEndIndex(kMenuItem) - 1);
+  for (const auto& [key, data] : image.GetEntries()) {
+    if (key.tag == kMenuItem) list.Set(kMenuItem, key.index, data);
+  }
+  Changed();
+}
 
 int RZMenu::GetImage(RZBytes& image) const {
   const RTCPropertyList* list = GetPropertyList();
@@ -68,4 +89,11 @@ void RZMenu::RemoveVideoLink() { RemoveProperty(kVideoLinkTag); }
 
 bool RZMenu::HoldsContent() const {
   return GetItemCount() > 0 || !GetNotes().empty() || GetTime() >= 0;
+}
+
+AFXPtrLock<RZRTCObject> RZMenu::GetChildObject(RTCTag tag, std::int32_t position) {
+  if (tag != kMenuItem || position < 0) {
+    return nullptr;
+  }
+  return GetItem(position).Get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A menu: a stored document, or a meal (a menu of one course) inside a day.
 #include <string>
+#include <vector>
 
 #include "host/model/RZMenuItem.h"
 #include "host/model/RZRTCObject.h"
@@ -28,12 +29,18 @@ class RZMenu : public RZRTCObject {
   void SetTime(long seconds);
 
   int GetItemCount() const;
+  // The property list of every item, in order (null for an item with nothing stored): what
+  // GetItem(i)->GetPropertyList() gives for each, in one walk and without item objects.
+  std::vector<const RTCPropertyList*> GetItemLists() const;
   // The item at i; GetItem(GetItemCount()) is the empty new last one.
   AFXPtrLock<RZMenuItem> GetItem(int i);
   // Inserts an empty item before i (-1 appends) and returns it.
   AFXPtrLock<RZMenuItem> AddItem(int i);
   // Removes the items first..last inclusive.
   void RemoveRange(int first, int last);
+  // The items become those of `image` (a menu's property list); the menu's other values
+  // (title, notes, servings, course, picture) stay as they are.
+  void ReplaceItems(const RTCPropertyList& image);
 
   // The picture (PNG bytes) and the video link; each getter is non-zero when present.
   int GetImage(RZBytes& image) const;
@@ -45,4 +52,7 @@ class RZMenu : public RZRTCObject {
 
   // Whether the meal holds anything a person wrote: an item, notes or a time.
   bool HoldsContent() const;
+
+ protected:
+  AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;
 };

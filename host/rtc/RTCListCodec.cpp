@@ -438,7 +438,22 @@ std::vector<std::uint8_t> RTCEncodeList(const RTCPropertyList& list) {
   return out;
 }
 
-void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
+namespace {
+
+// Whether the reader takes back a list measured so.
+RTCStatus CheckMeasure(const Measure& measure) {
+  if (measure.depth > kRTCMaxListDepth) {
+    return RTCStatus::Error("property list nests " + std::to_string(measure.depth) + " levels deep, more than the " +
+                            std::to_string(kRTCMaxListDepth) + " its byte form allows");
+  }
+  if (!measure.lengthsFit) {
+    return RTCStatus::Error("property list holds a text, bytes or list too long for its byte form");
+  }
+  return RTCStatus::OK();
+}
+
+// Appends the header and the body of `list`, measured before.
+void AppendList(const RTCPropertyList& list, const Measure& measure, std::vector<std::uint8_t>& out) {
   std::uint8_t header[kHeaderSize];
   std::memcpy(header, kMagic, sizeof(kMagic));
   RTCEncodeFixed<std::uint32_t>(header + sizeof(kMagic), kVersion);
@@ -449,11 +464,17 @@ void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) 
     out.insert(out.end(), bytes.begin(), bytes.end());
     return;
   }
-  Measure measure;
-  MeasureBody(list, 1, measure);
   const std::size_t start = out.size();
   out.resize(start + measure.size);
   WriteBody(list, out.data() + start);
+}
+
+}  // namespace
+
+void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
+  Measure measure;
+  MeasureBody(list, 1, measure);
+  AppendList(list, measure, out);
 }
 
 RTCStatus RTCDecodeList(std::span<const std::uint8_t> bytes, RTCPropertyList& out) {
@@ -483,22 +504,35 @@ const RTCListBody& RTCListBody::Of(const RTCPropertyList& list) { return list.bo
 
 RTCPropertyList RTCListBody::MakeList(RTCListBody body) { return RTCPropertyList(std::move(body)); }
 
+RTCStatus RTCCheckByteForm(const RTCPropertyList& list, int depth) {
+  assert(depth >= 1 && "the outer list is depth 1");
+  Measure measure;
+  MeasureBody(list, depth, measure);
+  return CheckMeasure(measure);
+}
+
+RTCStatus RTCEncodeCheckedList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
+  // One measure serves both the check and the writing.
+  Measure measure;
+  MeasureBody(list, 1, measure);
+  if (RTCStatus status = CheckMeasure(measure); !status.ok()) {
+    return status;
+  }
+  AppendList(list, measure, out);
+  return RTCStatus::OK();
+}
+
 RTCStatus RTCExportList(const RTCPropertyList& list, RTCTag format, RTCPropertyData& out) {
   if (format == kRTCListFormat) {
     out.SetList(list);
     return RTCStatus::OK();
   }
   if (format == kRTCListClipboardFormat) {
-    Measure measure;
-    MeasureBody(list, 1, measure);
-    if (measure.depth > kRTCMaxListDepth) {
-      return RTCStatus::Error("property list nests " + std::to_string(measure.depth) + " levels deep, more than the " +
-                              std::to_string(kRTCMaxListDepth) + " its byte form allows");
+    std::vector<std::uint8_t> bytes;
+    if (RTCStatus status = RTCEncodeCheckedList(list, bytes); !status.ok()) {
+      return status;
     }
-    if (!measure.lengthsFit) {
-      return RTCStatus::Error("property list holds a text, bytes or list too long for its byte form");
-    }
-    out.SetBytes(RTCEncodeList(list));
+    out.SetBytes(std::move(bytes));
     return RTCStatus::OK();
   }
   return RTCStatus::Error("a property list cannot be exported in format '" + RTCTagText(format) + "'");
