@@ -57,7 +57,7 @@ std::string NameOf(const CWnd& window, const std::string& role) {
     return LabelText(window.GetWindowText());
   }
   const CWnd* parent = window.GetParent();
-  if (parent == nullptr) return {};
+  if (parent == nullptr || (role != "textbox" && role != "combobox" && role != "listbox")) return {};
   const CRect field = window.GetRectInParent();
   const CWnd* left = nullptr;
   const CWnd* above = nullptr;

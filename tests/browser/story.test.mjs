@@ -15,10 +15,15 @@ const page = await context.newPage();
 const grid = () => page.getByRole("grid");
 
 // Clicks the text column of a row of the menu table (rows are 16 pixels, the text starts
-// after the row number and the kind).
+// after the row number and the kind), and waits for the row's editor to take the typing.
 async function clickRow(row) {
   const box = await grid().boundingBox();
-  await page.mouse.click(box.x + 200, box.y + 8 + (row - 1) * 16);
+  const y = box.y + 8 + (row - 1) * 16;
+  await page.mouse.click(box.x + 200, y);
+  await page.waitForFunction((at) => {
+    const field = document.getElementById("typing").getBoundingClientRect();
+    return field.top <= at && field.bottom >= at;
+  }, y);
 }
 
 async function typeInto(name, text) {
@@ -72,8 +77,12 @@ test("the wheel and the scroll bar reach the last rows of the table", async () =
   const box = await grid().boundingBox();
   await page.mouse.move(box.x + 300, box.y + 100);
   for (let i = 0; i < 40; ++i) await page.mouse.wheel(0, 100);
+  // Forty notches go past the end: the table rests at its last row.
+  await page.waitForFunction(() => {
+    const b = document.querySelector('[role="scrollbar"]');
+    return b.getAttribute("aria-valuenow") === b.getAttribute("aria-valuemax");
+  });
   await waitForText(page, "60");
-  assert.ok(Number(await bar.getAttribute("aria-valuenow")) > 0);
   await screenshot(page, "05-scrolled-to-row-60");
   // The thumb dragged back to the top shows the first rows again.
   const thumb = await page.locator(".scrollbar > .thumb").boundingBox();
@@ -107,11 +116,17 @@ test("copy in Meals reaches the browser's clipboard, and a paste from the browse
   await page.keyboard.press("Control+a");
   await page.keyboard.press("Control+c");
   await page.waitForFunction(async () => (await navigator.clipboard.readText()) === "Réveillon de Noël");
-  await page.evaluate(() => navigator.clipboard.writeText("Dinde aux marrons"));
+  // Copied in another program of the desktop, then pasted into the fourth line: the
+  // browser's paste (what its Ctrl+V or its Paste command gives the page) carries the text.
   await clickRow(4);
-  await page.keyboard.press("Control+v");
-  await page.keyboard.press("Enter");
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData("text/plain", "Dinde aux marrons");
+    document.getElementById("typing").dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
+  });
   await waitForText(page, "Dinde aux marrons");
+  await page.keyboard.press("Enter");
+  await waitForText(page, "Dinde aux marrons (8)");
   await screenshot(page, "08-pasted");
 });
 

@@ -97,19 +97,51 @@ export class Desk {
     }
   }
 
+  // The controls' elements stay from one frame to the next (assistive tools and tests keep
+  // hold of them); only what changed is set.
   drawControls(layer, description) {
-    layer.replaceChildren();
+    const nodes = layer.nodes || (layer.nodes = new Map());
+    const seen = new Set();
     for (const control of description.controls) {
-      const node = document.createElement("div");
-      node.setAttribute("role", control.role);
-      if (control.name) node.setAttribute("aria-label", control.name);
-      if (!control.enabled) node.setAttribute("aria-disabled", "true");
-      if (control.checked !== undefined) node.setAttribute("aria-checked", String(control.checked));
-      if (control.value !== undefined) node.dataset.value = control.value;
-      node.dataset.id = control.id;
+      let node = nodes.get(control.id);
+      if (!node || node.getAttribute("role") !== control.role) {
+        if (node) node.remove();
+        node = document.createElement("div");
+        node.setAttribute("role", control.role);
+        node.dataset.id = control.id;
+        nodes.set(control.id, node);
+      }
+      setAttribute(node, "aria-label", control.name || null);
+      setAttribute(node, "aria-disabled", control.enabled ? null : "true");
+      setAttribute(node, "aria-checked", control.checked === undefined ? null : String(control.checked));
+      setAttribute(node, "data-value", control.value === undefined ? null : control.value);
       Object.assign(node.style, { left: `${control.x}px`, top: `${control.y}px`, width: `${control.w}px`, height: `${control.h}px` });
       layer.appendChild(node);
+      seen.add(control.id);
     }
-    for (const bar of description.scroll) layer.appendChild(new ScrollBar(bar, this.connection).element);
+    for (const [id, node] of nodes) {
+      if (!seen.has(id)) {
+        node.remove();
+        nodes.delete(id);
+      }
+    }
+    const bars = layer.bars || (layer.bars = new Map());
+    const shownBars = new Map();
+    for (const bar of description.scroll) {
+      const key = JSON.stringify(bar);
+      const kept = bars.get(bar.id);
+      const element = kept && kept.key === key ? kept.element : new ScrollBar(bar, this.connection).element;
+      if (kept && kept.element !== element) kept.element.remove();
+      // Above the controls' elements, which lie over the whole control.
+      layer.appendChild(element);
+      shownBars.set(bar.id, { key, element });
+    }
+    for (const [id, kept] of bars) if (!shownBars.has(id)) kept.element.remove();
+    layer.bars = shownBars;
   }
+}
+
+function setAttribute(node, name, value) {
+  if (value === null) node.removeAttribute(name);
+  else if (node.getAttribute(name) !== value) node.setAttribute(name, value);
 }

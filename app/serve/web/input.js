@@ -25,6 +25,8 @@ export class Input {
     this.connection = connection;
     this.pressed = null;  // the window a held button went down in: it gets the moves and the release
     this.pendingMove = null;
+    this.pasteTimer = null;
+    this.pasteAnswered = 0;
     const root = desk.element;
     root.addEventListener("mousedown", (event) => this.press(event));
     document.addEventListener("mousemove", (event) => this.move(event));
@@ -107,8 +109,13 @@ export class Input {
   key(event) {
     if (event.isComposing || event.keyCode === 229) return;
     const command = event.ctrlKey || event.metaKey || event.altKey;
-    // Ctrl+V comes back as a paste event, which brings the browser's clipboard first.
-    if (command && event.key.toLowerCase() === "v" && !event.altKey) return;
+    // Ctrl+V comes back as a paste event, which brings the browser's clipboard first; the
+    // text field must hold the focus for the browser to paste into it.
+    if (command && event.key.toLowerCase() === "v" && !event.altKey) {
+      if (document.activeElement !== this.typing) this.typing.focus();
+      this.awaitPaste();
+      return;
+    }
     if (NAMED_KEYS.has(event.key) || (command && event.key.length === 1)) {
       event.preventDefault();
       this.connection.send({ t: "key", k: event.key.length === 1 ? event.key.toLowerCase() : event.key, m: modifiers(event) });
@@ -123,8 +130,25 @@ export class Input {
     this.connection.send({ t: "text", s: text });
   }
 
+  // When no paste event follows Ctrl+V (the browser gave the text field no paste), the
+  // clipboard is read through the clipboard interface instead, where the page may read it.
+  awaitPaste() {
+    clearTimeout(this.pasteTimer);
+    this.pasteTimer = setTimeout(async () => {
+      // This Ctrl+V is answered here: a paste event coming later for it is let go.
+      this.pasteTimer = null;
+      this.pasteAnswered = performance.now();
+      const text = await navigator.clipboard.readText().catch(() => null);
+      if (text !== null) this.connection.send({ t: "clipboard", s: text });
+      this.connection.send({ t: "key", k: "v", m: 2 });
+    }, 250);
+  }
+
   async paste(event) {
     event.preventDefault();
+    if (this.pasteTimer === null && performance.now() - (this.pasteAnswered || -1e9) < 2000) return;
+    clearTimeout(this.pasteTimer);
+    this.pasteTimer = null;
     const data = event.clipboardData;
     const picture = [...data.items].find((item) => item.kind === "file" && item.type.startsWith("image/"));
     if (picture) {
