@@ -30,6 +30,8 @@ export async function startMeals(prepare) {
     stdio: ["ignore", "pipe", "pipe"],
   });
   const meals = { child, folder, startedAt, stdout: "", stderr: "" };
+  // A story that stops half-way leaves no server behind.
+  process.on("exit", () => child.kill("SIGKILL"));
   child.stderr.on("data", (data) => { meals.stderr += data; });
   meals.url = await new Promise((resolve, reject) => {
     child.stdout.on("data", (data) => {
