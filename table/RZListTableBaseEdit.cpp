@@ -18,7 +18,7 @@ void RZListTableBase::MoveEditor(const AFXCell& cell, bool selectAll) {
   AFXCellEditor* editor = GetCellEditor();
   if (editor == nullptr || !IsValidCell(cell) || !IsEditableCell(cell)) return;
   editor->SetFastFillList(nullptr);
-  AddMoveUndo(cell);
+  BeforeEditorMove(cell);
   HideEditor();
   SetEditorCell(cell);
   SetCaretCell(cell);

@@ -11,7 +11,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::optional<int> ReadNumber(std::string_view s, std::size_t& pos) {
   const std::size_t start = pos;
   int value = 0;
-  while (pos < s.size() && IsDigit(s[pos])) value = value * 10 + (s[pos++] - '0');
+  // Digits past the second are counted, not added: a long run of them must not overflow.
+  for (; pos < s.size() && IsDigit(s[pos]); ++pos) {
+    if (pos - start < 2) value = value * 10 + (s[pos] - '0');
+  }
   if (pos == start || pos - start > 2) return std::nullopt;
   return value;
 }

@@ -1,6 +1,7 @@
 #include "host/ui/text/RZTimeOfDay.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -31,6 +32,16 @@ TEST(TimeOfDayTest, RefusesWhatIsNotATimeOfDay) {
                          "0am",   "7:",    "7::30",  "7:30pm!", "123",  "7:300", "-7",     "7 heures",
                          "7:30:", "pm",    "7 pm pm", "7h30h"};
   for (const char* text : cases) EXPECT_FALSE(RZParseTimeOfDay(text).has_value()) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TimeOfDayTest, ALongRunOfDigitsIsRefusedWithoutOverflowing) {
+  EXPECT_FALSE(RZParseTimeOfDay(std::string(25000, '9')).has_value());
+  EXPECT_FALSE(RZParseTimeOfDay(std::string(25000, '9') + ":30").has_value());
+  EXPECT_FALSE(RZParseTimeOfDay("7:" + std::string(30, '5')).has_value());
 }
 
 }  // namespace

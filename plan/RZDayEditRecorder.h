@@ -1,0 +1,48 @@
+#pragma once
+// Takes the day snapshots of one table command as it goes through its rows: the image of
+// each day before its first change and after its last, and the image of each day that the
+// command removed from its document. A command visits the rows of one day together, so a
+// day's after-image is taken when the command moves on to another day (or ends), before a
+// later removal can move it. Days that come out as they went in are left out, so that
+// undoing restores only what the command changed.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "host/model/RZDay.h"
+#include "host/ui/clipboard/AFXGlobalHandle.h"
+#include "menu/RZSharedMemFile.h"
+#include "observe/AFXPtrLock.h"
+
+class RZDayEditRecorder {
+ public:
+  // The day is about to change: the day recorded until now gets its after-image, and this
+  // one its before-image, unless it is the day recorded already.
+  void Touch(RZDay& day);
+  // The day last touched left its document: its before-image is that of a deleted day.
+  void TouchedDayRemoved();
+  // Takes the after-image of the day last touched.
+  void Finish();
+
+  bool HasEdits() const { return edits_ > 0; }
+  bool HasDeletions() const { return deletions_ > 0; }
+  // The three streams, handed over (null when empty): the edited days before and after
+  // the command, and the deleted days (highest position first, as they were removed).
+  AFXGlobalHandle TakeBefore() { return before_.Detach(); }
+  AFXGlobalHandle TakeAfter() { return after_.Detach(); }
+  AFXGlobalHandle TakeDeleted() { return deleted_.Detach(); }
+
+ private:
+  struct Current {
+    AFXPtrLock<RZDay> day;
+    std::int32_t position = 0;
+    std::vector<std::uint8_t> before;
+  };
+
+  std::optional<Current> current_;
+  RZSharedMemFile before_;
+  RZSharedMemFile after_;
+  RZSharedMemFile deleted_;
+  int edits_ = 0;
+  int deletions_ = 0;
+};

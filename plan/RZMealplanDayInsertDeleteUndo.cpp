@@ -1,0 +1,32 @@
+#include "plan/RZMealplanDayInsertDeleteUndo.h"
+
+#include "plan/RZListTable.h"
+
+namespace {
+
+enum : std::size_t { kInserted, kDeleted, kKeptBefore, kKeptAfter };
+
+}  // namespace
+
+RZMealplanDayInsertDeleteUndo::RZMealplanDayInsertDeleteUndo(RZListTable& table, AFXGlobalHandle inserted,
+                                                             AFXGlobalHandle deleted, unsigned labelId,
+                                                             AFXGlobalHandle keptBefore, AFXGlobalHandle keptAfter)
+    : RZMealplanUndo(table, labelId, {inserted, deleted, keptBefore, keptAfter}) {}
+
+void RZMealplanDayInsertDeleteUndo::Undo() {
+  RZListTable* table = GetTable();
+  if (table == nullptr) return;
+  using Step = RZListTable::DayStep;
+  table->ApplyDayImages({{Step::kRemove, GetBlock(kInserted)},
+                         {Step::kReinsert, GetBlock(kDeleted)},
+                         {Step::kReplace, GetBlock(kKeptBefore)}});
+}
+
+void RZMealplanDayInsertDeleteUndo::Redo() {
+  RZListTable* table = GetTable();
+  if (table == nullptr) return;
+  using Step = RZListTable::DayStep;
+  table->ApplyDayImages({{Step::kReplace, GetBlock(kKeptAfter)},
+                         {Step::kRemove, GetBlock(kDeleted)},
+                         {Step::kReinsert, GetBlock(kInserted)}});
+}
