@@ -1,5 +1,5 @@
 #pragma once
 // The picture of the sample menu that the render command shows: PNG bytes of a dish.
-#include "host/store/RZStore.h"
+#include "host/rtc/RZBytes.h"
 
 RZBytes SampleMenuPicture();

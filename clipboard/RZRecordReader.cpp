@@ -16,15 +16,11 @@
 #include "clipboard/RZRecordReader.h"
 
 #include "host/model/RZTags.h"
+#include "host/rtc/RTCCoding.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 
 namespace {
-
-std::uint32_t ReadU32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 std::vector<std::uint8_t> BytesOf(AFXGlobalHandle block) {
   const std::uint8_t* bytes = AFXGlobalMemory::Lock(block);
@@ -52,16 +48,16 @@ bool RZRecordReader::Next(RZRecord& record) {
   }
   const std::size_t left = bytes_.size() - offset_;
   const std::uint8_t* header = bytes_.data() + offset_;
-  if (left < kHeaderSize || ReadU32(header + 16) == 0) {
+  if (left < kHeaderSize || RTCDecodeFixed<std::uint32_t>(header + 16) == 0) {
     stop_ = Stop::kEnd;
     return false;
   }
-  const std::uint32_t size = ReadU32(header + 16);
+  const std::uint32_t size = RTCDecodeFixed<std::uint32_t>(header + 16);
   if (size > left - kHeaderSize) {
     stop_ = Stop::kTruncated;
     return false;
   }
-  const RTCTag tag = ReadU32(header);
+  const RTCTag tag = RTCDecodeFixed<std::uint32_t>(header);
   if (!IsRecordTag(tag)) {
     stop_ = Stop::kUnknownTag;
     return false;
@@ -73,7 +69,7 @@ bool RZRecordReader::Next(RZRecord& record) {
     return false;
   }
   record.tag = tag;
-  record.sourceIndex = static_cast<std::int32_t>(ReadU32(header + 4));
+  record.sourceIndex = static_cast<std::int32_t>(RTCDecodeFixed<std::uint32_t>(header + 4));
   record.data = data;
   record.list = std::move(list);
   offset_ += kHeaderSize + size;

@@ -4,25 +4,16 @@
 #include <limits>
 
 #include "clipboard/RZRecordReader.h"
+#include "host/rtc/RTCCoding.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 
-namespace {
-
-void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    out.push_back(static_cast<std::uint8_t>(value >> shift));
-  }
-}
-
-}  // namespace
-
 void RZRecordWriter::AddHeader(RTCTag tag, std::int32_t sourceIndex, std::uint32_t size) {
-  AppendU32(bytes_, tag);
-  AppendU32(bytes_, static_cast<std::uint32_t>(sourceIndex));
-  AppendU32(bytes_, 0);
-  AppendU32(bytes_, 0);
-  AppendU32(bytes_, size);
+  RTCAppendFixed<std::uint32_t>(bytes_, tag);
+  RTCAppendFixed<std::uint32_t>(bytes_, static_cast<std::uint32_t>(sourceIndex));
+  RTCAppendFixed<std::uint32_t>(bytes_, 0);
+  RTCAppendFixed<std::uint32_t>(bytes_, 0);
+  RTCAppendFixed<std::uint32_t>(bytes_, size);
   ++count_;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/model/RZMenu.h"
+#include "host/rtc/RTCCoding.h"
 #include "host/rtc/RTCListCodec.h"
 #include "menu/RZSharedMemFile.h"
 
@@ -30,9 +31,7 @@ RTCStatus RZMenuSnapshot::Write(const RZMenu& menu, RZSharedMemFile& file) {
   // One write of length and bytes together, so that a failed write leaves no half image.
   std::vector<std::uint8_t> image(kLengthSize + bytes.size());
   const auto n = static_cast<std::uint32_t>(bytes.size());
-  for (std::size_t i = 0; i < kLengthSize; ++i) {
-    image[i] = static_cast<std::uint8_t>(n >> (8 * i));
-  }
+  RTCEncodeFixed<std::uint32_t>(image.data(), n);
   std::copy(bytes.begin(), bytes.end(), image.begin() + kLengthSize);
   if (!file.Write(image.data(), image.size())) {
     return RTCStatus::Error("the menu's snapshot could not be written");
@@ -45,10 +44,7 @@ RTCStatus RZMenuSnapshot::Read(RZMenu& menu, RZSharedMemFile& file) {
   if (file.Read(header.data(), header.size()) != header.size()) {
     return RTCStatus::OK();
   }
-  std::uint32_t n = 0;
-  for (std::size_t i = 0; i < kLengthSize; ++i) {
-    n |= static_cast<std::uint32_t>(header[i]) << (8 * i);
-  }
+  const std::uint32_t n = RTCDecodeFixed<std::uint32_t>(header.data());
   if (n == 0) {
     return RTCStatus::OK();
   }

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "clipboard/RZClipboardFormats.h"
+#include "dialogs/RZCourseNames.h"
+#include "dialogs/RZDialogFonts.h"
 #include "host/model/RTCRCPtr.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZPreferences.h"
@@ -28,16 +30,14 @@
 #include "menu/RZMenuTable.h"
 #include "menu/RZMenuViewOwner.h"
 #include "observe/AFXChanged.h"
-#include "observe/RZPersistentReferenceSectionList.h"
-#include "observe/RZRTCObjectSectionList.h"
-#include "observe/RZSelection.h"
-#include "observe/RZSimpleSelection.h"
-#include "plugin/RZAddToProtocol.h"
-#include "plugin/RZRunService.h"
 #include "resources/MenuViewResources.h"
 #include "resources/TableResources.h"
-#include "servings/RZCourseNames.h"
-#include "servings/RZDialogFonts.h"
+#include "selection/RZPersistentReferenceSectionList.h"
+#include "selection/RZRTCObjectSectionList.h"
+#include "selection/RZSelection.h"
+#include "selection/RZSimpleSelection.h"
+#include "services/RZAddToProtocol.h"
+#include "services/RZRunService.h"
 #include "servings/RZRecipeScaling.h"
 
 namespace {

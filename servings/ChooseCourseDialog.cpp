@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/RZCourseNames.h"
+#include "dialogs/RZDialogFonts.h"
 #include "host/ui/controls/AFXControlStyles.h"
 #include "host/ui/controls/RZComboBox.h"
 #include "resources/ServingsDialogIds.h"
-#include "servings/RZCourseNames.h"
-#include "servings/RZDialogFonts.h"
 
 ChooseCourseDialog::ChooseCourseDialog(CWnd* parent) : CDialog(kChooseCourseDialog, parent) {}
 

@@ -1,5 +1,6 @@
 #include "servings/CustomServings.h"
 
+#include "dialogs/RZDialogFonts.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZMenuItem.h"
 #include "host/model/RZPreferences.h"
@@ -9,7 +10,6 @@
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/ServingsDialogIds.h"
-#include "servings/RZDialogFonts.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "servings/IngrQuantity.h"
 
+#include "dialogs/RZDialogFonts.h"
 #include "host/model/RZMenuItem.h"
 #include "host/ui/CDataExchange.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "resources/ServingsDialogIds.h"
 #include "servings/RZDialogExchange.h"
-#include "servings/RZDialogFonts.h"
 
 IngrQuantity::IngrQuantity(CWnd* parent) : CDialog(kIngrQuantityDialog, parent) {}
 

@@ -3,7 +3,7 @@
 #include "host/model/RZMenu.h"
 #include "host/model/RZObjectScalingFactorCalculator.h"
 #include "host/model/RZRecipe.h"
-#include "observe/RZPersistentReferenceSectionList.h"
+#include "selection/RZPersistentReferenceSectionList.h"
 
 void RZAddScaledRecipes(RZMenu& menu, RZPersistentReferenceSectionList& recipes) {
   const double servings = menu.GetServings();

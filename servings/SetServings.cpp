@@ -1,10 +1,10 @@
 #include "servings/SetServings.h"
 
+#include "dialogs/RZDialogFonts.h"
 #include "host/ui/CDataExchange.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "resources/ServingsDialogIds.h"
 #include "servings/RZDialogExchange.h"
-#include "servings/RZDialogFonts.h"
 
 namespace {
 constexpr int kServingsChars = 4;

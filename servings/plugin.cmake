@@ -3,9 +3,7 @@ target_sources(meals_plugin_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ChooseCourseDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomServings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IngrQuantity.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RZCourseNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZDialogExchange.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RZDialogFonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZRecipeScaling.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZServingsChoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SetServings.cpp)

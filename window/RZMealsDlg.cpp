@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/RZDialogFonts.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZPreferences.h"
 #include "host/model/RZTags.h"
@@ -9,10 +10,9 @@
 #include "host/ui/AFXCreateParams.h"
 #include "host/ui/controls/AFXStatic.h"
 #include "host/ui/controls/CTabCtrl.h"
+#include "host/view/RZView.h"
 #include "menu/RZMenuView.h"
-#include "plugin/RZMealsView.h"
 #include "resources/MealsWindowResources.h"
-#include "servings/RZDialogFonts.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ COLORREF PreferredColor(RZPrefID id) { return RZPreferences::Instance().GetColor
 }  // namespace
 
 RZMealsDlg::RZMealsDlg(CWnd* parent, AFXView* view)
-    : RZViewDialog(kMealsDialog, parent), view_(dynamic_cast<RZMealsView*>(view)) {}
+    : RZViewDialog(kMealsDialog, parent), view_(dynamic_cast<RZView*>(view)) {}
 
 RZMealsDlg::~RZMealsDlg() = default;
 

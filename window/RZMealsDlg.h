@@ -13,9 +13,9 @@
 #include "observe/AFXObserver.h"
 
 class AFXView;
-class RZMealsView;
 class RZMenu;
 class RZMenuView;
+class RZView;
 
 class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow, public RZMenuViewOwner {
  public:
@@ -24,7 +24,8 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   // Set while the meal-plan editor shows calendar weeks rather than a meal plan.
   static constexpr unsigned kCalendarWeeks = 0x80;
 
-  // `view` is the Meals view that shows this window (another view leaves it without one).
+  // `view` is the view that shows this window: the host's view record, whose menu and
+  // accelerator ids and subject the window sets (a view of another kind leaves it without one).
   RZMealsDlg(CWnd* parent, AFXView* view);
   ~RZMealsDlg() override;
 
@@ -45,7 +46,7 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   void RenameMenuEntry(const std::string& oldName, const std::string& newName);
 
   int GetDisplayMode() const { return displayMode_; }
-  RZMealsView* GetView() const { return view_; }
+  RZView* GetView() const { return view_; }
   // Null until the dialog is initialised.
   RZMenuView* GetMenuView() const { return menuView_; }
 
@@ -68,7 +69,7 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   void ShowViewSubject();
   void ShowMenu(RZMenu* menu);
 
-  RZMealsView* view_;
+  RZView* view_;
   RZMenuView* menuView_ = nullptr;
   int displayMode_ = kNothing;
   unsigned flags_ = 0;

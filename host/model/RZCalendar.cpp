@@ -5,6 +5,7 @@
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
 #include "host/rtc/RTCListCodec.h"
+#include "host/store/RZStore.h"
 
 static_assert(kCalendarTag == RZStore::kCalendarKind, "the store keeps the days of calendar documents");
 

@@ -4,7 +4,7 @@
 
 #include "host/model/RZMenuItem.h"
 #include "host/model/RZRTCObject.h"
-#include "host/store/RZStore.h"
+#include "host/rtc/RZBytes.h"
 
 class RZMenu : public RZRTCObject {
  public:

@@ -4,6 +4,7 @@
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZWorldMap.h"
 #include "host/rtc/RTCListCodec.h"
+#include "host/store/RZStore.h"
 
 RZRTCObject::RZRTCObject(RTCTag type) : record_(std::make_unique<Record>()) { typeTag = type; }
 

@@ -17,12 +17,13 @@
 #include <set>
 #include <string>
 
+#include "host/model/RZObject.h"
 #include "host/rtc/RTCPropertyList.h"
-#include "host/store/RZStore.h"
 #include "observe/AFXPtrLock.h"
-#include "observe/RZObject.h"
 
 class RTCObjectHandle;
+class RZStore;
+struct RZStoredDocument;
 
 class RZRTCObject : public RZObject {
  public:

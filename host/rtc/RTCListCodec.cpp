@@ -43,6 +43,7 @@
 #include <string>
 #include <utility>
 
+#include "host/rtc/RTCCoding.h"
 #include "host/rtc/RTCListBody.h"
 #include "host/rtc/RTCPropertyData.h"
 #include "host/rtc/RTCPropertyList.h"
@@ -57,30 +58,6 @@ constexpr std::size_t kEntryHeadSize = 4 + 4 + 1;  // tag, index, kind
 constexpr std::size_t kNumberSize = 8;
 constexpr std::size_t kLengthSize = 4;
 constexpr std::uint64_t kMaxLength = std::numeric_limits<std::uint32_t>::max();
-
-template <typename T>
-void Store(std::uint8_t* at, T value) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(at, &value, sizeof(T));
-  } else {
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-      at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-  }
-}
-
-template <typename T>
-T Load(const std::uint8_t* at) {
-  T value = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&value, at, sizeof(T));
-  } else {
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-      value |= static_cast<T>(at[i]) << (8 * i);
-    }
-  }
-  return value;
-}
 
 // What the writer needs to know of a list before writing it.
 struct Measure {
@@ -128,7 +105,7 @@ void MeasureBody(const RTCPropertyList& list, int depth, Measure& measure) {
 
 // A text or bytes: the length, then the bytes.
 std::uint8_t* WriteRun(std::uint8_t* at, const void* bytes, std::size_t length) {
-  Store<std::uint32_t>(at, static_cast<std::uint32_t>(length));
+  RTCEncodeFixed<std::uint32_t>(at, static_cast<std::uint32_t>(length));
   if (length != 0) {
     std::memcpy(at + kLengthSize, bytes, length);
   }
@@ -142,22 +119,22 @@ std::uint8_t* WriteBody(const RTCPropertyList& list, std::uint8_t* at) {
     return at + bytes.size();
   }
   const RTCPropertyList::Entries& entries = list.GetEntries();
-  Store<std::uint32_t>(at, static_cast<std::uint32_t>(entries.size()));
+  RTCEncodeFixed<std::uint32_t>(at, static_cast<std::uint32_t>(entries.size()));
   at += kCountSize;
   for (const auto& [key, data] : entries) {
-    Store<std::uint32_t>(at, key.tag);
-    Store<std::uint32_t>(at + 4, static_cast<std::uint32_t>(key.index));
+    RTCEncodeFixed<std::uint32_t>(at, key.tag);
+    RTCEncodeFixed<std::uint32_t>(at + 4, static_cast<std::uint32_t>(key.index));
     at[8] = static_cast<std::uint8_t>(data.GetKind());
     at += kEntryHeadSize;
     switch (data.GetKind()) {
       case RTCDataKind::kEmpty:
         break;
       case RTCDataKind::kInteger:
-        Store<std::uint64_t>(at, static_cast<std::uint64_t>(data.GetInteger()));
+        RTCEncodeFixed<std::uint64_t>(at, static_cast<std::uint64_t>(data.GetInteger()));
         at += kNumberSize;
         break;
       case RTCDataKind::kReal:
-        Store<std::uint64_t>(at, std::bit_cast<std::uint64_t>(data.GetReal()));
+        RTCEncodeFixed<std::uint64_t>(at, std::bit_cast<std::uint64_t>(data.GetReal()));
         at += kNumberSize;
         break;
       case RTCDataKind::kText:
@@ -223,7 +200,7 @@ class Reader {
     if (std::memcmp(at_, kMagic, sizeof(kMagic)) != 0) {
       return Fail([] { return std::string("property list bytes: bad magic, not a property list"); });
     }
-    const std::uint32_t version = Load<std::uint32_t>(at_ + sizeof(kMagic));
+    const std::uint32_t version = RTCDecodeFixed<std::uint32_t>(at_ + sizeof(kMagic));
     if (version != kVersion) {
       return Fail([version] {
         return "property list bytes: version " + std::to_string(version) + " is not the supported version " +
@@ -305,7 +282,8 @@ class Reader {
           return "property list bytes: entry cut short at offset " + std::to_string(Offset(at));
         });
       }
-      const RTCKey key{Load<std::uint32_t>(at), static_cast<std::int32_t>(Load<std::uint32_t>(at + 4))};
+      const RTCKey key{RTCDecodeFixed<std::uint32_t>(at),
+                       static_cast<std::int32_t>(RTCDecodeFixed<std::uint32_t>(at + 4))};
       const std::uint64_t order = KeyOrder(key.tag, static_cast<std::uint32_t>(key.index));
       const std::uint8_t kind = at[8];
       if (!first && order <= previous) {
@@ -357,7 +335,7 @@ class Reader {
         return "property list bytes: entry count cut short at offset " + std::to_string(Offset(at));
       });
     }
-    count = Load<std::uint32_t>(at);
+    count = RTCDecodeFixed<std::uint32_t>(at);
     at += kCountSize;
     if (count > static_cast<std::size_t>(end - at) / kEntryHeadSize) {
       return Refuse([this, at, count] {
@@ -379,7 +357,7 @@ class Reader {
                  std::to_string(Offset(at));
         });
       }
-      const std::uint32_t length = Load<std::uint32_t>(at);
+      const std::uint32_t length = RTCDecodeFixed<std::uint32_t>(at);
       at += kLengthSize;
       if (length > static_cast<std::size_t>(end - at)) {
         return Refuse([this, at, what, length] {
@@ -411,10 +389,10 @@ class Reader {
       case RTCDataKind::kEmpty:
         break;
       case RTCDataKind::kInteger:
-        data.SetInteger(static_cast<std::int64_t>(Load<std::uint64_t>(payload)));
+        data.SetInteger(static_cast<std::int64_t>(RTCDecodeFixed<std::uint64_t>(payload)));
         break;
       case RTCDataKind::kReal:
-        data.SetReal(std::bit_cast<double>(Load<std::uint64_t>(payload)));
+        data.SetReal(std::bit_cast<double>(RTCDecodeFixed<std::uint64_t>(payload)));
         break;
       case RTCDataKind::kText:
         data.SetText(std::string(reinterpret_cast<const char*>(run), static_cast<std::size_t>(end - run)));
@@ -463,7 +441,7 @@ std::vector<std::uint8_t> RTCEncodeList(const RTCPropertyList& list) {
 void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
   std::uint8_t header[kHeaderSize];
   std::memcpy(header, kMagic, sizeof(kMagic));
-  Store<std::uint32_t>(header + sizeof(kMagic), kVersion);
+  RTCEncodeFixed<std::uint32_t>(header + sizeof(kMagic), kVersion);
   out.insert(out.end(), std::begin(header), std::end(header));
   if (const RTCListBody& body = RTCListBody::Of(list); body.IsHeld()) {
     // Appended as it is, sparing the zero fill of a resize.

@@ -13,8 +13,7 @@
 
 #include "host/rtc/RTCStatus.h"
 #include "host/rtc/RTCTag.h"
-
-using RZBytes = std::vector<std::uint8_t>;
+#include "host/rtc/RZBytes.h"
 
 struct RZStoredDocument {
   RTCTag kind = 0;

@@ -7,6 +7,7 @@
 #include "clipboard/RZRecordReader.h"
 #include "clipboard/RZRecordWriter.h"
 #include "host/model/RZTags.h"
+#include "host/rtc/RTCCoding.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 
@@ -47,20 +48,14 @@ std::vector<RZRecord> ReadAll(RZRecordReader& reader) {
   return records;
 }
 
-void AppendU32(Bytes& out, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    out.push_back(static_cast<std::uint8_t>(value >> shift));
-  }
-}
-
 // A header made by hand, for streams no writer would make.
 Bytes Header(RTCTag tag, std::uint32_t size, std::int32_t sourceIndex = 0) {
   Bytes header;
-  AppendU32(header, tag);
-  AppendU32(header, static_cast<std::uint32_t>(sourceIndex));
-  AppendU32(header, 0);
-  AppendU32(header, 0);
-  AppendU32(header, size);
+  RTCAppendFixed<std::uint32_t>(header, tag);
+  RTCAppendFixed<std::uint32_t>(header, static_cast<std::uint32_t>(sourceIndex));
+  RTCAppendFixed<std::uint32_t>(header, 0);
+  RTCAppendFixed<std::uint32_t>(header, 0);
+  RTCAppendFixed<std::uint32_t>(header, size);
   return header;
 }
 

@@ -11,10 +11,7 @@
 #include "host/model/RTCRCPtr.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZVerbs.h"
-#include "observe/RZSimpleSelection.h"
 #include "host/ui/dialogs/RZAddToDlg.h"
-#include "plugin/RZRunService.h"
-#include "tests/plugin/RecordingServices.h"
 #include "host/model/RZPreferences.h"
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/AFXKeys.h"
@@ -27,8 +24,11 @@
 #include "menu/RZMenuTable.h"
 #include "menu/RZMenuView.h"
 #include "resources/MenuViewResources.h"
+#include "selection/RZSimpleSelection.h"
+#include "services/RZRunService.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
 #include "tests/menu/MenuViewFixture.h"
+#include "tests/services/RecordingServices.h"
 
 namespace {
 

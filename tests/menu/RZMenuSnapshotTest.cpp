@@ -7,6 +7,7 @@
 
 #include "host/model/RZMenu.h"
 #include "host/model/RZTags.h"
+#include "host/rtc/RTCCoding.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "menu/RZSharedMemFile.h"
@@ -68,7 +69,7 @@ TEST_F(MenuSnapshot, StartsWithTheLengthOfTheMenusByteForm) {
   const std::vector<std::uint8_t> bytes = FileBytes(file);
   const std::vector<std::uint8_t> list = MenuBytes(*menu_);
   ASSERT_EQ(bytes.size(), 4 + list.size());
-  const std::uint32_t n = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+  const std::uint32_t n = RTCDecodeFixed<std::uint32_t>(bytes.data());
   EXPECT_EQ(n, list.size());
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 4, bytes.end()), list);
 }

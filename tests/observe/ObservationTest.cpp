@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/model/RZObject.h"
 #include "observe/AFXPtrLock.h"
-#include "observe/RZObject.h"
 
 namespace {
 

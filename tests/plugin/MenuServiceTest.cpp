@@ -13,10 +13,10 @@
 #include "host/model/RZWorldMap.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/dialogs/RZSaveAsDlg.h"
-#include "observe/RZPersistentReferenceSectionList.h"
-#include "observe/RZRTCObjectSectionList.h"
-#include "observe/RZSimpleSelection.h"
 #include "plugin/RZMenuService.h"
+#include "selection/RZPersistentReferenceSectionList.h"
+#include "selection/RZRTCObjectSectionList.h"
+#include "selection/RZSimpleSelection.h"
 #include "tests/host/ui/dialogs/HostFixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/RZCourseNames.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/AFXKeys.h"
 #include "host/ui/controls/AFXControlStyles.h"
@@ -10,7 +11,6 @@
 #include "host/ui/resources/RZResourceModule.h"
 #include "resources/ServingsDialogIds.h"
 #include "servings/ChooseCourseDialog.h"
-#include "servings/RZCourseNames.h"
 #include "tests/servings/ServingsFixture.h"
 
 namespace {

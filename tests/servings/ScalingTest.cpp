@@ -7,8 +7,8 @@
 #include "host/model/RZCalcScalingFactors.h"
 #include "host/model/RZObjectScalingFactorCalculator.h"
 #include "host/rtc/RTCFormats.h"
-#include "observe/RZPersistentReferenceSectionList.h"
 #include "host/model/RTCRCPtr.h"
+#include "selection/RZPersistentReferenceSectionList.h"
 #include "servings/RZRecipeScaling.h"
 #include "tests/servings/ServingsFixture.h"
 

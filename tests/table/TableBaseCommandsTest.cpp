@@ -18,7 +18,7 @@
 #include "host/ui/grid/AFXCellEditor.h"
 #include "resources/ServingsDialogIds.h"
 #include "table/RZMenuTableParent.h"
-#include "tests/plugin/RecordingServices.h"
+#include "tests/services/RecordingServices.h"
 #include "tests/table/BaseTableSupport.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "clipboard/AFXGlobalClipboard.h"
 #include "clipboard/RZRecordWriter.h"
+#include "host/rtc/RTCCoding.h"
 #include "host/ui/AFXKeys.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/clipboard/AFXDataSource.h"
@@ -115,10 +116,7 @@ TEST_F(TableBaseTransferTest, ASelectedRowWithoutLineIsWrittenAsTheEndOfTheRecor
   const std::uint8_t* bytes = AFXGlobalMemory::Lock(block);
   // The last header: tag, source row 8, two reserved words and a data size of 0.
   const std::uint8_t* end = bytes + size - RZRecordReader::kHeaderSize;
-  auto word = [end](int i) {
-    return static_cast<std::uint32_t>(end[4 * i]) | static_cast<std::uint32_t>(end[4 * i + 1]) << 8 |
-           static_cast<std::uint32_t>(end[4 * i + 2]) << 16 | static_cast<std::uint32_t>(end[4 * i + 3]) << 24;
-  };
+  auto word = [end](int i) { return RTCDecodeFixed<std::uint32_t>(end + 4 * i); };
   EXPECT_EQ(word(0), kMenuItem);
   EXPECT_EQ(word(1), 8u);
   EXPECT_EQ(word(4), 0u);

@@ -17,12 +17,13 @@
 #include <string>
 #include <utility>
 
+#include "host/model/RZObject.h"
+#include "host/rtc/RTCCoding.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
-#include "observe/RZObject.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ constexpr std::uint8_t kMagic[4] = {'R', 'Z', 'R', 'L'};
 constexpr std::uint32_t kVersion = 1;
 constexpr std::size_t kPrefixSize = sizeof(kMagic) + 4;
 constexpr RTCTag kItemTag = RTCMakeTag("rref");
-
-std::uint32_t ReadU32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 }  // namespace
 
@@ -60,9 +56,7 @@ std::vector<std::uint8_t> RZClipboardRefList::GetBytes() const {
     items_[i].SetAsPropertyData(list.Append(kItemTag, static_cast<std::int32_t>(i)));
   }
   std::vector<std::uint8_t> bytes(std::begin(kMagic), std::end(kMagic));
-  for (int shift = 0; shift < 32; shift += 8) {
-    bytes.push_back(static_cast<std::uint8_t>(kVersion >> shift));
-  }
+  RTCAppendFixed<std::uint32_t>(bytes, kVersion);
   RTCEncodeList(list, bytes);
   return bytes;
 }
@@ -72,7 +66,7 @@ RTCStatus RZClipboardRefList::SetFromBytes(std::span<const std::uint8_t> bytes) 
   if (bytes.size() < kPrefixSize || std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0) {
     return RTCStatus::Error("not a reference list");
   }
-  if (const std::uint32_t version = ReadU32(bytes.data() + sizeof(kMagic)); version != kVersion) {
+  if (const std::uint32_t version = RTCDecodeFixed<std::uint32_t>(bytes.data() + sizeof(kMagic)); version != kVersion) {
     return RTCStatus::Error("reference list of version " + std::to_string(version) + ", not 1");
   }
   RTCPropertyList list;

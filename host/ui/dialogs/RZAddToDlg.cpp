@@ -2,10 +2,10 @@
 
 #include <iterator>
 
+#include "host/model/RZObject.h"
 #include "host/ui/controls/AFXControlStyles.h"
 #include "host/ui/controls/CButton.h"
 #include "host/ui/resources/RZHostResources.h"
-#include "observe/RZObject.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/rtc/RTCCoding.h"
 #include "tests/support/AllocationWatch.h"
 
 namespace {
@@ -16,21 +17,15 @@ constexpr RTCTag kItem = RTCMakeTag("item");
 constexpr RTCTag kName = RTCMakeTag("name");
 using Bytes = std::vector<std::uint8_t>;
 
-void PutU32(Bytes& bytes, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) {
-    bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-  }
-}
-
 Bytes Header(std::uint32_t version = 1) {
   Bytes bytes = {'R', 'T', 'C', 'L'};
-  PutU32(bytes, version);
+  RTCAppendFixed<std::uint32_t>(bytes, version);
   return bytes;
 }
 
 void PutEntryHead(Bytes& bytes, RTCTag tag, std::int32_t index, std::uint8_t kind) {
-  PutU32(bytes, tag);
-  PutU32(bytes, static_cast<std::uint32_t>(index));
+  RTCAppendFixed<std::uint32_t>(bytes, tag);
+  RTCAppendFixed<std::uint32_t>(bytes, static_cast<std::uint32_t>(index));
   bytes.push_back(kind);
 }
 
@@ -135,7 +130,7 @@ Bytes WithTail(Bytes bytes, const Bytes& tail) {
 
 Bytes OneEntry(std::uint8_t kind, const Bytes& payload) {
   Bytes bytes = Header();
-  PutU32(bytes, 1);
+  RTCAppendFixed<std::uint32_t>(bytes, 1);
   PutEntryHead(bytes, kItem, 0, kind);
   return WithTail(bytes, payload);
 }
@@ -143,7 +138,7 @@ Bytes OneEntry(std::uint8_t kind, const Bytes& payload) {
 // Empty entries at these keys, in this order.
 Bytes EmptyEntries(const std::vector<RTCKey>& keys) {
   Bytes bytes = Header();
-  PutU32(bytes, static_cast<std::uint32_t>(keys.size()));
+  RTCAppendFixed<std::uint32_t>(bytes, static_cast<std::uint32_t>(keys.size()));
   for (const RTCKey& key : keys) {
     PutEntryHead(bytes, key.tag, key.index, 0);
   }
@@ -154,16 +149,16 @@ Bytes EmptyEntries(const std::vector<RTCKey>& keys) {
 Bytes Nesting(int levels) {
   Bytes bytes = Header();
   for (int i = 1; i < levels; ++i) {
-    PutU32(bytes, 1);
+    RTCAppendFixed<std::uint32_t>(bytes, 1);
     PutEntryHead(bytes, kItem, 0, 5);
   }
-  PutU32(bytes, 0);
+  RTCAppendFixed<std::uint32_t>(bytes, 0);
   return bytes;
 }
 
 Bytes HugeCount() {
   Bytes bytes = Header();
-  PutU32(bytes, 0xFFFFFFFF);
+  RTCAppendFixed<std::uint32_t>(bytes, 0xFFFFFFFF);
   PutEntryHead(bytes, kItem, 0, 0);
   return bytes;
 }

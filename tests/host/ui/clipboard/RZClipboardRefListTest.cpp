@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "ClipboardTestSupport.h"
+#include "host/model/RZObject.h"
 #include "host/model/RZTags.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
-#include "observe/RZObject.h"
 
 namespace {
 

@@ -1,3 +1,0 @@
-#include "observe/RZMenuSelection.h"
-
-RZMenuSelection::RZMenuSelection(AFXPtrLock<RZRTCObject> owner) : RZSimpleSelection(owner) {}

@@ -1,0 +1,3 @@
+#include "selection/RZMenuSelection.h"
+
+RZMenuSelection::RZMenuSelection(AFXPtrLock<RZRTCObject> owner) : RZSimpleSelection(owner) {}
