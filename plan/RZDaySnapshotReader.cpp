@@ -12,15 +12,13 @@
 // at a negative size, at a size larger than the bytes left and at a header cut short.
 #include "plan/RZDaySnapshotReader.h"
 
+#include "host/rtc/RTCCoding.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 
 namespace {
 
-std::int32_t ReadI32(const std::uint8_t* p) {
-  const std::uint32_t value = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                              static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-  return static_cast<std::int32_t>(value);
-}
+// A signed number travels as the unsigned number of the same bits.
+std::int32_t ReadI32(const std::uint8_t* p) { return static_cast<std::int32_t>(RTCDecodeFixed<std::uint32_t>(p)); }
 
 std::vector<std::uint8_t> BytesOf(AFXGlobalHandle block) {
   const std::uint8_t* bytes = AFXGlobalMemory::Lock(block);

@@ -20,7 +20,7 @@
 #include "plan/RZMealTimeText.h"
 #include "resources/PlanTableResources.h"
 #include "resources/TableBaseResources.h"
-#include "servings/RZCourseNames.h"
+#include "dialogs/RZCourseNames.h"
 
 namespace {
 

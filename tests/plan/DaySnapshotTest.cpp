@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/rtc/RTCCoding.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "menu/RZSharedMemFile.h"
 #include "plan/RZDaySnapshotReader.h"
@@ -24,10 +25,9 @@ std::vector<std::uint8_t> BytesOf(AFXGlobalHandle block) {
 }
 
 std::vector<std::uint8_t> Header(std::int32_t size, std::int32_t position) {
-  std::vector<std::uint8_t> bytes;
-  for (std::int32_t value : {size, position}) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
-  }
+  RZBytes bytes;
+  RTCAppendFixed<std::uint32_t>(bytes, static_cast<std::uint32_t>(size));
+  RTCAppendFixed<std::uint32_t>(bytes, static_cast<std::uint32_t>(position));
   return bytes;
 }
 
