@@ -2,24 +2,37 @@
 
 #include "plan/RZDaySnapshotWriter.h"
 
+void RZDayEditRecorder::Add(RZDay& day) {
+  pending_.push_back(Pending{AFXPtrLock<RZDay>(&day), day.GetPosition(), RZDaySnapshotWriter::DayBytes(day)});
+}
+
 void RZDayEditRecorder::Touch(RZDay& day) {
-  if (current_ && current_->day.Get() == &day) return;
+  if (pending_.size() == 1 && pending_.front().day.Get() == &day) return;
   Finish();
-  current_ = Current{AFXPtrLock<RZDay>(&day), day.GetPosition(), RZDaySnapshotWriter::DayBytes(day)};
+  Add(day);
+}
+
+void RZDayEditRecorder::TouchAll(const std::vector<AFXPtrLock<RZDay>>& days) {
+  Finish();
+  for (const AFXPtrLock<RZDay>& day : days) {
+    if (day) Add(*day);
+  }
 }
 
 void RZDayEditRecorder::TouchedDayRemoved() {
-  if (!current_) return;
-  if (RZDaySnapshotWriter::WriteRecord(current_->position, current_->before, deleted_).ok()) ++deletions_;
-  current_.reset();
+  if (pending_.empty()) return;
+  const Pending& last = pending_.back();
+  if (RZDaySnapshotWriter::WriteRecord(last.position, last.before, deleted_).ok()) ++deletions_;
+  pending_.pop_back();
 }
 
 void RZDayEditRecorder::Finish() {
-  if (!current_) return;
-  const std::vector<std::uint8_t> after = RZDaySnapshotWriter::DayBytes(*current_->day);
-  if (after != current_->before && RZDaySnapshotWriter::WriteRecord(current_->position, current_->before, before_).ok() &&
-      RZDaySnapshotWriter::WriteRecord(current_->position, after, after_).ok()) {
-    ++edits_;
+  for (const Pending& day : pending_) {
+    const std::vector<std::uint8_t> after = RZDaySnapshotWriter::DayBytes(*day.day);
+    if (after != day.before && RZDaySnapshotWriter::WriteRecord(day.position, day.before, before_).ok() &&
+        RZDaySnapshotWriter::WriteRecord(day.position, after, after_).ok()) {
+      ++edits_;
+    }
   }
-  current_.reset();
+  pending_.clear();
 }

@@ -6,7 +6,6 @@
 // later removal can move it. Days that come out as they went in are left out, so that
 // undoing restores only what the command changed.
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "host/model/RZDay.h"
@@ -16,12 +15,14 @@
 
 class RZDayEditRecorder {
  public:
-  // The day is about to change: the day recorded until now gets its after-image, and this
-  // one its before-image, unless it is the day recorded already.
+  // The day is about to change: the days recorded until now get their after-images, and
+  // this one its before-image, unless it is the day recorded already.
   void Touch(RZDay& day);
+  // The same for several days that one change may touch together (a dialog's).
+  void TouchAll(const std::vector<AFXPtrLock<RZDay>>& days);
   // The day last touched left its document: its before-image is that of a deleted day.
   void TouchedDayRemoved();
-  // Takes the after-image of the day last touched.
+  // Takes the after-images of the days recorded until now.
   void Finish();
 
   bool HasEdits() const { return edits_ > 0; }
@@ -33,13 +34,14 @@ class RZDayEditRecorder {
   AFXGlobalHandle TakeDeleted() { return deleted_.Detach(); }
 
  private:
-  struct Current {
+  struct Pending {
     AFXPtrLock<RZDay> day;
     std::int32_t position = 0;
     std::vector<std::uint8_t> before;
   };
+  void Add(RZDay& day);
 
-  std::optional<Current> current_;
+  std::vector<Pending> pending_;
   RZSharedMemFile before_;
   RZSharedMemFile after_;
   RZSharedMemFile deleted_;

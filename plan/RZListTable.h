@@ -30,6 +30,7 @@
 
 class RZCalendar;
 class RZDayEditRecorder;
+struct RZDayRecord;
 class RZListTableOwner;
 class RZPlanner;
 
@@ -117,7 +118,7 @@ class RZListTable : public RZListTableBase {
   // --- Undo ---
 
   // Applies the blocks in the order given (a null block is passed over), with the editor
-  // closed; then nothing stays selected and the document is told once.
+  // closed without committing; then nothing stays selected and the document is told once.
   void ApplyDayImages(std::initializer_list<std::pair<DayStep, AFXGlobalHandle>> steps);
 
   const CToolTipCtrl& GetToolTip() const { return tips_.GetControl(); }
@@ -138,8 +139,6 @@ class RZListTable : public RZListTableBase {
   void RemoveRows(unsigned count, unsigned firstRow) override;
   // The time cell gets the meal's time as the table shows it.
   void LoadEditor(bool selectAll) override;
-  // Typing that changed a day is one undo step of its own.
-  void UpdateEditorCell() override;
   // The plan table takes no pastes or drops yet (they come with the insertion commands).
   bool CanDropData(AFXDataObject* data) override;
   int DropData(AFXDataObject* data, DROPEFFECT effect, CPoint point) override;
@@ -182,6 +181,8 @@ class RZListTable : public RZListTableBase {
   int InsertClipboardRefs(RZRecordReader& records, unsigned row, unsigned col, bool takeSnapshot,
                           bool inPlace) override;
   int InsertMenuItems(unsigned row, AFXDataObject* data) override;
+  // A dialog's change of lines (servings, quantities) is one step over the shown days.
+  bool RecordLineChange(unsigned labelId, const std::function<bool()>& change) override;
 
  protected:
   int OnCreate(const AFXCreateParams& params) override;
@@ -191,8 +192,10 @@ class RZListTable : public RZListTableBase {
   void OnChar(unsigned codePoint, unsigned repeat, unsigned flags) override;
   bool OnNeedToolTipText(AFXToolTipRequest& request) override;
   bool PreTranslateMessage(const AFXMessage& message) override;
-  // Typing is recorded as a change of its day, not as the editor's moves.
-  void BeforeEditorMove(const AFXCell& to) override;
+  // The state of a row that the editor's undo keeps is the image of the row's day: typing
+  // may make an item and settle its kind, and undo puts the whole day back.
+  RowState SaveRowState(unsigned row) override;
+  void RestoreRowState(unsigned row, const std::vector<std::uint8_t>& state) override;
   // Drag selection selects whole rows.
   void DragSelectCells(const AFXCell& anchor, const AFXCell& current) override;
 
@@ -210,6 +213,8 @@ class RZListTable : public RZListTableBase {
   unsigned GetRowSpanEnd(unsigned row);
   // Removes the data behind the rows and answers how many objects went.
   unsigned RemoveRowData(unsigned count, unsigned firstRow);
+  // Each image replaces the day at its position (of the plan, or the calendar's).
+  void ReplaceDays(const std::vector<RZDayRecord>& records);
   // The meal's time as typed text gives it; false when nothing changed.
   bool SetMealTime(RowData& row, const std::optional<std::string>& text);
 

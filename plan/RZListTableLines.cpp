@@ -12,9 +12,9 @@
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/grid/AFXCellEditor.h"
-#include "host/ui/resources/RZHostResources.h"
 #include "plan/RZDayEditRecorder.h"
 #include "plan/RZDaySnapshotReader.h"
+#include "plan/RZDaySnapshotWriter.h"
 #include "plan/RZListTable.h"
 #include "plan/RZListTableOwner.h"
 #include "plan/RZMealplanDayEditUndo.h"
@@ -83,41 +83,62 @@ bool RZListTable::RunCaretDayEdit(unsigned labelId, const std::function<bool()>&
   return changed;
 }
 
-void RZListTable::BeforeEditorMove(const AFXCell& /*to*/) {}
-
-void RZListTable::UpdateEditorCell() {
-  const AFXCell cell = GetEditorCell();
-  const AFXCellEditor* editor = GetCellEditor();
-  const AFXPtrLock<RZDay> day = cell.IsSet() ? GetDayOfRow(cell.row) : nullptr;
-  if (editor == nullptr || !editor->GetModify() || !day) {
-    RZListTableBase::UpdateEditorCell();
-    return;
+bool RZListTable::RecordLineChange(unsigned labelId, const std::function<bool()>& change) {
+  std::vector<AFXPtrLock<RZDay>> days;
+  if (owner_ != nullptr) {
+    for (unsigned i = 0; i < owner_->GetShownDays().GetCount(); ++i) days.push_back(owner_->GetShownDays().Get(i));
   }
-  // The typed text and the kind it settles are one step.
-  RunDayEdit(kStrUndoCellTyping, [&](RZDayEditRecorder& recorder) {
-    recorder.Touch(*day);
-    RZListTableBase::UpdateEditorCell();
+  bool changed = false;
+  RunDayEdit(labelId, [&](RZDayEditRecorder& recorder) {
+    recorder.TouchAll(days);
+    changed = change();
+    if (changed) TellDocument();
   });
+  return changed;
+}
+
+// --- Typing ---
+
+RZEditTableControl::RowState RZListTable::SaveRowState(unsigned row) {
+  const AFXPtrLock<RZDay> day = GetDayOfRow(row);
+  if (!day) return std::nullopt;
+  return RZDaySnapshotWriter::Record(day->GetPosition(), RZDaySnapshotWriter::DayBytes(*day));
+}
+
+void RZListTable::RestoreRowState(unsigned /*row*/, const std::vector<std::uint8_t>& state) {
+  // The image says where its day is; the row may show another line by now.
+  ReplaceDays(RZDaySnapshotReader(state).ReadAll());
+  NotifyDocumentChanged();
 }
 
 // --- Putting day images back ---
 
-void RZListTable::ApplyDayImages(std::initializer_list<std::pair<DayStep, AFXGlobalHandle>> steps) {
-  CloseEditor();
-  RZRTCObject* document = GetDocument();
+void RZListTable::ReplaceDays(const std::vector<RZDayRecord>& records) {
   RZPlanner* plan = GetPlanDocument();
   RZCalendar* calendar = GetCalendarDocument();
+  for (const RZDayRecord& record : records) {
+    const AFXPtrLock<RZDay> day = plan != nullptr       ? plan->GetDay(static_cast<unsigned>(std::max(record.position, 0)))
+                                  : calendar != nullptr ? calendar->GetDay(record.position * kSecondsPerDay)
+                                                        : nullptr;
+    if (day) PutImage(*day, record);
+  }
+}
+
+void RZListTable::ApplyDayImages(std::initializer_list<std::pair<DayStep, AFXGlobalHandle>> steps) {
+  // The editing ends without a commit: the Edit menu commits what was typed before it
+  // undoes, and a commit here would settle the line's kind, a change of its own in the
+  // middle of undoing.
+  HideEditor();
+  SetEditorCell(AFXCell());
+  if (AFXCellEditor* editor = GetCellEditor()) editor->Close();
+  RZRTCObject* document = GetDocument();
+  RZPlanner* plan = GetPlanDocument();
   for (const auto& [step, block] : steps) {
     if (!block || document == nullptr) continue;
     std::vector<RZDayRecord> records = RZDaySnapshotReader(block).ReadAll();
     switch (step) {
       case DayStep::kReplace:
-        for (const RZDayRecord& record : records) {
-          AFXPtrLock<RZDay> day = plan != nullptr ? plan->GetDay(static_cast<unsigned>(std::max(record.position, 0)))
-                                  : calendar != nullptr ? calendar->GetDay(record.position * kSecondsPerDay)
-                                                        : nullptr;
-          if (day) PutImage(*day, record);
-        }
+        ReplaceDays(records);
         break;
       case DayStep::kRemove: {
         if (plan == nullptr) break;

@@ -206,13 +206,17 @@ void RZListTable::OnLButtonDown(unsigned flags, CPoint point) {
 }
 
 void RZListTable::OnChar(unsigned codePoint, unsigned repeat, unsigned flags) {
-  if (codePoint == '\r') {
-    // Return goes on to the next editable cell, as Tab does.
-    AFXCell next = GetEditorCell().IsSet() ? GetEditorCell() : GetCaretCell();
-    if (GetNextEditableCell(next)) MoveEditor(next, true);
+  if (codePoint != '\r' && codePoint != '\t') {
+    RZListTableBase::OnChar(codePoint, repeat, flags);
     return;
   }
-  RZListTableBase::OnChar(codePoint, repeat, flags);
+  // Return goes on to the next editable cell, as Tab does. What was typed is committed
+  // first: writing into a new-item row adds a row, and the next cell is one of the rows as
+  // they are then.
+  UpdateEditorCell();
+  AFXCell next = GetEditorCell().IsSet() ? GetEditorCell() : GetCaretCell();
+  const bool backward = codePoint == '\t' && GetKeyState(VK_SHIFT) < 0;
+  if (GetNextEditableCell(next, backward)) MoveEditor(next, true);
 }
 
 // --- Tooltips ---

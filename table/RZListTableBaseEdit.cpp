@@ -11,6 +11,8 @@
 void RZListTableBase::MoveEditor(const AFXCell& cell, bool selectAll) {
   UpdateEditorCell();
   if (!cell.IsSet()) {
+    // What the closing committed is undone like any other typing.
+    AddMoveUndo(cell);
     HideEditor();
     SetEditorCell(AFXCell());
     return;
@@ -18,7 +20,7 @@ void RZListTableBase::MoveEditor(const AFXCell& cell, bool selectAll) {
   AFXCellEditor* editor = GetCellEditor();
   if (editor == nullptr || !IsValidCell(cell) || !IsEditableCell(cell)) return;
   editor->SetFastFillList(nullptr);
-  BeforeEditorMove(cell);
+  AddMoveUndo(cell);
   HideEditor();
   SetEditorCell(cell);
   SetCaretCell(cell);
@@ -46,6 +48,8 @@ void RZListTableBase::UpdateEditorCell() {
   const AFXCell cell = GetEditorCell();
   AFXCellEditor* editor = GetCellEditor();
   if (!cell.IsSet() || editor == nullptr) return;
+  // The kind settled below and the quantity asked belong to the typing's undo step.
+  NoteRowBeforeCommit(cell.row);
   if (editor->GetModify()) {
     std::string text = editor->GetText();
     editor->SetModify(false);
@@ -69,7 +73,7 @@ void RZListTableBase::UpdateEditorCell() {
   // A new ingredient is asked for its quantity at once, while the person is at the table.
   const CWnd* focus = GetFocus();
   const bool atTable = focus != nullptr && (focus == this || focus == editor || focus == ingredientList);
-  if (newKind == 'I' && atTable) EditQuantityOfRow(cell.row, false);
+  if (newKind == 'I' && atTable && !IsReplayingEditorMove()) EditQuantityOfRow(cell.row, false);
 }
 
 // --- The row menu ---
@@ -125,7 +129,7 @@ void RZListTableBase::OnLButtonDblClk(unsigned flags, CPoint point) {
       GetRowItem(cell.row)->GetEmbeddedRecipe().Execute(this, vOpen, 0, nullptr, 1);
       return;
     }
-    if (kind == 'I') EditQuantityOfRow(cell.row, false);
+    if (kind == 'I') EditQuantityOfRow(cell.row, true);
   }
   RZMenuPropTable::OnLButtonDblClk(flags, point);
 }

@@ -12,3 +12,10 @@ AFXPtrLock<RZDay> RZPlanner::InsertDay(int i) {
   return GetDay(static_cast<unsigned>(InsertEntry(kDayplan, i)));
 }
 void RZPlanner::RemoveDayRange(int first, int last) { RemoveEntries(kDayplan, first, last); }
+
+AFXPtrLock<RZRTCObject> RZPlanner::GetChildObject(RTCTag tag, std::int32_t position) {
+  if (tag != kDayplan || position < 0) {
+    return nullptr;
+  }
+  return GetDay(static_cast<unsigned>(position)).Get();
+}

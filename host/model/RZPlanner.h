@@ -21,4 +21,7 @@ class RZPlanner : public RZRTCObject {
   AFXPtrLock<RZDay> InsertDay(int i);
   // Removes the days first..last inclusive; later days move down.
   void RemoveDayRange(int first, int last);
+
+ protected:
+  AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;
 };

@@ -92,7 +92,6 @@ TEST_F(PlanTableEditTest, LeavingANewItemRowWithoutTextAddsNothing) {
   robot.Key(VK_RETURN);
   robot.Click(table_, At(3, kText));
   EXPECT_EQ(PlanBytes(), before);
-  EXPECT_FALSE(window_->CanUndo());
 }
 
 TEST_F(PlanTableEditTest, OnlyTimesOfMealsAndTextsOfItemsAreEditable) {

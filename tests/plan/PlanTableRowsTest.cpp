@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/AFXKeys.h"
+#include "host/ui/AFXRobot.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 #include "host/ui/resources/RZResources.h"
 #include "host/ui/text/RZDateFormat.h"
@@ -110,6 +112,37 @@ TEST_F(PlanCalendarTest, DeletingACalendarDayRowIsNotOffered) {
   EXPECT_FALSE(table_->CanActOnSelection(nullptr));
   SelectRows({2});
   EXPECT_TRUE(table_->CanActOnSelection(nullptr));
+}
+
+TEST_F(PlanCalendarTest, AnEditOfACalendarDayIsUndoneExactly) {
+  const auto bytes = [this] { return RTCEncodeList(*calendar_->GetPropertyList()); };
+  const std::vector<std::uint8_t> before = bytes();
+  AFXRobot robot;
+  robot.Click(table_, At(3, kText));  // yesterday's dinner's new-item row
+  robot.Type("Soupe");
+  robot.Key(VK_RETURN);
+  ASSERT_EQ(calendar_->GetDay(kToday - 86400)->GetMenu(0)->GetItemCount(), 1);
+  const std::vector<std::uint8_t> after = bytes();
+  EXPECT_EQ(table_->GetEditorCell(), AFXCell(4, kText)) << "Return went on to the row after the new line";
+  ASSERT_TRUE(window_->PerformUndo());
+  EXPECT_EQ(bytes(), before);
+  ASSERT_TRUE(window_->PerformRedo());
+  EXPECT_EQ(bytes(), after);
+}
+
+TEST_F(PlanTableRowsTest, TheRowMenuChangesTheKindOfTheClickedLine) {
+  ShowPlan({{{1, {"Pain"}}}});
+  AFXRobot robot;
+  robot.ChoosePopupItem(RZMenuPropTable::kSubtitleCommand);
+  robot.RightClick(table_, At(3, kText));
+  EXPECT_EQ(plan_->GetDay(0)->GetMenu(0)->GetItem(0)->GetType(), 'S');
+  EXPECT_EQ(window_->GetUndoLabel(), "Modifier propriété");
+  ASSERT_FALSE(robot.GetPopups().empty());
+  bool offersInsertLine = false;
+  for (const AFXRobot::MenuItemSeen& item : robot.GetPopups().front().items) {
+    offersInsertLine = offersInsertLine || item.id == RZListTableBase::kCmdInsertLine;
+  }
+  EXPECT_TRUE(offersInsertLine);
 }
 
 TEST_F(PlanTableRowsTest, APlanDayIsNeverRedEvenOnToday) {

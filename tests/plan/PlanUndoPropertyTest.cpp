@@ -94,18 +94,22 @@ TEST_P(PlanUndoPropertyTest, UndoingAllGivesTheFirstBytesAndRedoingAllTheLast) {
   ShowPlan({{{1, {"Pain", "Beurre"}}, {6, {"Soupe"}}}, {{4, {"Salade"}}}, {}, {{6, {"Gratin", "Fromage"}}}});
   std::mt19937 random(GetParam());
   const std::vector<std::uint8_t> first = PlanBytes();
-  for (int i = 0; i < 25; ++i) RandomEdit(random);
-  const std::vector<std::uint8_t> last = PlanBytes();
-  int steps = 0;
-  while (window_->CanUndo()) {
-    ASSERT_TRUE(window_->PerformUndo());
-    ++steps;
+  // After every edit the whole history is walked back and forth, so that a step which
+  // replays badly shows at the edit that made it.
+  for (int i = 0; i < 25; ++i) {
+    RandomEdit(random);
+    const std::vector<std::uint8_t> last = PlanBytes();
+    int steps = 0;
+    while (window_->CanUndo()) {
+      ASSERT_TRUE(window_->PerformUndo());
+      ++steps;
+    }
+    ASSERT_EQ(PlanBytes(), first) << "edit " << i << ", after undoing " << steps << " steps";
+    ASSERT_EQ(window_->days.GetCount(), static_cast<unsigned>(plan_->GetLastDay()));
+    while (window_->CanRedo()) ASSERT_TRUE(window_->PerformRedo());
+    ASSERT_EQ(PlanBytes(), last) << "edit " << i << ", after redoing";
+    ASSERT_EQ(window_->days.GetCount(), static_cast<unsigned>(plan_->GetLastDay()));
   }
-  EXPECT_EQ(PlanBytes(), first) << "after undoing " << steps << " steps";
-  EXPECT_EQ(window_->days.GetCount(), static_cast<unsigned>(plan_->GetLastDay()));
-  while (window_->CanRedo()) ASSERT_TRUE(window_->PerformRedo());
-  EXPECT_EQ(PlanBytes(), last);
-  EXPECT_EQ(window_->days.GetCount(), static_cast<unsigned>(plan_->GetLastDay()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlanUndoPropertyTest, ::testing::Range(1u, 21u));
