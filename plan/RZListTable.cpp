@@ -99,18 +99,24 @@ void RZListTable::OnDestroy() {
 // --- Fill ---
 
 void RZListTable::FillRows() {
-  ClearRows();
   if (!GetDocument() || owner_ == nullptr) {
+    ClearRows();
     SetTableSize(0, kColCount);
     AdjustVScrollRange();
     Invalidate(false);
     return;
   }
   const RZShownDays& days = owner_->GetShownDays();
-  const long today = RZClock::Instance().Today();
+  const RowFill fill{RZClock::Instance().Today(), IsCalendar(), CFont(RZPreferences::Instance().GetFont(kPrefHeadingFont)),
+                     RowData()};
   unsigned row = 1;
   for (unsigned i = 0; i < days.GetCount(); ++i) {
-    if (const AFXPtrLock<RZDay> day = days.Get(i)) row = FillDayRows(row, *day, i, days.GetCount(), today);
+    if (const AFXPtrLock<RZDay> day = days.Get(i)) row = FillDayRows(row, *day, i, days.GetCount(), fill);
+  }
+  // Every record is written whole above, so no row keeps anything of an earlier fill; the
+  // records past the rows let go of their objects.
+  for (unsigned rest = row; rest < rows.GetLength(); ++rest) {
+    if (GetRow(rest).object || !GetRow(rest).IsEmptyRow()) ResetRow(rest);
   }
   SetTableSize(row - 1, kColCount);
   LayoutColumns(GetClientRect().Width());
@@ -121,56 +127,59 @@ void RZListTable::FillRows() {
   Invalidate(false);
 }
 
-unsigned RZListTable::FillDayRows(unsigned row, RZDay& day, unsigned index, unsigned count, long today) {
-  const bool calendar = IsCalendar();
-  const CFont heading(RZPreferences::Instance().GetFont(kPrefHeadingFont));
-  const auto bind = [this](RowData& record, RZRTCObject* object, std::int32_t level) {
-    record.object = object;
-    record.object.SetClient(this);
-    record.level = level;
-  };
+RowData& RZListTable::FillRow(unsigned row, RZRTCObject* object, std::int32_t level, const RowData& look) {
+  RowData& record = GetRow(row);
+  // A row that shows the same object keeps its lock: the object is not let go and found
+  // again on every refill.
+  if (record.object.Get() != object) record.object = object;
+  record.object.SetClient(this);
+  record.level = level;
+  record.font = look.font;
+  record.textColor = look.textColor;
+  record.backColor = look.backColor;
+  record.selBackColor = look.selBackColor;
+  record.text.clear();
+  record.SetKind(0);
+  record.dateOrTime = -1;
+  return record;
+}
 
-  RowData& dayRow = GetRow(row++);
-  bind(dayRow, &day, kDayRowLevel);
-  dayRow.font = heading;
-  dayRow.textColor = kHeadingText;
-  dayRow.backColor = calendar ? kCalendarDayBack : kPlanDayBack;
-  dayRow.selBackColor = calendar ? kCalendarDaySelBack : kPlanDaySelBack;
-  if (calendar) {
+unsigned RZListTable::FillDayRows(unsigned row, RZDay& day, unsigned index, unsigned count, const RowFill& fill) {
+  RowData look = fill.plain;
+  look.font = fill.heading;
+  look.textColor = kHeadingText;
+  look.backColor = fill.calendar ? kCalendarDayBack : kPlanDayBack;
+  look.selBackColor = fill.calendar ? kCalendarDaySelBack : kPlanDaySelBack;
+  RowData& dayRow = FillRow(row++, &day, kDayRowLevel, look);
+  if (fill.calendar) {
     const long date = day.GetDate();
     dayRow.text = RZFormatDate(date, kCalendarDayFormat);
     dayRow.dateOrTime = static_cast<std::int32_t>(date);
-    if (date == today) dayRow.textColor = kTodayText;
+    if (date == fill.today) dayRow.textColor = kTodayText;
   } else {
     dayRow.text = PlanDayTitle(index + 1, count);
   }
 
+  RowData mealLook = look;
+  mealLook.backColor = fill.calendar ? kCalendarMealBack : kPlanMealBack;
+  mealLook.selBackColor = fill.calendar ? kCalendarMealSelBack : kPlanMealSelBack;
+  // Item rows keep the font and text colour of a new row; only their backgrounds are set.
+  RowData itemLook = fill.plain;
+  itemLook.backColor = kItemBack;
+  itemLook.selBackColor = fill.calendar ? kCalendarItemSelBack : kPlanItemSelBack;
   for (int m = 0; m < day.GetMenuCount(); ++m) {
     const AFXPtrLock<RZMenu> meal = day.GetMenu(m);
-    RowData& mealRow = GetRow(row++);
-    bind(mealRow, meal.Get(), kMealRowLevel);
-    mealRow.font = heading;
-    mealRow.textColor = kHeadingText;
-    mealRow.backColor = calendar ? kCalendarMealBack : kPlanMealBack;
-    mealRow.selBackColor = calendar ? kCalendarMealSelBack : kPlanMealSelBack;
+    RowData& mealRow = FillRow(row++, meal.Get(), kMealRowLevel, mealLook);
     mealRow.text = GetCourseName(meal->GetCourse()).value_or(std::string());
     mealRow.dateOrTime = static_cast<std::int32_t>(meal->GetTime());
-
-    const COLORREF itemSelBack = calendar ? kCalendarItemSelBack : kPlanItemSelBack;
     for (int i = 0; i < meal->GetItemCount(); ++i) {
       const AFXPtrLock<RZMenuItem> item = meal->GetItem(i);
-      RowData& itemRow = GetRow(row++);
-      bind(itemRow, item.Get(), kMealItemRowLevel);
+      RowData& itemRow = FillRow(row++, item.Get(), kMealItemRowLevel, itemLook);
       itemRow.SetKind(item->GetType());
       itemRow.text = item->GetText();
-      itemRow.backColor = kItemBack;
-      itemRow.selBackColor = itemSelBack;
     }
     // The place one past the meal's last item; the item is made when text is written there.
-    RowData& newItemRow = GetRow(row++);
-    bind(newItemRow, meal.Get(), kEmptyRowLevel);
-    newItemRow.backColor = kItemBack;
-    newItemRow.selBackColor = itemSelBack;
+    FillRow(row++, meal.Get(), kEmptyRowLevel, itemLook);
   }
   return row;
 }
@@ -253,7 +262,24 @@ bool RZListTable::IsEditableCell(const AFXCell& cell) const {
 }
 
 int RZListTable::CalcRowHeight(unsigned row) const {
-  return std::max(kMinRowHeight, RZListTableBase::CalcRowHeight(row));
+  if (row >= rows.GetLength() || row == GetEditorCell().row) {
+    return std::max(kMinRowHeight, RZListTableBase::CalcRowHeight(row));
+  }
+  // A row's height follows from its kind and text in the columns' widths and the font:
+  // rows that show the same are measured once, and a refill measures only what is new.
+  const CFont font = GetFont();
+  if (font != heightsFont_ || GetColWidth(textCol) != heightsWidth_ || heights_.size() > 4 * rows.GetLength() + 64) {
+    heights_.clear();
+    heightsFont_ = font;
+    heightsWidth_ = GetColWidth(textCol);
+  }
+  const RowData& record = const_cast<RZRowStore&>(rows).GetRow(row);
+  std::string key = record.text;
+  key += '\0';
+  key += record.kind[0];
+  const auto [entry, added] = heights_.try_emplace(std::move(key), 0);
+  if (added) entry->second = std::max(kMinRowHeight, RZListTableBase::CalcRowHeight(row));
+  return entry->second;
 }
 
 void RZListTable::LoadEditor(bool selectAll) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -202,8 +203,19 @@ class RZListTable : public RZListTableBase {
  private:
   // --- Rows (RZListTable.cpp) ---
   bool IsCalendar() const;
-  // Appends the rows of one day, from row `row` on; the row after them.
-  unsigned FillDayRows(unsigned row, RZDay& day, unsigned index, unsigned count, long today);
+  // What every row of one fill shares: today, the kind of document, the heading font and
+  // the look of a new row.
+  struct RowFill {
+    long today;
+    bool calendar;
+    CFont heading;
+    RowData plain;
+  };
+  // Writes the whole record of row `row`: the object, the level and the look, with no text,
+  // kind or time yet.
+  RowData& FillRow(unsigned row, RZRTCObject* object, std::int32_t level, const RowData& look);
+  // Writes the rows of one day, from row `row` on; the row after them.
+  unsigned FillDayRows(unsigned row, RZDay& day, unsigned index, unsigned count, const RowFill& fill);
   // The day that the row belongs to; null for none.
   AFXPtrLock<RZDay> GetDayOfRow(unsigned row);
   // Whether row `row` lies under row `above`: its object is reached from the other's by
@@ -247,6 +259,11 @@ class RZListTable : public RZListTableBase {
   std::string midnightWord_;
   RZRowToolTips tips_{kMaxTipChars};
   AFXCell anchor_;
+  // Row heights by kind and text, for the text column's width and the font they were
+  // measured with.
+  mutable std::unordered_map<std::string, int> heights_;
+  mutable CFont heightsFont_;
+  mutable int heightsWidth_ = -1;
   // The undo steps running, and whether the document is to be told at the end.
   int stepDepth_ = 0;
   bool noticePending_ = false;
