@@ -3,24 +3,14 @@
 // must end with a reason; and the records written again must read back the same, ending
 // at the end of the bytes.
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 #include <vector>
 
+#include "fuzz/FuzzRequire.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "menu/RZSharedMemFile.h"
 #include "plan/RZDaySnapshotReader.h"
 #include "plan/RZDaySnapshotWriter.h"
-
-namespace {
-
-void Require(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const std::uint8_t> input(data, size);

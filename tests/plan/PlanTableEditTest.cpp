@@ -2,6 +2,7 @@
 // time can be typed), the text of an item and of a new-item row, and where the editor may go.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct TimeCase {
   std::string typed;
   long stored;  // the meal's time afterwards; kUnchanged: as it was
 };
+std::ostream& operator<<(std::ostream& out, const TimeCase& c) { return out << c.name; }
+
 constexpr long kStart = 7200;  // 2:00AM
 constexpr long kUnchanged = -2;
 
