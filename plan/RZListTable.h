@@ -10,7 +10,8 @@
 // written there, so showing a plan never changes it.
 //
 // Every change the table makes to the days is recorded as one undo step built on day
-// snapshots (RZMealplanDayEditUndo, RZMealplanDayInsertDeleteUndo) and ends in one change
+// snapshots (RZMealplanDayEditUndo, RZMealplanDayInsertDeleteUndo; typing through the
+// editor's own undo, which keeps the image of the typed row's day) and ends in one change
 // notice and one refill. The window reaches the table's days through RZListTableOwner.
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,7 @@
 // The meal-plan table's line commands and their undo steps: each command runs between
-// snapshots of the days it touches and is recorded as one step; typing that changed a day
-// is recorded the same way. Also what the undo commands run: putting day images back.
+// snapshots of the days it touches and is recorded as one step; the editor's undo of
+// typing keeps the image of the typed row's day. Also what the undo commands run: putting
+// day images back.
 #include <algorithm>
 #include <set>
 

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/resources/RZResources.h"
 #include "menu/RZSharedMemFile.h"
 #include "plan/RZDaySnapshotWriter.h"
 #include "plan/RZMealplanDayEditUndo.h"
 #include "plan/RZMealplanDayInsertDeleteUndo.h"
+#include "resources/ServingsDialogIds.h"
+#include "resources/TableResources.h"
 #include "tests/plan/PlanTableSupport.h"
 
 namespace {
@@ -216,6 +219,25 @@ TEST_F(PlanTableUndoTest, UndoIsNotOfferedWhileTheTableShowsAnotherPlan) {
   ASSERT_TRUE(window_->CanUndo()) << "back on plan A the step is there";
   ASSERT_TRUE(window_->PerformUndo());
   EXPECT_EQ(ItemTexts(0, 0), (std::vector<std::string>{"Pain", "Sel"}));
+}
+
+TEST_F(PlanTableUndoTest, TheServingsOfSelectedMealsAreOneStepOverTheirDays) {
+  ShowPlan(FourDays());
+  const std::vector<std::uint8_t> before = PlanBytes();
+  SelectRows({2, 7});  // breakfast of day 1, lunch of day 2
+  AFXRobot robot;
+  robot.ExpectDialog(kSetServingsDialog).Type(kSetServingsField, "6").Press(IDOK);
+  ASSERT_EQ(table_->EditServings(), 1);
+  robot.Verify();
+  EXPECT_EQ(plan_->GetDay(0)->GetMenu(0)->GetServings(), 6);
+  EXPECT_EQ(plan_->GetDay(1)->GetMenu(0)->GetServings(), 6);
+  const std::vector<std::uint8_t> after = PlanBytes();
+  EXPECT_EQ(window_->GetUndoLabel(), RZResources::Instance().LoadString(kStrSetServings));
+  ASSERT_TRUE(window_->PerformUndo());
+  EXPECT_EQ(PlanBytes(), before);
+  EXPECT_FALSE(window_->CanUndo()) << "both days in one step";
+  ASSERT_TRUE(window_->PerformRedo());
+  EXPECT_EQ(PlanBytes(), after);
 }
 
 TEST_F(PlanTableUndoTest, AStepWhoseTableWentCannotRun) {
