@@ -131,8 +131,10 @@ RowData& RZListTable::FillRow(unsigned row, RZRTCObject* object, std::int32_t le
   RowData& record = GetRow(row);
   // A row that shows the same object keeps its lock: the object is not let go and found
   // again on every refill.
-  if (record.object.Get() != object) record.object = object;
-  record.object.SetClient(this);
+  if (record.object.Get() != object) {
+    record.object = object;
+    record.object.SetClient(this);
+  }
   record.level = level;
   record.font = look.font;
   record.textColor = look.textColor;
@@ -172,11 +174,16 @@ unsigned RZListTable::FillDayRows(unsigned row, RZDay& day, unsigned index, unsi
     RowData& mealRow = FillRow(row++, meal.Get(), kMealRowLevel, mealLook);
     mealRow.text = GetCourseName(meal->GetCourse()).value_or(std::string());
     mealRow.dateOrTime = static_cast<std::int32_t>(meal->GetTime());
-    for (int i = 0; i < meal->GetItemCount(); ++i) {
-      const AFXPtrLock<RZMenuItem> item = meal->GetItem(i);
+    // The items are read in one walk of the meal's list; a row that holds its item already
+    // is not given it again.
+    const std::vector<const RTCPropertyList*> items = meal->GetItemLists();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const auto position = static_cast<std::int32_t>(i);
+      const bool held = HoldsChild(GetRow(row), meal.Get(), kMenuItem, position);
+      const AFXPtrLock<RZRTCObject> item = held ? GetRow(row).object : AFXPtrLock<RZRTCObject>(meal->GetItem(position).Get());
       RowData& itemRow = FillRow(row++, item.Get(), kMealItemRowLevel, itemLook);
-      itemRow.SetKind(item->GetType());
-      itemRow.text = item->GetText();
+      itemRow.SetKind(RZMenuItem::GetType(items[i]));
+      itemRow.text = RZMenuItem::GetText(items[i]);
     }
     // The place one past the meal's last item; the item is made when text is written there.
     FillRow(row++, meal.Get(), kEmptyRowLevel, itemLook);

@@ -35,8 +35,9 @@ void RZListTable::LayoutColumns(int clientWidth) {
 }
 
 void RZListTable::OnSize(unsigned type, int cx, int cy) {
-  RZListTableBase::OnSize(type, cx, cy);
+  // The columns first, so that the rows are laid out once, for the new widths.
   LayoutColumns(cx);
+  RZListTableBase::OnSize(type, cx, cy);
   tips_.Register(*this, popupCol, numberCol, kindCol);
 }
 

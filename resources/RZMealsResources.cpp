@@ -1,6 +1,7 @@
 #include "resources/RZMealsResources.h"
 
 #include "host/ui/resources/RZResources.h"
+#include "resources/CalendarResources.h"
 #include "resources/MealsWindowResources.h"
 #include "resources/MenuTableResources.h"
 #include "resources/MenuViewResources.h"
@@ -22,6 +23,7 @@ RZResourceModule MakeModule() {
   AddMenuViewResources(module);
   AddPlanTableResources(module);
   AddMealsWindowResources(module);
+  AddCalendarResources(module);
   return module;
 }
 
