@@ -182,6 +182,33 @@ TEST_F(PlanTableRowsTest, MealRowsShowTimeAndServingsAndRecipeItemsTheirPortions
   EXPECT_EQ(TextsDrawnIn(*table_, AFXCell(4, kServings)), (std::vector<std::string>{"6"}));
 }
 
+// Whether a one-pixel line of the grid's dot pattern runs down the right edge of the cell.
+bool HasRightGridLine(RZListTable& table, const AFXCell& cell) {
+  CRect rect;
+  table.GetLocalCellRect(cell, rect);
+  const AFXDisplayList list = AFXWindowPainter::Snapshot(table);
+  for (const AFXDisplayOp& op : list.Ops()) {
+    if (op.kind == AFXOpKind::kFill && op.pattern && op.rect.left == rect.right - 1 && op.rect.Width() == 1 &&
+        op.rect.top >= rect.top && op.rect.bottom <= rect.bottom) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(PlanTableRowsTest, GridLinesLeaveTheTextColumnAndDayRowsOpenToTheRight) {
+  ShowPlan({{{1, {"Pain"}}}});
+  struct Case {
+    AFXCell cell;
+    bool line;
+  };
+  for (const Case& c : {Case{{3, kKind}, true}, Case{{3, kText}, false}, Case{{3, kServings}, true},
+                        Case{{1, kTime}, false}, Case{{1, kServings}, true}, Case{{2, kTime}, true},
+                        Case{{3, kPopup}, false}}) {
+    EXPECT_EQ(HasRightGridLine(*table_, c.cell), c.line) << c.cell.row << ", " << c.cell.col;
+  }
+}
+
 TEST_F(PlanTableRowsTest, KindTooltipsFollowTheRow) {
   ShowPlan({{{1, {"Sel", "Poivre", "Farine", "Tarte", "Titre", "Note"}}}});
   AFXPtrLock<RZMenu> meal = plan_->GetDay(0)->GetMenu(0);
