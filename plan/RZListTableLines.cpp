@@ -48,13 +48,27 @@ void RZListTable::TellDocument() {
   NotifyDocumentChanged();
 }
 
+void RZListTable::EndStep() {
+  --stepDepth_;
+  if (stepDepth_ == 0 && noticePending_) {
+    noticePending_ = false;
+    NotifyDocumentChanged();
+  }
+}
+
+void RZListTable::UpdateEditorCell() {
+  // The typed text and the kind it settles are one edit: one notice, one refill.
+  ++stepDepth_;
+  RZListTableBase::UpdateEditorCell();
+  EndStep();
+}
+
 void RZListTable::RunDayEdit(unsigned labelId, const std::function<void(RZDayEditRecorder&)>& change) {
   if (!GetDocument()) return;
   RZDayEditRecorder recorder;
   ++stepDepth_;
   change(recorder);
   recorder.Finish();
-  --stepDepth_;
   // The change may have let go of the document (a dialog in between): nothing to record.
   if (GetDocument() != nullptr) {
     if (recorder.HasDeletions()) {
@@ -67,10 +81,7 @@ void RZListTable::RunDayEdit(unsigned labelId, const std::function<void(RZDayEdi
       AddUndo(std::make_unique<RZMealplanDayEditUndo>(*this, before, recorder.TakeAfter(), labelId));
     }
   }
-  if (stepDepth_ == 0 && noticePending_) {
-    noticePending_ = false;
-    NotifyDocumentChanged();
-  }
+  EndStep();
 }
 
 bool RZListTable::RunCaretDayEdit(unsigned labelId, const std::function<bool()>& change) {

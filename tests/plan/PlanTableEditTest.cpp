@@ -149,6 +149,12 @@ TEST_F(PlanTableEditTest, EditingAnItemTellsTheDocumentOnce) {
   robot.Key(VK_RETURN);
   EXPECT_EQ(ItemTexts(0, 0), (std::vector<std::string>{"Pain complet"}));
   EXPECT_EQ(counter.notices, 1);
+  // A new line gets its item, its text and its kind: still one edit.
+  robot.Click(table_, At(4, kText));
+  robot.Type("Beurre");
+  robot.Key(VK_RETURN);
+  EXPECT_EQ(ItemTexts(0, 0), (std::vector<std::string>{"Pain complet", "Beurre"}));
+  EXPECT_EQ(counter.notices, 2);
 }
 
 }  // namespace
