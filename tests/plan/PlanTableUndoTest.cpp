@@ -24,7 +24,7 @@ namespace {
 
 // Rows: 1 day 1, 2 breakfast, 3 Pain, 4 Sel, 5 new item, 6 day 2, 7 lunch, 8 Salade,
 // 9 new item, 10 day 3, 11 day 4.
-std::vector<DaySpec> FourDays() { return {{{1, {"Pain", "Sel"}}}, {{4, {"Salade"}}}, {}, {}}; }
+std::vector<DayOutline> FourDays() { return {{{1, {"Pain", "Sel"}}}, {{4, {"Salade"}}}, {}, {}}; }
 
 struct UndoCase {
   const char* name;
