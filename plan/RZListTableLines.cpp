@@ -74,8 +74,8 @@ void RZListTable::RunDayEdit(unsigned labelId, const std::function<void(RZDayEdi
     if (recorder.HasDeletions()) {
       const AFXGlobalHandle before = recorder.TakeBefore();
       const AFXGlobalHandle after = recorder.TakeAfter();
-      AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, AFXGlobalHandle(), recorder.TakeDeleted(),
-                                                              labelId, before, after));
+      AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, AFXGlobalHandle(), recorder.TakeDeleted(), labelId,
+                                                              before, after));
     } else if (recorder.HasEdits()) {
       const AFXGlobalHandle before = recorder.TakeBefore();
       AddUndo(std::make_unique<RZMealplanDayEditUndo>(*this, before, recorder.TakeAfter(), labelId));
@@ -129,7 +129,7 @@ void RZListTable::ReplaceDays(const std::vector<RZDayRecord>& records) {
   RZPlanner* plan = GetPlanDocument();
   RZCalendar* calendar = GetCalendarDocument();
   for (const RZDayRecord& record : records) {
-    const AFXPtrLock<RZDay> day = plan != nullptr       ? plan->GetDay(static_cast<unsigned>(std::max(record.position, 0)))
+    const AFXPtrLock<RZDay> day = plan != nullptr ? plan->GetDay(static_cast<unsigned>(std::max(record.position, 0)))
                                   : calendar != nullptr ? calendar->GetDay(record.position * kSecondsPerDay)
                                                         : nullptr;
     if (day) PutImage(*day, record);
