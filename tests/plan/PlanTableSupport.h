@@ -130,16 +130,9 @@ class PlanTableTest : public PluginTableFixture {
   }
 
   // The middle of a cell, in the table's client coordinates.
-  CPoint At(unsigned row, unsigned col) const {
-    CRect rect;
-    EXPECT_TRUE(table_->GetLocalCellRect(AFXCell(row, col), rect)) << "no cell " << row << ", " << col;
-    return rect.CenterPoint();
-  }
+  CPoint At(unsigned row, unsigned col) const { return CellCenter(*table_, row, col); }
 
-  void SelectRows(std::initializer_list<unsigned> rows) {
-    table_->UnselectAllCells();
-    for (unsigned row : rows) table_->SelectRow(row, true);
-  }
+  void SelectRows(std::initializer_list<unsigned> rows) { SelectOnly(*table_, rows); }
 
   std::vector<unsigned> SelectedRows() const {
     std::vector<unsigned> rows;

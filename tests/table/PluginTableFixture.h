@@ -4,6 +4,7 @@
 // failures, and no window or queued message left behind; and the documents they fill.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "host/model/RZMenu.h"
@@ -16,8 +17,10 @@
 #include "host/ui/AFXKeyState.h"
 #include "host/ui/CWnd.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
+#include "host/ui/grid/AFXTableControl.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/RZMealsResources.h"
+#include "table/RZMenuPropTable.h"
 #include "tests/host/model/ModelFixture.h"
 
 // Counts the notices a document sends, through a lock of its own.
@@ -61,6 +64,19 @@ class PluginTableFixture : public ModelFixture {
     ASSERT_TRUE(clipboard.Open(nullptr));
     clipboard.Empty();
     clipboard.Close();
+  }
+
+  // The middle of a cell of the table, in its client coordinates.
+  static CPoint CellCenter(const AFXTableControl& table, unsigned row, unsigned col) {
+    CRect rect;
+    EXPECT_TRUE(table.GetLocalCellRect(AFXCell(row, col), rect)) << "no cell " << row << ", " << col;
+    return rect.CenterPoint();
+  }
+
+  // Exactly these rows selected, each as the table selects a row.
+  static void SelectOnly(RZMenuPropTable& table, std::initializer_list<unsigned> rows) {
+    table.UnselectAllCells();
+    for (unsigned row : rows) table.SelectRow(row, true);
   }
 
   static AFXPtrLock<RZMenu> MakeMenu(const std::string& name, int servings) {
