@@ -1,7 +1,8 @@
 #pragma once
 // What the suites of the plug-in's tables share: a fresh store, the plug-in's resources in
 // the chain, default preferences, an empty clipboard, the framework's failures as test
-// failures, and no window or queued message left behind; and the documents they fill.
+// failures, and no window or queued message left behind; the documents they fill, and the
+// cells they click and the rows they select.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
