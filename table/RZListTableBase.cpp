@@ -16,6 +16,7 @@
 #include "host/model/RZVerbs.h"
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXCommandMap.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/dialogs/RZEmbedRecipeDlg.h"
 #include "host/ui/grid/AFXCellEditor.h"
 #include "host/ui/grid/RZIngredientFFListBox.h"

@@ -8,6 +8,7 @@
 
 #include "clipboard/RZRecordReader.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "tests/menu/MenuTableSupport.h"
@@ -98,7 +99,7 @@ TEST_F(MenuTableTransferTest, PasteTakesRecipesFromTheClipboardAtTheCaretRow) {
   AddTextLines({"Pain", "Vin"});
   ASSERT_TRUE(AFXDataSource::SetClipboard(RecipeSource({kTarte})));
   table_->SetCaretCell(AFXCell(2, kText));
-  table_->OnCmdMsg(RZListTableBase::kCmdEditPaste, 0, nullptr);
+  table_->OnCmdMsg(kCmdEditPaste, 0, nullptr);
   EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Tarte", "Vin"}));
 }
 

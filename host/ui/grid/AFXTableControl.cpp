@@ -8,6 +8,7 @@
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXKeyState.h"
 #include "host/ui/AFXKeys.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
@@ -17,13 +18,6 @@
 #include "host/ui/paint/CDC.h"
 
 namespace {
-
-// The Edit menu's commands.
-constexpr unsigned kCmdEditClear = 57632;
-constexpr unsigned kCmdEditCopy = 57634;
-constexpr unsigned kCmdEditCut = 57635;
-constexpr unsigned kCmdEditPaste = 57637;
-constexpr unsigned kCmdEditSelectAll = 57642;
 
 // The lines of clipboard text, each cut into its cells at tabs. A line break at the very
 // end starts no further line.
