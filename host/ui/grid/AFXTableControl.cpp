@@ -16,28 +16,19 @@
 #include "host/ui/controls/AFXControlLook.h"
 #include "host/ui/paint/AFXFontMetrics.h"
 #include "host/ui/paint/CDC.h"
+#include "host/ui/text/RZText.h"
 
 namespace {
 
 // The lines of clipboard text, each cut into its cells at tabs. A line break at the very
 // end starts no further line.
 std::vector<std::vector<std::string>> SplitCells(const std::string& text) {
+  std::vector<std::string> rows = RZSplit(text, '\n');
+  if (rows.back().empty()) rows.pop_back();
   std::vector<std::vector<std::string>> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
+  for (std::string& line : rows) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> cells;
-    std::size_t from = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
-      cells.push_back(line.substr(from, tab - from));
-      from = tab + 1;
-    }
-    cells.push_back(line.substr(from));
-    lines.push_back(std::move(cells));
-    start = end + 1;
+    lines.push_back(RZSplit(line, '\t'));
   }
   return lines;
 }
