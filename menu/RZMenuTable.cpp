@@ -291,7 +291,7 @@ AFXPtrLock<RZMenuItem> RZMenuTable::GetCaretIngredient() {
   const AFXCell caret = GetCaretCell();
   if (!IsValidCell(caret) || !IsItemRowLevel(GetRow(caret.row).level)) return nullptr;
   RZMenuItem* item = GetRowItem(caret.row);
-  return item != nullptr && item->GetType() == 'I' ? item : nullptr;
+  return item != nullptr && item->GetType() == kIngredientLine ? item : nullptr;
 }
 
 void RZMenuTable::RemoveNutritionFunction() {

@@ -103,7 +103,7 @@ int RZMenuTable::PasteRecipes(unsigned row, AFXDataObject* data) {
         item = menu->AddItem(position);
         InsertRows(1, static_cast<unsigned>(position) + 1);
       }
-      item->SetType('R');
+      item->SetType(kRecipeLine);
       const AFXPtrLock<RZObject> object = reference.Dereference();
       if (const auto* recipe = dynamic_cast<RZRecipe*>(object.Get())) {
         item->SetText(recipe->GetTitle());

@@ -188,15 +188,15 @@ std::string RZMenuTable::KindTipText(unsigned row) {
   if (!GetRowKind(row, kind)) return std::string();
   unsigned id = 0;
   switch (kind) {
-    case 'I': {
+    case kIngredientLine: {
       const RZMenuItem* item = GetRowItem(row);
       const int link = item != nullptr ? item->GetIngredientLink() : 0;
       id = link == 0 ? kStrIngredientTip : link == kNutritionRemoved ? kStrRemovedIngredientTip : kStrLinkedIngredientTip;
       break;
     }
-    case 'R': id = kStrRecipeTip; break;
-    case 'S': id = kStrSubtitleTip; break;
-    case 'T': id = kStrTextTip; break;
+    case kRecipeLine: id = kStrRecipeTip; break;
+    case kSubtitleLine: id = kStrSubtitleTip; break;
+    case kTextLine: id = kStrTextTip; break;
     default: return std::string();
   }
   return RZResources::Instance().LoadString(id);
