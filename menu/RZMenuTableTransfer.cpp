@@ -9,7 +9,7 @@
 #include "host/model/RZRecipe.h"
 #include "host/model/RZTags.h"
 #include "host/ui/clipboard/AFXDataObject.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
 #include "menu/RZMenuTable.h"
 #include "resources/MenuTableResources.h"
@@ -61,9 +61,8 @@ int RZMenuTable::DropData(AFXDataObject* data, DROPEFFECT effect, CPoint point) 
   if (data->IsDataAvailable(RZClipboardFormats::RecipeList())) {
     result = PasteRecipes(cell.row, data);
   } else if (data->IsDataAvailable(RZClipboardFormats::MenuRecords())) {
-    const AFXGlobalHandle block = data->GetGlobalData(RZClipboardFormats::MenuRecords());
-    RZRecordReader records(block);
-    AFXGlobalMemory::Free(block);
+    const AFXGlobalBlock block(data->GetGlobalData(RZClipboardFormats::MenuRecords()));
+    RZRecordReader records(block.Get());
     // The meals' lines are copied, never moved: the source keeps its meals.
     result = InsertClipboardRefs(records, cell.row, cell.col, true, false) > 0 ? 1 : 0;
     if (result != 0) TakeAsCopy();

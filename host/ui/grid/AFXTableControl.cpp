@@ -11,7 +11,8 @@
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXDataSource.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
+#include "host/ui/clipboard/AFXGlobalLock.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
 #include "host/ui/controls/AFXControlLook.h"
 #include "host/ui/paint/AFXFontMetrics.h"
@@ -647,14 +648,9 @@ bool AFXTableControl::StartDrag(CPoint point) {
   AFXCell cell;
   if (!IsDragEnabled() || dragFormat_ == 0 || !GetCellHitBy(point, cell) || !CellIsSelected(cell)) return false;
   const std::string text = GetSelectionText();
-  const AFXGlobalHandle block = AFXGlobalMemory::Alloc(GMEM_MOVEABLE | GMEM_SHARE, text.size() + 1);
-  if (std::uint8_t* bytes = AFXGlobalMemory::Lock(block)) {
-    std::memcpy(bytes, text.c_str(), text.size() + 1);
-    AFXGlobalMemory::Unlock(block);
-  }
+  AFXGlobalBlock block = AFXGlobalBlock::Copy({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, 1);
   AFXDataSource source;
   if (!source.CacheGlobalData(dragFormat_, block)) {
-    AFXGlobalMemory::Free(block);
     return false;
   }
   CRect start(point.x - 5, point.y - 5, point.x + 5, point.y + 5);
@@ -677,15 +673,13 @@ void AFXTableControl::DrawInsertionPoint(CPoint /*point*/, int /*show*/) {}
 int AFXTableControl::DropData(AFXDataObject* data, DROPEFFECT /*effect*/, CPoint point) {
   AFXCell cell;
   if (data == nullptr || !GetCellHitBy(point, cell)) return 0;
-  const AFXGlobalHandle block = data->GetGlobalData(dragFormat_);
+  const AFXGlobalBlock block(data->GetGlobalData(dragFormat_));
   if (!block) return 0;
-  std::string text(AFXGlobalMemory::Size(block), '\0');
-  if (const std::uint8_t* bytes = AFXGlobalMemory::Lock(block)) {
-    std::memcpy(text.data(), bytes, text.size());
-    AFXGlobalMemory::Unlock(block);
+  std::string text;
+  if (const AFXGlobalLock lock(block.Get()); lock) {
+    const auto* bytes = reinterpret_cast<const char*>(lock.GetBytes());
+    text.assign(bytes, std::find(bytes, bytes + lock.GetSize(), '\0'));  // text blocks end with a zero byte
   }
-  AFXGlobalMemory::Free(block);
-  text.resize(std::strlen(text.c_str()));  // text blocks end with a zero byte
   return PasteText(text, cell) ? 1 : 0;
 }
 
