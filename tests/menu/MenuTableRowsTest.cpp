@@ -139,8 +139,12 @@ TEST_P(GoToRowTest, AcceptsTheRowsUpToOnePastTheLast) {
   const GoToCase& c = GetParam();
   const unsigned row = c.zero ? 0u : static_cast<unsigned>(static_cast<int>(table_->GetRowCount()) + c.rowFromLast);
   EXPECT_EQ(table_->GoToRow(row, true), c.result);
-  if (c.result == 1 && row <= table_->GetRowCount()) EXPECT_EQ(table_->GetEditorCell(), AFXCell(row, kText));
-  if (c.result == 0) EXPECT_FALSE(table_->GetEditorCell().IsSet());
+  if (c.result == 1 && row <= table_->GetRowCount()) {
+    EXPECT_EQ(table_->GetEditorCell(), AFXCell(row, kText));
+  }
+  if (c.result == 0) {
+    EXPECT_FALSE(table_->GetEditorCell().IsSet());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GoToRowTest,

@@ -294,7 +294,9 @@ TEST_F(CalendarCtrlTest, FindGivesTheCellOfAShownDate) {
   for (const Case& c : cases) {
     const AFXCell found = calendar_->Find(c.date);
     EXPECT_EQ(found, c.cell) << RZFormatDate(c.date, "%#x");
-    if (found.IsSet()) EXPECT_EQ(calendar_->GetDate(found), AFXDayOf(c.date));
+    if (found.IsSet()) {
+      EXPECT_EQ(calendar_->GetDate(found), AFXDayOf(c.date));
+    }
   }
 }
 

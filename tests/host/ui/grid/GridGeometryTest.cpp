@@ -72,7 +72,9 @@ TEST_F(GridGeometryTest, CellRectanglesFollowTheScrollPosition) {
     table_->SetVScrollPos(c.scroll);
     CRect rect;
     EXPECT_EQ(table_->GetLocalCellRect(c.cell, rect), c.exists) << c.cell.row << "," << c.cell.col;
-    if (c.exists) EXPECT_EQ(rect, c.rect) << c.cell.row << "," << c.cell.col;
+    if (c.exists) {
+      EXPECT_EQ(rect, c.rect) << c.cell.row << "," << c.cell.col;
+    }
   }
 }
 
