@@ -10,8 +10,10 @@
 #include "host/model/RZIngredientResolver.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZTags.h"
+#include "host/rtc/RTCListCodec.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/dialogs/RZCreateNutritionLink.h"
+#include "host/ui/grid/AFXCellEditor.h"
 #include "menu/RZMenuSnapshot.h"
 #include "menu/RZMenuTableUndo.h"
 #include "menu/RZSharedMemFile.h"
@@ -67,7 +69,8 @@ void RZMenuTable::FillRows() {
   if (menu == nullptr) return;
   ClearRows();
   const auto count = static_cast<unsigned>(menu->GetItemCount());
-  SetTableSize(std::max(count, kMinRows), kColCount);
+  // One row past the last line always remains, for typing a new line into.
+  SetTableSize(std::max(count + 1, kMinRows), kColCount);
   for (unsigned i = 1; i <= count; ++i) {
     const AFXPtrLock<RZMenuItem> item = menu->GetItem(static_cast<int>(i) - 1);
     RowData& row = GetRow(i);
@@ -83,16 +86,19 @@ void RZMenuTable::FillRows() {
   AdjustVScrollRange();
 }
 
-void RZMenuTable::EnsureItems(unsigned row) {
+bool RZMenuTable::EnsureItems(unsigned row) {
   RZMenu* menu = GetMenuDocument();
-  if (menu == nullptr) return;
+  if (menu == nullptr) return false;
+  bool made = false;
   while (static_cast<unsigned>(menu->GetItemCount()) + 1 <= row) {
     const AFXPtrLock<RZMenuItem> item = menu->AddItem(menu->GetItemCount());
     item->SetType(0);
     RowData& record = GetRow(static_cast<unsigned>(menu->GetItemCount()));
     record.object = item.Get();
     record.object.SetClient(this);
+    made = true;
   }
+  return made;
 }
 
 void RZMenuTable::Update(AFXChanged& notice) {
@@ -108,7 +114,46 @@ void RZMenuTable::Update(AFXChanged& notice) {
   if (dynamic_cast<RZMenuInfoChanged*>(&notice) != nullptr || dynamic_cast<RZMenuMediaChanged*>(&notice) != nullptr) {
     return;
   }
+  // Another window changed the menu: the rows may now show other lines than the one the
+  // editor is open on.
+  const AFXCell edited = GetEditorCell();
+  const unsigned pastLines = RowsPastTheLines(edited);
   FillRows();
+  if (edited.IsSet()) FollowEditedLine(edited, pastLines);
+}
+
+unsigned RZMenuTable::RowsPastTheLines(const AFXCell& edited) {
+  if (!edited.IsSet() || editedLine_ != 0) return 0;
+  unsigned lastLine = edited.row - 1;
+  while (lastLine > 0 && !GetRow(lastLine).object) --lastLine;
+  return edited.row - lastLine;
+}
+
+void RZMenuTable::LoadEditor(bool selectAll) {
+  RZListTableBase::LoadEditor(selectAll);
+  RZMenuItem* item = GetRowItem(GetEditorCell().row);
+  editedLine_ = item != nullptr ? item->GetChildId() : 0;
+}
+
+void RZMenuTable::FollowEditedLine(const AFXCell& edited, unsigned pastLines) {
+  RZMenu* menu = GetMenuDocument();
+  AFXCellEditor* editor = GetCellEditor();
+  if (menu == nullptr || editor == nullptr) return;
+  // The editor goes with its line; a line gone goes past the lines as a new one, so that
+  // what is being typed lands on no other line.
+  const auto count = static_cast<unsigned>(menu->GetItemCount());
+  unsigned row = count + std::max(pastLines, 1u);
+  if (const AFXPtrLock<RZRTCObject> item = editedLine_ != 0 ? menu->FindChild(kMenuItem, editedLine_) : nullptr) {
+    row = static_cast<unsigned>(item->GetPosition()) + 1;
+  }
+  if (row != edited.row) {
+    SetEditorCell(AFXCell(row, edited.col));
+    SetCaretCell(GetEditorCell());
+    PlaceEditor();
+    RefreshCell(edited);
+  }
+  // What was not typed into yet shows the line as it now is.
+  if (!editor->GetModify()) LoadEditor(false);
 }
 
 AFXPtrLock<RZRTCObject> RZMenuTable::GetRowObject(const AFXCell& cell) {
@@ -146,10 +191,15 @@ void RZMenuTable::SetCellData(const AFXCell& cell, std::optional<std::string> te
   if (!IsValidCell(cell) || GetMenuDocument() == nullptr) return;
   RowData& row = GetRow(cell.row);
   if (!row.object && !text) return;
-  EnsureItems(cell.row);
+  // Items made for the row are a change of their own, which every table must hear.
+  bool changed = EnsureItems(cell.row);
+  // The row reaches the item at its position, also one that another table made.
+  if (!row.object) {
+    row.object = GetMenuDocument()->GetItem(static_cast<int>(cell.row) - 1).Get();
+    row.object.SetClient(this);
+  }
   auto* item = dynamic_cast<RZMenuItem*>(row.object.Get());
   if (item == nullptr) return;
-  bool changed = false;
   if (cell.col == kindCol) {
     const char kind = text && !text->empty() ? (*text)[0] : 0;
     if (kind != row.kind[0]) {
@@ -195,20 +245,32 @@ RTCStatus RZMenuTable::WriteMenuSnapshot(RZSharedMemFile& file) {
 RTCStatus RZMenuTable::ReadMenuSnapshot(RZSharedMemFile& file) {
   RZMenu* menu = GetMenuDocument();
   if (menu == nullptr) return RTCStatus::Error("the table shows no menu");
-  return RZMenuSnapshot::Read(*menu, file);
+  // The table's commands change lines only: the image gives the lines back and leaves the
+  // header values and the picture, which the editor window changes on its own, as they are.
+  // The image changes only when the file holds one.
+  AFXPtrLock<RZMenu> image(new RZMenu());
+  const RTCStatus status = RZMenuSnapshot::Read(*image, file);
+  if (status.ok() && image->IsModified()) menu->ReplaceItems(*image->GetPropertyList());
+  return status;
 }
 
 void RZMenuTable::RestoreMenuSnapshot(AFXGlobalHandle block) {
+  // An editor left open goes with its line, wherever the restored lines put it.
+  const AFXCell edited = GetEditorCell();
+  const unsigned pastLines = RowsPastTheLines(edited);
   {
     RZSharedMemFile file(block);
     ReadMenuSnapshot(file);
   }
   UnselectAllCells();
   NotifyDocumentChanged();
+  if (edited.IsSet()) FollowEditedLine(edited, pastLines);
 }
 
 bool RZMenuTable::RunWrapped(unsigned labelId, bool always, const std::function<bool()>& change) {
   if (GetMenuDocument() == nullptr) return false;
+  // Typing not yet recorded is a step of its own, before this one.
+  CommitTyping();
   RZSharedMemFile before;
   WriteMenuSnapshot(before);
   const bool changed = change();
@@ -219,6 +281,30 @@ bool RZMenuTable::RunWrapped(unsigned labelId, bool always, const std::function<
   AddUndo(std::make_unique<RZMenuTableUndo>(*this, before.Detach(), after.Detach(), labelId));
   NotifyDocumentChanged();
   return changed;
+}
+
+bool RZMenuTable::RecordLineChange(unsigned labelId, const std::function<bool()>& change) {
+  return RunWrapped(labelId, false, change);
+}
+
+RZEditTableControl::RowState RZMenuTable::SaveRowState(unsigned row) {
+  RZMenu* menu = GetMenuDocument();
+  if (menu == nullptr || row == 0) return std::nullopt;
+  // A row past the lines holds what an emptied line holds: nothing.
+  const RTCPropertyList* list =
+      static_cast<int>(row) <= menu->GetItemCount() ? menu->GetItem(static_cast<int>(row) - 1)->GetPropertyList() : nullptr;
+  return RTCEncodeList(list != nullptr ? *list : RTCPropertyList());
+}
+
+void RZMenuTable::RestoreRowState(unsigned row, const std::vector<std::uint8_t>& state) {
+  RZMenu* menu = GetMenuDocument();
+  RTCPropertyList list;
+  if (menu == nullptr || row == 0 || !RTCDecodeList(state, list).ok()) return;
+  EnsureItems(row);
+  const AFXPtrLock<RZMenuItem> item = menu->GetItem(static_cast<int>(row) - 1);
+  item->EditPropertyList() = std::move(list);
+  item->Changed();
+  NotifyDocumentChanged();
 }
 
 // --- Line commands ---
@@ -234,8 +320,10 @@ int RZMenuTable::ChangeRowProperty(char kind) {
 }
 
 int RZMenuTable::EmbedRecipe() {
-  EnsureItems(GetCaretCell().row);
+  const bool madeItems = EnsureItems(GetCaretCell().row);
   const bool changed = RunWrapped(kStrUndoInsertLine, false, [&] { return RZListTableBase::EmbedRecipe() == 1; });
+  // A cancelled embedding leaves the items made for its row, which the other tables hear.
+  if (!changed && madeItems) NotifyDocumentChanged();
   return changed ? 1 : 0;
 }
 
@@ -260,12 +348,24 @@ void RZMenuTable::DeleteSelectedLines() {
   RunWrapped(kStrUndoDeleteLines, true, [&] {
     std::set<unsigned> selected;
     for (AFXCell cell; GetNextSelectedRow(cell);) selected.insert(cell.row);
-    // From the highest row down, so that the rows still to go keep their numbers.
-    for (auto row = selected.rbegin(); row != selected.rend(); ++row) RemoveRows(1, *row);
+    RemoveLines(selected);
     // Fewer rows may no longer fill the window.
     AdjustVScrollRange();
     return !selected.empty();
   });
+}
+
+void RZMenuTable::RemoveLines(const std::set<unsigned>& rows) {
+  RZMenu* menu = GetMenuDocument();
+  // Each run of neighbouring rows goes in one step, from the highest run down, so that the
+  // rows still to go keep their numbers; the caller tells the document once at the end.
+  for (auto run = rows.rbegin(); run != rows.rend();) {
+    const unsigned last = *run;
+    unsigned first = last;
+    while (++run != rows.rend() && *run == first - 1) --first;
+    if (menu != nullptr) menu->RemoveRange(static_cast<int>(first) - 1, static_cast<int>(last) - 1);
+    RZListTableBase::RemoveRows(last - first + 1, first);
+  }
 }
 
 void RZMenuTable::ClearSelectedLines() {

@@ -1,7 +1,7 @@
 #pragma once
 // The editable table of one menu's items, in the menu editor. Row r shows the item at
-// position r - 1; the rows after the last item are empty rows, and the table always has at
-// least kMinRows rows. Four fixed columns: the pop-up arrow (a click opens the row menu), the
+// position r - 1; the rows after the last item are empty rows: at least one, and enough for
+// kMinRows rows in all. Four fixed columns: the pop-up arrow (a click opens the row menu), the
 // row-number buttons (a click selects rows), the kind icon and the item's text, the only
 // editable column.
 //
@@ -11,9 +11,11 @@
 // dropped lines, kinds, nutrition links) is recorded as an RZMenuTableUndo holding the whole
 // menu before and after it.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,12 +107,13 @@ class RZMenuTable : public RZListTableBase {
   // nothing.
   RTCStatus ReadMenuSnapshot(RZSharedMemFile& file);
   // What undo and redo do: the menu takes the image of the block (a null or empty block
-  // changes nothing), no cell stays selected, and the document is told.
+  // changes nothing), no cell stays selected, the document is told, and an open editor
+  // follows its line.
   void RestoreMenuSnapshot(AFXGlobalHandle block);
 
   // Every row up to `row` gets an item: new items are appended without kind and bound to
-  // their rows.
-  void EnsureItems(unsigned row);
+  // their rows. Whether any was made; the caller tells the document.
+  bool EnsureItems(unsigned row);
 
   // The row from which Shift-clicks in the row-number column extend the selection; 0 before
   // the first click there.
@@ -128,6 +131,8 @@ class RZMenuTable : public RZListTableBase {
   void SetCellData(const AFXCell& cell, std::optional<std::string> text) override;
   // The text column, and (0, 0) so that the editor can close.
   bool IsEditableCell(const AFXCell& cell) const override;
+  // Also notes which line the editor is open on, for FollowEditedLine.
+  void LoadEditor(bool selectAll) override;
   int CalcRowHeight(unsigned row) const override;
   void DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, bool pastRows) override;
   // Removes the items of the rows from the menu, then the rows, then tells the document.
@@ -142,13 +147,16 @@ class RZMenuTable : public RZListTableBase {
   void InitTable() override;
   void FillRows() override;
   // An unregistered menu is let go of (its unsaved changes reverted); the header and media
-  // notices are the editor window's; anything else refills the rows.
+  // notices are the editor window's; anything else refills the rows, the open editor
+  // following its line.
   void Update(AFXChanged& notice) override;
   AFXPtrLock<RZRTCObject> GetRowObject(const AFXCell& cell) override;
   AFXPtrLock<RZRTCObject> GetRowDocument(const AFXCell& cell) override;
   RTCTag GetRowObjectTag(const AFXCell& cell) override;
   // Rows 1 to row count + 1 are accepted.
   int GoToRow(unsigned row, bool selectAll) override;
+  // The quantity and servings dialogs' changes are undo steps like the line commands.
+  bool RecordLineChange(unsigned labelId, const std::function<bool()>& change) override;
   int ChangeRowProperty(char kind) override;
   int EmbedRecipe() override;
   void InsertLineAtCell() override;
@@ -174,6 +182,10 @@ class RZMenuTable : public RZListTableBase {
   void OnLButtonDown(unsigned flags, CPoint point) override;
   void OnChar(unsigned codePoint, unsigned repeat, unsigned flags) override;
   bool OnNeedToolTipText(AFXToolTipRequest& request) override;
+  // A row's state is its line's whole property list, so that undoing typing gives the line
+  // back with its kind and quantity as they were.
+  RowState SaveRowState(unsigned row) override;
+  void RestoreRowState(unsigned row, const std::vector<std::uint8_t>& state) override;
   // Mouse moves and button presses and releases go to the tooltip control first.
   bool PreTranslateMessage(const AFXMessage& message) override;
 
@@ -184,6 +196,18 @@ class RZMenuTable : public RZListTableBase {
   // `always`, records both as one undo step labelled `labelId` and tells the document.
   // Without a menu nothing runs. Returns what the change reported.
   bool RunWrapped(unsigned labelId, bool always, const std::function<bool()>& change);
+  // Removes the lines of the rows (their items, then the grid's rows) without telling the
+  // document: the edit that calls it tells it once.
+  void RemoveLines(const std::set<unsigned>& rows);
+  // After a refill that another window's change or an undo caused: the open editor moves
+  // to the row of the line it was opened on (a new line: `pastLines` rows past the last
+  // line), keeping what was typed, so that it is committed to its own line.
+  void FollowEditedLine(const AFXCell& edited, unsigned pastLines);
+  // For an editor open on a new line: how many rows past the last line it is; else 0.
+  unsigned RowsPastTheLines(const AFXCell& edited);
+  // Whether every line the records bring can be stored in the menu: nested no deeper than
+  // the store's reader takes once it stands in the menu. The reader is rewound.
+  bool LinesFitTheMenu(RZRecordReader& records);
   // Whether the row counts as selected for pastes and drops (its row-number cell is).
   bool IsRowSelected(unsigned row) const;
   // The caret row's item when the row is an item row of an ingredient.
@@ -203,4 +227,6 @@ class RZMenuTable : public RZListTableBase {
   // under it when it shows.
   std::vector<CRect> kindToolRects_;
   unsigned anchorRow_ = 0;
+  // The identity of the item the editor was opened on; 0 for a new line.
+  std::int64_t editedLine_ = 0;
 };

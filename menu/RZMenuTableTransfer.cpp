@@ -8,6 +8,8 @@
 #include "host/model/RZMenu.h"
 #include "host/model/RZRecipe.h"
 #include "host/model/RZTags.h"
+#include "host/rtc/RTCListCodec.h"
+#include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
@@ -115,10 +117,29 @@ int RZMenuTable::PasteRecipes(unsigned row, AFXDataObject* data) {
   return 1;
 }
 
+bool RZMenuTable::LinesFitTheMenu(RZRecordReader& records) {
+  RZMenu* menu = GetMenuDocument();
+  // A menu's lines stand one level below the menu, which may itself be a meal of a day.
+  int depth = 2;
+  for (const RZRTCObject* above = menu->GetParent(); above != nullptr; above = above->GetParent()) ++depth;
+  bool fit = true;
+  for (RZRecord record; fit && records.Next(record);) {
+    for (const RTCPropertyList* line : LinesOf(record)) fit = fit && RTCCheckByteForm(*line, depth).ok();
+  }
+  records.Rewind();
+  return fit;
+}
+
 int RZMenuTable::InsertClipboardRefs(RZRecordReader& records, unsigned row, unsigned /*col*/, bool takeSnapshot,
                                      bool inPlace) {
   RZMenu* menu = GetMenuDocument();
   if (menu == nullptr || (!inPlace && row == 0)) return 0;
+  // Lines the menu could not store (its store's reader would refuse the menu) are refused
+  // as a whole, before anything changes.
+  if (!LinesFitTheMenu(records)) {
+    AfxMessageBox(kStrLinesTooDeep, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
   int used = 0;
   const auto insert = [&] {
     unsigned target = row;
@@ -138,7 +159,8 @@ int RZMenuTable::InsertClipboardRefs(RZRecordReader& records, unsigned row, unsi
           InsertRows(1, target);
         }
         items.Set(kMenuItem, position, RTCPropertyData::List(*line));
-        menu->Changed();
+        // A copy is a line of its own: references to the original do not lead to it.
+        menu->GetItem(position)->RenewChildId();
         ++target;
         ++used;
       }

@@ -576,7 +576,9 @@ int RZMenuView::Close(bool forced) {
 int RZMenuView::Save() {
   UpdateData(true);
   RZMenu* menu = GetMenu();
-  if (menu == nullptr || !IsModified()) {
+  // An explicit save commits whatever changed, whether or not another window shows the
+  // menu: only the questions on leaving leave a menu edited elsewhere to its other window.
+  if (menu == nullptr || !menu->IsModified()) {
     return 1;
   }
   if (!ApplyFields() || !Succeeded(menu->Save())) {

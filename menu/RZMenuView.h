@@ -86,7 +86,8 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   virtual int Validate();
   // Asks to save (always when forced), then hides the window; 0: stay.
   virtual int Close(bool forced);
-  // Applies the fields to a modified menu and saves it through the host. 0 when the host
+  // Applies the fields to a menu changed since its last commit and saves it through the
+  // host, also while another window shows it. 0 when the host
   // refused the save or the new name (the reason is shown; the changes stay in the menu),
   // else 1.
   virtual int Save();

@@ -9,4 +9,7 @@ void AddMenuTableResources(RZResourceModule& module) {
   module.AddString(kStrUndoRemoveNutrition, "Supprimer la fonction Nutrition");
   module.AddString(kStrUndoResetNutrition, "Redéfinir la fonction Nutrition");
   module.AddString(kStrUndoCreateNutritionLink, "Créer un lien nutritionnel");
+  module.AddString(kStrLinesTooDeep,
+                   "Ces lignes sont imbriquées trop profondément pour être enregistrées dans le menu. "
+                   "Elles n'ont pas été insérées.");
 }

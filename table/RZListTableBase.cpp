@@ -23,6 +23,7 @@
 #include "host/ui/paint/AFXFontMetrics.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/TableBaseResources.h"
+#include "resources/TableResources.h"
 #include "services/RZRunService.h"
 #include "servings/CustomServings.h"
 #include "servings/IngrQuantity.h"
@@ -62,6 +63,7 @@ RZListTableBase::~RZListTableBase() {
 
 void RZListTableBase::SetDocument(RZRTCObject* object) {
   if (object == document.Get()) return;
+  StartNewEditScope();
   SetVScrollPos(0);
   document = object;
   document.SetClient(this);
@@ -278,29 +280,39 @@ int RZListTableBase::EditServings() {
     GetNextSelectedRow(cell);
     const std::int32_t level = GetRow(cell.row).level;
     if (level == kDayRowLevel || level == kMealRowLevel) {
-      const std::optional<RZServingsChoice> choice = RZServingsChoice::Ask(this);
-      if (!choice) return 0;
-      // Item rows met on the way are passed over: their meals are set whole.
-      for (AFXCell at; GetNextSelectedRow(at);) {
-        const RowData& row = GetRow(at.row);
-        auto* day = dynamic_cast<RZDay*>(row.object.Get());
-        auto* meal = row.level == kMealRowLevel ? dynamic_cast<RZMenu*>(row.object.Get()) : nullptr;
-        if (day != nullptr) choice->ApplyTo(*day);
-        if (meal != nullptr) choice->ApplyTo(*meal);
-      }
-      Invalidate(false);
-      NotifyDocumentChanged();
-      return 1;
+      const bool changed = RecordLineChange(kStrSetServings, [&] {
+        const std::optional<RZServingsChoice> choice = RZServingsChoice::Ask(this);
+        if (!choice) return false;
+        // Item rows met on the way are passed over: their meals are set whole.
+        for (AFXCell at; GetNextSelectedRow(at);) {
+          const RowData& row = GetRow(at.row);
+          auto* day = dynamic_cast<RZDay*>(row.object.Get());
+          auto* meal = row.level == kMealRowLevel ? dynamic_cast<RZMenu*>(row.object.Get()) : nullptr;
+          if (day != nullptr) choice->ApplyTo(*day);
+          if (meal != nullptr) choice->ApplyTo(*meal);
+        }
+        Invalidate(false);
+        return true;
+      });
+      return changed ? 1 : 0;
     }
   }
   const unsigned row = GetTargetItemRow();
   char kind = 0;
   RZMenuItem* item = GetRowItem(row);
   if (item == nullptr || !GetRowKind(row, kind) || kind != kRecipeLine) return 0;
-  if (CustomServings::Edit(this, *item) == 0) return 0;
-  RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
+  const bool changed = RecordLineChange(kStrSetServings, [&] {
+    if (CustomServings::Edit(this, *item) == 0) return false;
+    RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
+    return true;
+  });
+  return changed ? 1 : 0;
+}
+
+bool RZListTableBase::RecordLineChange(unsigned /*labelId*/, const std::function<bool()>& change) {
+  if (!change()) return false;
   NotifyDocumentChanged();
-  return 1;
+  return true;
 }
 
 bool RZListTableBase::CanEditIngredientQuantity() {
@@ -309,19 +321,22 @@ bool RZListTableBase::CanEditIngredientQuantity() {
   return row != 0 && GetRowKind(row, kind) && kind == kIngredientLine;
 }
 
-int RZListTableBase::EditIngredientQuantity(bool notify) {
+int RZListTableBase::EditIngredientQuantity() {
   if (!CanEditIngredientQuantity()) return 0;
-  return EditQuantityOfRow(GetTargetItemRow(), notify);
+  return EditQuantityOfRow(GetTargetItemRow(), true);
 }
 
-int RZListTableBase::EditQuantityOfRow(unsigned row, bool notify) {
+int RZListTableBase::EditQuantityOfRow(unsigned row, bool asStep) {
   RZMenuItem* item = GetRowItem(row);
   if (item == nullptr) return 0;
   const std::string text = GetCellData(AFXCell(row, textCol)).value_or(std::string());
-  if (IngrQuantity::Edit(this, *item, text) == 0) return 0;
-  RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
-  if (notify) NotifyDocumentChanged();
-  return 1;
+  const auto ask = [&] {
+    if (IngrQuantity::Edit(this, *item, text) == 0) return false;
+    RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
+    return true;
+  };
+  const bool changed = asStep ? RecordLineChange(kStrSetQuantity, ask) : ask();
+  return changed ? 1 : 0;
 }
 
 // --- Line analysis ---
@@ -379,7 +394,7 @@ void RZListTableBase::OnRemoveNutritionFunction() { RemoveNutritionFunction(); }
 void RZListTableBase::OnResetNutritionFunction() { ResetNutritionFunction(); }
 void RZListTableBase::OnLineAnalysis() { AnalyzeLine(); }
 void RZListTableBase::OnSetServings() { EditServings(); }
-void RZListTableBase::OnIngredientQuantity() { EditIngredientQuantity(true); }
+void RZListTableBase::OnIngredientQuantity() { EditIngredientQuantity(); }
 
 void RZListTableBase::OnUpdateAlways(AFXCmdUI* cmdUI) { cmdUI->Enable(true); }
 void RZListTableBase::OnUpdateAnySelected(AFXCmdUI* cmdUI) { cmdUI->Enable(AnyCellSelected()); }

@@ -15,8 +15,10 @@
 // Copy and drag carry the selected rows as a record stream (RZRecordWriter) under the
 // format named by the tag of the first selected row's object; paste and drop read record
 // streams and "RZ5Recipe" reference lists.
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "host/model/RZMenuItem.h"
@@ -125,6 +127,10 @@ class RZListTableBase : public RZMenuPropTable {
   virtual void DeleteCaretLine();
   // Moves the editor to the text cell of `row`; 1 when the row was accepted.
   virtual int GoToRow(unsigned row, bool selectAll) = 0;
+  // Runs a change of lines that a dialog makes (servings, quantities) and, when `change`
+  // reports one, tells the document. The menu table records it as an undo step labelled
+  // `labelId`. Whether something changed.
+  virtual bool RecordLineChange(unsigned labelId, const std::function<bool()>& change);
   // Enabled when the caret row is a recipe line.
   virtual bool CanOpenEmbeddedRecipe(AFXCmdUI* cmdUI);
   // Has the host open the caret line's recipe, when it resolves to one.
@@ -172,9 +178,9 @@ class RZListTableBase : public RZMenuPropTable {
   // meals; a recipe line as target gets its own servings. 1 when something changed.
   bool CanSetServings();
   int EditServings();
-  // The quantity of the target ingredient line; with `notify` the document is told.
+  // The quantity of the target ingredient line: one undo step, which the document hears.
   bool CanEditIngredientQuantity();
-  int EditIngredientQuantity(bool notify = true);
+  int EditIngredientQuantity();
   // The nutrition analysis of the one selected ingredient or recipe line.
   bool CanAnalyzeLine(AFXCmdUI* cmdUI);
   void AnalyzeLine();
@@ -230,10 +236,16 @@ class RZListTableBase : public RZMenuPropTable {
   unsigned textCol = 0;
 
  private:
+  // The references of the selected rows' objects, and the selection of exactly the rows
+  // whose objects they lead to.
+  std::set<RZPersistentReference> SelectedRowReferences();
+  void SelectRowsOf(const std::set<RZPersistentReference>& references);
   // The recipe the row's item embeds, when it resolves to one.
   AFXPtrLock<RZObject> ResolveEmbeddedRecipe(unsigned row);
-  // Runs IngrQuantity for the ingredient line of `row`; 1 when stored.
-  int EditQuantityOfRow(unsigned row, bool notify);
+  // Runs IngrQuantity for the ingredient line of `row`; 1 when stored. `asStep`: the change
+  // is a line change of its own (RecordLineChange); otherwise it is part of the commit that
+  // asks it.
+  int EditQuantityOfRow(unsigned row, bool asStep);
   // Whether the caret row is an item row whose item is an ingredient; its item when so.
   RZMenuItem* GetCaretIngredient();
   void OnInsertLine();

@@ -11,6 +11,8 @@
 void RZListTableBase::MoveEditor(const AFXCell& cell, bool selectAll) {
   UpdateEditorCell();
   if (!cell.IsSet()) {
+    // What the closing committed is undone like any other typing.
+    AddMoveUndo(cell);
     HideEditor();
     SetEditorCell(AFXCell());
     return;
@@ -47,6 +49,8 @@ void RZListTableBase::UpdateEditorCell() {
   const AFXCell cell = GetEditorCell();
   AFXCellEditor* editor = GetCellEditor();
   if (!cell.IsSet() || editor == nullptr) return;
+  // The kind settled below and the quantity asked belong to the typing's undo step.
+  NoteRowBeforeCommit(cell.row);
   if (editor->GetModify()) {
     std::string text = editor->GetText();
     editor->SetModify(false);
@@ -70,7 +74,7 @@ void RZListTableBase::UpdateEditorCell() {
   // A new ingredient is asked for its quantity at once, while the person is at the table.
   const CWnd* focus = GetFocus();
   const bool atTable = focus != nullptr && (focus == this || focus == editor || focus == ingredientList);
-  if (newKind == kIngredientLine && atTable) EditQuantityOfRow(cell.row, false);
+  if (newKind == kIngredientLine && atTable && !IsReplayingEditorMove()) EditQuantityOfRow(cell.row, false);
 }
 
 // --- The row menu ---
@@ -126,7 +130,7 @@ void RZListTableBase::OnLButtonDblClk(unsigned flags, CPoint point) {
       GetRowItem(cell.row)->GetEmbeddedRecipe().Execute(this, vOpen, 0, nullptr, 1);
       return;
     }
-    if (kind == kIngredientLine) EditQuantityOfRow(cell.row, false);
+    if (kind == kIngredientLine) EditQuantityOfRow(cell.row, true);
   }
   RZMenuPropTable::OnLButtonDblClk(flags, point);
 }

@@ -1,6 +1,8 @@
 // The table base's data transfer: cut, copy and paste of lines through the clipboard, drag
 // and drop of lines, and the reference lists of the selected rows' objects.
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "clipboard/AFXGlobalClipboard.h"
 #include "clipboard/RZClipboardFormats.h"
@@ -123,13 +125,40 @@ bool RZListTableBase::StartDrag(CPoint point) {
   ClientToScreen(&start);
   // Lines of a menu or meals may leave their place; anything else is only copied.
   const DROPEFFECT allowed = DROPEFFECT_COPY | (tag == kMenuItem || tag == kMenuTag ? DROPEFFECT_MOVE : 0);
+  const std::set<RZPersistentReference> dragged = SelectedRowReferences();
   SetDragging(true);
   const DROPEFFECT effect = source.DoDragDrop(allowed, &start);
   SetDragging(false);
   if (effect == DROPEFFECT_NONE) return false;
-  if (effect == DROPEFFECT_MOVE) DeleteSelectedLines();
+  if (effect == DROPEFFECT_MOVE) {
+    // The drop may have shifted the lines (a drop into this document, from any window):
+    // the dragged lines leave wherever they now are, and no other line does.
+    SelectRowsOf(dragged);
+    DeleteSelectedLines();
+  }
   UnselectAllCells();
   return true;
+}
+
+std::set<RZPersistentReference> RZListTableBase::SelectedRowReferences() {
+  std::set<RZPersistentReference> references;
+  for (AFXCell cell; GetNextSelectedRow(cell);) {
+    if (const AFXPtrLock<RZRTCObject> object = GetRow(cell.row).object) {
+      if (RZPersistentReference reference = object->GetPersistentReference(); !reference.IsEmpty()) {
+        references.insert(std::move(reference));
+      }
+    }
+  }
+  return references;
+}
+
+void RZListTableBase::SelectRowsOf(const std::set<RZPersistentReference>& references) {
+  UnselectAllCells();
+  const unsigned lastRow = GetLastRow();
+  for (unsigned row = 1; row <= lastRow && !references.empty(); ++row) {
+    const AFXPtrLock<RZRTCObject> object = GetRow(row).object;
+    if (object && references.count(object->GetPersistentReference()) != 0) SelectRow(row, true);
+  }
 }
 
 int RZListTableBase::DropData(AFXDataObject* data, DROPEFFECT /*effect*/, CPoint point) {
@@ -138,9 +167,10 @@ int RZListTableBase::DropData(AFXDataObject* data, DROPEFFECT /*effect*/, CPoint
   const AFXGlobalBlock block(data->GetGlobalData(GetDragFormat()));
   if (!block) return 0;
   RZRecordReader records(block.Get());
-  InsertClipboardRefs(records, cell.row, cell.col, true, false);
+  // A drop that inserted nothing (refused lines) is no move: the source keeps its lines.
+  const int used = InsertClipboardRefs(records, cell.row, cell.col, true, false);
   SetFocus();
-  return 1;
+  return used > 0 ? 1 : 0;
 }
 
 bool RZListTableBaseDataSource::OnRenderGlobalData(unsigned format, AFXGlobalHandle* handle) {

@@ -78,14 +78,22 @@ RTCPropertyList RZCalendar::OwnPropertiesWithoutDays() {
 
 RTCStatus RZCalendar::WriteToStore(RZStore& store, const RZStoredDocument& record) {
   // The calendar's own properties go in the document row; each changed day in its own row.
+  // Nothing is stored that the store's reader would refuse on the next start.
   RZStoredDocument header = record;
-  header.data = RTCEncodeList(OwnPropertiesWithoutDays());
+  if (RTCStatus status = RTCEncodeCheckedList(OwnPropertiesWithoutDays(), header.data); !status.ok()) {
+    return status;
+  }
   std::map<std::int32_t, std::optional<RZBytes>> days;
   for (const RTCKey& key : GetChangedKeys()) {
     if (key.tag == kDayplan) {
       const RTCPropertyData* day = OwnList().Find(kDayplan, key.index);
       const RTCPropertyList* dayList = day ? day->GetList() : nullptr;
-      days[key.index] = dayList ? std::optional<RZBytes>(RTCEncodeList(*dayList)) : std::nullopt;
+      std::optional<RZBytes>& bytes = days[key.index];
+      if (dayList == nullptr) continue;
+      bytes.emplace();
+      if (RTCStatus status = RTCEncodeCheckedList(*dayList, *bytes); !status.ok()) {
+        return status;
+      }
     }
   }
   return store.SaveCalendar(header, days);
@@ -113,4 +121,11 @@ RTCStatus RZCalendar::ReadFromStore(RZStore& store, const RZStoredDocument& reco
 void RZCalendar::DocumentChanged(const RTCKey& rootKey) {
   RZRTCObject::DocumentChanged(rootKey);
   RZObjectFactory::Instance().CommitAtIdle(this);
+}
+
+AFXPtrLock<RZRTCObject> RZCalendar::GetChildObject(RTCTag tag, std::int32_t position) {
+  if (tag != kDayplan) {
+    return nullptr;
+  }
+  return GetChild<RZDay>(kDayplan, position).Get();
 }

@@ -26,6 +26,7 @@ class RZCalendar : public RZRTCObject {
   RTCStatus WriteToStore(RZStore& store, const RZStoredDocument& record) override;
   RTCStatus ReadFromStore(RZStore& store, const RZStoredDocument& record) override;
   void DocumentChanged(const RTCKey& rootKey) override;
+  AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;
 
  private:
   RTCPropertyList OwnPropertiesWithoutDays();

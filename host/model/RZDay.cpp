@@ -33,3 +33,10 @@ std::array<int, 8> RZDay::GetMenuSummary() {
   }
   return summary;
 }
+
+AFXPtrLock<RZRTCObject> RZDay::GetChildObject(RTCTag tag, std::int32_t position) {
+  if (tag != kMenuTag || position < 0) {
+    return nullptr;
+  }
+  return GetMenu(position).Get();
+}

@@ -29,4 +29,7 @@ class RZDay : public RZRTCObject {
   // How many meals of each course 0 to 7 hold something (entry i for course i); meals of
   // course 8 and meals that hold nothing are not counted.
   std::array<int, 8> GetMenuSummary();
+
+ protected:
+  AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;
 };

@@ -38,6 +38,15 @@ AFXPtrLock<RZMenuItem> RZMenu::GetItem(int i) { return GetChild<RZMenuItem>(kMen
 AFXPtrLock<RZMenuItem> RZMenu::AddItem(int i) { return GetItem(InsertEntry(kMenuItem, i)); }
 void RZMenu::RemoveRange(int first, int last) { RemoveEntries(kMenuItem, first, last); }
 
+void RZMenu::ReplaceItems(const RTCPropertyList& image) {
+  RTCPropertyList& list = EditPropertyList();
+  list.RemoveRange(kMenuItem, 0, list.GetEndIndex(kMenuItem) - 1);
+  for (const auto& [key, data] : image.GetEntries()) {
+    if (key.tag == kMenuItem) list.Set(kMenuItem, key.index, data);
+  }
+  Changed();
+}
+
 int RZMenu::GetImage(RZBytes& image) const {
   const RTCPropertyList* list = GetPropertyList();
   const RTCPropertyData* data = list ? list->Find(kImageTag) : nullptr;
@@ -68,4 +77,11 @@ void RZMenu::RemoveVideoLink() { RemoveProperty(kVideoLinkTag); }
 
 bool RZMenu::HoldsContent() const {
   return GetItemCount() > 0 || !GetNotes().empty() || GetTime() >= 0;
+}
+
+AFXPtrLock<RZRTCObject> RZMenu::GetChildObject(RTCTag tag, std::int32_t position) {
+  if (tag != kMenuItem || position < 0) {
+    return nullptr;
+  }
+  return GetItem(position).Get();
 }

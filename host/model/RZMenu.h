@@ -34,6 +34,9 @@ class RZMenu : public RZRTCObject {
   AFXPtrLock<RZMenuItem> AddItem(int i);
   // Removes the items first..last inclusive.
   void RemoveRange(int first, int last);
+  // The items become those of `image` (a menu's property list); the menu's other values
+  // (title, notes, servings, course, picture) stay as they are.
+  void ReplaceItems(const RTCPropertyList& image);
 
   // The picture (PNG bytes) and the video link; each getter is non-zero when present.
   int GetImage(RZBytes& image) const;
@@ -45,4 +48,7 @@ class RZMenu : public RZRTCObject {
 
   // Whether the meal holds anything a person wrote: an item, notes or a time.
   bool HoldsContent() const;
+
+ protected:
+  AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;
 };

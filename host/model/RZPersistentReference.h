@@ -1,10 +1,17 @@
 #pragma once
-// A reference to a stored document: its kind and name. Default-constructed it refers to
-// nothing (kNoReference); it can be kept in a property list and dereferenced later.
+// A reference to a stored document: its kind and name; or to an object inside one (a
+// menu's item, a plan's day, a day's meal): the object's kind, the document's kind and
+// name, and the path down to the object by the children's identities, so that it keeps
+// leading to the same object when its siblings move, and to nothing once it is gone.
+// Default-constructed it refers to nothing (kNoReference); it can be kept in a property
+// list and dereferenced later.
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "host/rtc/RTCPropertyData.h"
 #include "host/rtc/RTCTag.h"
@@ -18,18 +25,33 @@ class AFXPtrLock;
 
 class RZPersistentReference {
  public:
+  // One step down from an object to one of its children: the tag of the child's entries
+  // and the child's identity.
+  struct Step {
+    RTCTag tag = 0;
+    std::int64_t id = 0;
+    auto operator<=>(const Step&) const = default;
+  };
+
   RZPersistentReference() = default;
   RZPersistentReference(RTCTag kind, std::string name) : kind_(kind), name_(std::move(name)) {}
 
   bool IsEmpty() const { return Equal(RZPersistentReference()); }
+  // The name of the document (that holds the object).
   const std::string& GetName() const { return name_; }
+  // The kind of the object referred to.
   RTCTag GetRZObjectType() const { return kind_; }
-  // Same kind and name; the auxiliary properties do not count.
-  bool Equal(const RZPersistentReference& other) const {
-    return kind_ == other.kind_ && name_ == other.name_;
-  }
+  // Same kind, document and path; the auxiliary properties do not count.
+  bool Equal(const RZPersistentReference& other) const { return Key() == other.Key(); }
+  // An order of references, for sets of them; the auxiliary properties do not count.
+  bool operator<(const RZPersistentReference& other) const { return Key() < other.Key(); }
 
-  // Opens the referenced document; null when there is none.
+  // The reference of this object's child of kind `kind`, found among the entries `tag` by
+  // `id`. Requires: this reference is not empty.
+  RZPersistentReference Child(RTCTag kind, RTCTag tag, std::int64_t id) const;
+
+  // Opens the referenced document, and walks down to the object inside it; null when there
+  // is none (the document or one of the children is gone).
   AFXPtrLock<RZObject> Dereference() const;
 
   // Hands the verb on the referenced document to the host; returns its answer, 0 when
@@ -52,8 +74,16 @@ class RZPersistentReference {
   void SetFlags(std::int32_t flags);
 
  private:
+  std::tuple<RTCTag, const std::string&, RTCTag, const std::vector<Step>&> Key() const {
+    return {kind_, name_, documentKind_, path_};
+  }
+
   RTCTag kind_ = 0;
   std::string name_;
+  // For an object inside a document: the document's kind (0 for a document itself) and the
+  // steps down to the object.
+  RTCTag documentKind_ = 0;
+  std::vector<Step> path_;
   std::map<RTCTag, RTCPropertyData> aux_;
 };
 

@@ -9,3 +9,10 @@ void RZPlanner::SetTitle(const std::string& title) { WriteText(kTitleTag, title)
 AFXPtrLock<RZDay> RZPlanner::GetDay(unsigned i) { return GetChild<RZDay>(kDayplan, static_cast<std::int32_t>(i)); }
 int RZPlanner::GetLastDay() const { return CountEntries(kDayplan); }
 void RZPlanner::RemoveDayRange(int first, int last) { RemoveEntries(kDayplan, first, last); }
+
+AFXPtrLock<RZRTCObject> RZPlanner::GetChildObject(RTCTag tag, std::int32_t position) {
+  if (tag != kDayplan || position < 0) {
+    return nullptr;
+  }
+  return GetDay(static_cast<unsigned>(position)).Get();
+}

@@ -18,4 +18,7 @@ class RZPlanner : public RZRTCObject {
   int GetLastDay() const;
   // Removes the days first..last inclusive; later days move down.
   void RemoveDayRange(int first, int last);
+
+ protected:
+  AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;
 };

@@ -1,7 +1,12 @@
 #include "host/model/RZRTCObject.h"
 
+#include <climits>
+#include <cstdint>
+#include <random>
+
 #include "host/model/RTCObjectHandle.h"
 #include "host/model/RZObjectFactory.h"
+#include "host/model/RZTags.h"
 #include "host/model/RZWorldMap.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/store/RZStore.h"
@@ -55,6 +60,66 @@ RTCPropertyList& RZRTCObject::EditPropertyList() {
 }
 
 bool RZRTCObject::IsKeyedEntry(RTCTag /*entryTag*/) const { return false; }
+
+AFXPtrLock<RZRTCObject> RZRTCObject::GetChildObject(RTCTag /*tag*/, std::int32_t /*position*/) { return nullptr; }
+
+namespace {
+
+// Identities are drawn at random, so that none is handed out twice, in one run or across
+// runs, without a counter that undo could take back.
+std::int64_t NewChildId() {
+  static std::mt19937_64 engine{std::random_device{}()};
+  return static_cast<std::int64_t>(engine() >> 1) | 1;
+}
+
+}  // namespace
+
+std::int64_t RZRTCObject::GetChildId() {
+  if (IsDocument()) {
+    return 0;
+  }
+  if (parent_->IsKeyedEntry(entryTag_)) {
+    return position_;
+  }
+  const RTCPropertyList* list = GetPropertyList();
+  if (list == nullptr) {
+    return 0;
+  }
+  if (const std::int64_t id = list->GetInteger(kChildIdTag); id != 0) {
+    return id;
+  }
+  // Data from before identities, or made by writing past the end: the identity is given
+  // now; it is kept with the next commit of a change, like any other value.
+  const std::int64_t id = NewChildId();
+  EditPropertyList().SetInteger(kChildIdTag, 0, id);
+  return id;
+}
+
+void RZRTCObject::RenewChildId() {
+  if (!IsDocument() && !parent_->IsKeyedEntry(entryTag_)) {
+    EditPropertyList().SetInteger(kChildIdTag, 0, NewChildId());
+    Changed();
+  }
+}
+
+AFXPtrLock<RZRTCObject> RZRTCObject::FindChild(RTCTag tag, std::int64_t id) {
+  const RTCPropertyList* list = GetPropertyList();
+  if (list == nullptr || id == 0) {
+    return nullptr;
+  }
+  if (IsKeyedEntry(tag)) {
+    const bool fits = id >= INT32_MIN && id <= INT32_MAX;
+    return fits && list->Has(tag, static_cast<std::int32_t>(id)) ? GetChildObject(tag, static_cast<std::int32_t>(id))
+                                                                   : nullptr;
+  }
+  for (const auto& [key, data] : list->GetEntries()) {
+    const RTCPropertyList* child = key.tag == tag ? data.GetList() : nullptr;
+    if (child != nullptr && child->GetInteger(kChildIdTag) == id) {
+      return GetChildObject(tag, key.index);
+    }
+  }
+  return nullptr;
+}
 
 RTCKey RZRTCObject::RootKey() const {
   const RZRTCObject* object = this;
@@ -131,7 +196,7 @@ std::int32_t RZRTCObject::InsertEntry(RTCTag tag, std::int32_t position) {
   if (position < 0 || position > end) {
     position = end;
   }
-  list.InsertEmpty(tag, position).MakeList();
+  list.InsertEmpty(tag, position).MakeList().SetInteger(kChildIdTag, 0, NewChildId());
   Changed();
   return position;
 }
@@ -157,16 +222,20 @@ const std::string& RZRTCObject::GetLastError() { return GetRecord().lastError; }
 RTCObjectHandle RZRTCObject::GetHandle() { return RTCObjectHandle(this); }
 
 RZPersistentReference RZRTCObject::GetPersistentReference() {
-  RZRTCObject* document = GetDocument();
-  if (document != this) {
-    return RZPersistentReference();
+  if (IsDocument()) {
+    return RZPersistentReference(GetObjectType(), record_->name);
   }
-  return RZPersistentReference(GetObjectType(), record_->name);
+  const RZPersistentReference parent = parent_->GetPersistentReference();
+  const std::int64_t id = parent.IsEmpty() ? 0 : GetChildId();
+  return id == 0 ? RZPersistentReference() : parent.Child(GetObjectType(), entryTag_, id);
 }
 
 RTCStatus RZRTCObject::WriteToStore(RZStore& store, const RZStoredDocument& record) {
   RZStoredDocument withData = record;
-  withData.data = RTCEncodeList(ownList_);
+  // Nothing is stored that the store's reader would refuse on the next start.
+  if (RTCStatus status = RTCEncodeCheckedList(ownList_, withData.data); !status.ok()) {
+    return status;
+  }
   return store.SaveDoc(withData);
 }
 

@@ -56,7 +56,19 @@ class RZRTCObject : public RZObject {
   int GetStatus() override;
   // Whether the document changed since its last commit.
   bool IsModified();
+  // A document's reference; for a child, the reference that leads to it through its
+  // document while it exists (an empty one when it has no document reference, or is a
+  // position past the last entry).
   RZPersistentReference GetPersistentReference() override;
+  // The child of entries `tag` whose identity is `id` (for keyed entries, the key); null
+  // when there is none.
+  AFXPtrLock<RZRTCObject> FindChild(RTCTag tag, std::int64_t id);
+  // A child's identity among its siblings, given to it when it first needs one; 0 for a
+  // document, or a position past the last entry.
+  std::int64_t GetChildId();
+  // A new identity for a child whose data was copied from elsewhere, so that it is not
+  // taken for the original.
+  void RenewChildId();
 
   // Writes the document's current state to the store, durably. `flags` is 0.
   // Returns 1 on success, 0 on failure (see GetLastError).
@@ -112,6 +124,9 @@ class RZRTCObject : public RZObject {
   // Whether the entries of a tag in this object's list are keyed (calendar days) rather
   // than positional.
   virtual bool IsKeyedEntry(RTCTag entryTag) const;
+  // The live child object at (tag, position), of the class that stands for such entries;
+  // null for entries that have none.
+  virtual AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position);
 
   // For documents: the list they own, and how it goes to and from the store. The default
   // stores the whole list as the document's data; a document may store parts apart.

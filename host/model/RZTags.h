@@ -47,6 +47,15 @@ inline constexpr RTCTag kReferenceNameTag = RTCMakeTag("rnam");
 inline constexpr RTCTag kReferenceAuxTag = RTCMakeTag("raux");
 // The flags of a reference, kept as one of its auxiliary properties.
 inline constexpr RTCTag kReferenceFlagsTag = RTCMakeTag("rflg");
+// A reference to an object inside a document: the document's kind, then per step down the
+// tag of the entries and the child's identity among them (kChildIdTag, or the key of a
+// keyed entry).
+inline constexpr RTCTag kReferenceDocumentTag = RTCMakeTag("rdoc");
+inline constexpr RTCTag kReferenceStepTagTag = RTCMakeTag("rstg");
+inline constexpr RTCTag kReferenceStepIdTag = RTCMakeTag("rsid");
+// The identity of a positional child (a menu's item, a plan's day, a day's meal) among its
+// siblings: it stays with the child's data wherever the child moves.
+inline constexpr RTCTag kChildIdTag = RTCMakeTag("chid");
 
 // The ingredient link that marks a line whose nutrition link was removed.
 inline constexpr int kNutritionRemoved = 0x7F00006F;

@@ -483,22 +483,39 @@ const RTCListBody& RTCListBody::Of(const RTCPropertyList& list) { return list.bo
 
 RTCPropertyList RTCListBody::MakeList(RTCListBody body) { return RTCPropertyList(std::move(body)); }
 
+RTCStatus RTCCheckByteForm(const RTCPropertyList& list, int depth) {
+  assert(depth >= 1 && "the outer list is depth 1");
+  Measure measure;
+  MeasureBody(list, depth, measure);
+  if (measure.depth > kRTCMaxListDepth) {
+    return RTCStatus::Error("property list nests " + std::to_string(measure.depth) + " levels deep, more than the " +
+                            std::to_string(kRTCMaxListDepth) + " its byte form allows");
+  }
+  if (!measure.lengthsFit) {
+    return RTCStatus::Error("property list holds a text, bytes or list too long for its byte form");
+  }
+  return RTCStatus::OK();
+}
+
+RTCStatus RTCEncodeCheckedList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
+  if (RTCStatus status = RTCCheckByteForm(list); !status.ok()) {
+    return status;
+  }
+  RTCEncodeList(list, out);
+  return RTCStatus::OK();
+}
+
 RTCStatus RTCExportList(const RTCPropertyList& list, RTCTag format, RTCPropertyData& out) {
   if (format == kRTCListFormat) {
     out.SetList(list);
     return RTCStatus::OK();
   }
   if (format == kRTCListClipboardFormat) {
-    Measure measure;
-    MeasureBody(list, 1, measure);
-    if (measure.depth > kRTCMaxListDepth) {
-      return RTCStatus::Error("property list nests " + std::to_string(measure.depth) + " levels deep, more than the " +
-                              std::to_string(kRTCMaxListDepth) + " its byte form allows");
+    std::vector<std::uint8_t> bytes;
+    if (RTCStatus status = RTCEncodeCheckedList(list, bytes); !status.ok()) {
+      return status;
     }
-    if (!measure.lengthsFit) {
-      return RTCStatus::Error("property list holds a text, bytes or list too long for its byte form");
-    }
-    out.SetBytes(RTCEncodeList(list));
+    out.SetBytes(std::move(bytes));
     return RTCStatus::OK();
   }
   return RTCStatus::Error("a property list cannot be exported in format '" + RTCTagText(format) + "'");

@@ -61,6 +61,23 @@ TEST_F(MenuTableCommandsTest, DeletingSelectedLinesRemovesEachSelectedRowOnce) {
   EXPECT_EQ(host_->GetUndoLabel(), RZResources::Instance().LoadString(RZMenuTable::kStrUndoDeleteLines));
 }
 
+TEST_F(MenuTableCommandsTest, DeletingManyLinesIsOneNoticeAndOneStep) {
+  AddTextLines({"Pain", "Sel", "Vin", "Fromage", "Tarte", "Café"});
+  AFXRobot robot;
+  robot.Click(table_, At(2, kNumber));
+  robot.Click(table_, At(4, kNumber), MK_SHIFT);
+  robot.Click(table_, At(6, kNumber), MK_CONTROL);
+  NoticeCounter counter(menu_);
+  robot.ChoosePopupItem(RZListTableBase::kCmdDeleteLine);
+  robot.RightClick(table_, At(3, kText));
+  EXPECT_EQ(MenuTexts(), (std::vector<std::string>{"Pain", "Tarte"}));
+  EXPECT_EQ(counter.notices, 1) << "the other tables refill once for the whole deletion";
+  EXPECT_EQ(table_->GetCellData(AFXCell(2, kText)), "Tarte");
+  ASSERT_TRUE(host_->PerformUndo());
+  EXPECT_EQ(MenuTexts(), (std::vector<std::string>{"Pain", "Sel", "Vin", "Fromage", "Tarte", "Café"}));
+  EXPECT_FALSE(host_->CanUndo()) << "one deletion, one step";
+}
+
 TEST_F(MenuTableCommandsTest, DeletingLinesBringsTheScrollPositionBackIntoRange) {
   for (int i = 0; i < 90; ++i) menu_->AddItem(-1)->SetText("ligne " + std::to_string(i + 1));
   table_->FillRows();

@@ -79,7 +79,7 @@ struct RowCountCase {
 
 class RowCountTest : public MenuTableTest, public ::testing::WithParamInterface<RowCountCase> {};
 
-TEST_P(RowCountTest, TheItemsComeFirstThenEmptyRowsUpToSixty) {
+TEST_P(RowCountTest, TheItemsComeFirstThenEmptyRowsUpToSixtyAndAlwaysOne) {
   for (int i = 0; i < GetParam().items; ++i) {
     AFXPtrLock<RZMenuItem> item = menu_->AddItem(-1);
     item->SetType(i % 2 == 0 ? 'I' : 'R');
@@ -100,7 +100,8 @@ TEST_P(RowCountTest, TheItemsComeFirstThenEmptyRowsUpToSixty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, RowCountTest,
-                         ::testing::Values(RowCountCase{0, 60}, RowCountCase{3, 60}, RowCountCase{75, 75}));
+                         ::testing::Values(RowCountCase{0, 60}, RowCountCase{3, 60}, RowCountCase{59, 60},
+                                           RowCountCase{60, 61}, RowCountCase{75, 76}));
 
 TEST_F(MenuTableRowsTest, RowsAreAtLeastSixteenPixelsAndGrowWithTheirText) {
   AddTextLines({"Pain", std::string(400, 'x') + " " + std::string(400, 'y')});
@@ -166,6 +167,24 @@ TEST_F(MenuTableRowsTest, TypingIntoAnEmptyRowMakesTheItemsAboveItEmpty) {
   EXPECT_EQ(menu_->GetItem(3)->GetType(), 0);
   EXPECT_EQ(menu_->GetItem(4)->GetType(), 'T') << "the committed line takes the default kind";
   EXPECT_EQ(table_->GetEditorCell(), AFXCell(6, kText)) << "Return moves the editor down";
+}
+
+TEST_F(MenuTableRowsTest, ReturnOnTheLastOfSixtyLinesOpensANewLineBelowIt) {
+  std::vector<std::string> texts;
+  for (int i = 1; i <= 60; ++i) texts.push_back("ligne " + std::to_string(i));
+  AddTextLines(texts);
+  ASSERT_EQ(table_->GoToRow(60, true), 1);
+  table_->GetCellEditor()->SetFocus();
+  AFXRobot robot;
+  robot.Key(VK_RETURN);
+  EXPECT_EQ(table_->GetEditorCell(), AFXCell(61, kText)) << "the row after the last line is there to type into";
+  robot.Type("Fromage");
+  robot.Key(VK_RETURN);
+  ASSERT_EQ(menu_->GetItemCount(), 61);
+  EXPECT_EQ(menu_->GetItem(59)->GetText(), "ligne 60") << "the last line keeps its text";
+  EXPECT_EQ(menu_->GetItem(60)->GetText(), "Fromage");
+  EXPECT_EQ(table_->GetRowCount(), 62u);
+  EXPECT_EQ(table_->GetEditorCell(), AFXCell(62, kText));
 }
 
 TEST_F(MenuTableRowsTest, StoringWhatACellHoldsAlreadyTellsNobody) {

@@ -11,6 +11,8 @@
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/AFXMessageBoxWnd.h"
+#include "resources/MenuTableResources.h"
 #include "tests/menu/MenuTableSupport.h"
 
 namespace {
@@ -188,6 +190,70 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true, {"Pain", "Sel", "Fromage", "", "Salade"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTableTransferTest, TheReferencesOfSelectedLinesLeadToThoseLinesUntilTheyAreGone) {
+  AddTextLines({"Pain", "Sel", "Vin"});
+  AFXRobot robot;
+  robot.Click(table_, At(2, kNumber));
+  robot.Click(table_, At(3, kNumber), MK_SHIFT);
+  AFXDataSource source;
+  table_->PutReferenceLists(&source);
+  AFXDataObject data;
+  data.Attach(&source);
+  const RZClipboardRefList list(data, RZClipboardFormats::kMenuItemListName);
+  ASSERT_EQ(list.GetItemCount(), 2);
+  const auto textOf = [](const RZPersistentReference& reference) {
+    const AFXPtrLock<RZObject> object = reference.Dereference();
+    const auto* item = dynamic_cast<RZMenuItem*>(object.Get());
+    return item != nullptr ? item->GetText() : std::string("(rien)");
+  };
+  EXPECT_EQ(textOf(list.GetItem(0)), "Sel");
+  EXPECT_EQ(textOf(list.GetItem(1)), "Vin");
+
+  robot.ChoosePopupItem(RZListTableBase::kCmdInsertLine);
+  robot.RightClick(table_, At(1, kText));
+  EXPECT_EQ(textOf(list.GetItem(0)), "Sel") << "the line moved down a row; its reference follows it";
+
+  robot.Click(table_, At(3, kNumber));
+  robot.ChoosePopupItem(RZListTableBase::kCmdDeleteLine);
+  robot.RightClick(table_, At(3, kText));
+  ASSERT_EQ(MenuTexts(), (Texts{"", "Pain", "Vin"}));
+  EXPECT_EQ(textOf(list.GetItem(0)), "(rien)") << "a deleted line's reference leads nowhere";
+  EXPECT_EQ(textOf(list.GetItem(1)), "Vin");
+}
+
+TEST_F(MenuTableTransferTest, ALineTooDeepForTheStoreIsRefusedAndTheMenuStillReopens) {
+  AddTextLines({"Pain", "Vin"});
+  ASSERT_EQ(menu_->Commit(0), 1);
+  // A menu-item record nesting as deep as the reader takes: one level deeper inside the menu.
+  RTCPropertyList line;
+  line.SetText(kTextTag, 0, "Profond");
+  RTCPropertyList* level = &line;
+  for (int i = 1; i < kRTCMaxListDepth; ++i) level = &level->Ensure(kNotesTag, 0).MakeList();
+  RZRecordWriter writer;
+  ASSERT_TRUE(writer.Add(kMenuItem, 1, line).ok()) << "the record itself reads back";
+  AFXSystemClipboard& clipboard = AFXSystemClipboard::Instance();
+  ASSERT_TRUE(clipboard.Open(nullptr));
+  clipboard.Empty();
+  ASSERT_TRUE(clipboard.SetData(RZClipboardFormats::MenuItemRecords(), writer.ToGlobal()));
+  clipboard.Close();
+
+  AFXRobot robot;
+  robot.ChoosePopupItem(kCmdEditPaste);
+  robot.ExpectMessageBox(kStrLinesTooDeep, IDOK);
+  robot.RightClick(table_, At(2, kText));
+  robot.Verify();
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Vin"})) << "nothing of the paste went in";
+  EXPECT_FALSE(host_->CanUndo());
+  ASSERT_EQ(menu_->Commit(0), 1) << menu_->GetLastError();
+
+  table_->SetDocument(nullptr);
+  menu_ = nullptr;
+  OpenStore();
+  menu_ = dynamic_cast<RZMenu*>(RZObjectFactory::Instance().OpenDoc(kMenuTag, "Menu de la semaine").Get());
+  ASSERT_TRUE(menu_) << "the menu opens after the store was closed and reopened";
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Vin"}));
+}
 
 TEST_F(MenuTableTransferTest, ARecordOfAWholeMealPlanBringsNoLine) {
   AddTextLines({"Pain"});

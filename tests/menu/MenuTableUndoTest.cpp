@@ -176,6 +176,21 @@ TEST_F(MenuTableUndoTest, ACommandNeverWritesIntoAnotherMenu) {
   EXPECT_EQ(MenuTexts(), (std::vector<std::string>{"Vin"}));
 }
 
+TEST_F(MenuTableUndoTest, TypingIsNeverUndoneIntoAnotherMenu) {
+  AddTextLines({"Pain", "Vin"});
+  AFXRobot robot;
+  robot.Click(table_, At(1, kText));
+  robot.Type("x");
+  robot.Click(table_, At(2, kText));
+  ASSERT_TRUE(host_->CanUndo());
+  const AFXPtrLock<RZMenu> other = MakeMenu("Autre menu", 2);
+  other->AddItem(-1)->SetText("Soupe");
+  table_->SetDocument(other);
+  while (host_->CanUndo()) host_->PerformUndo();
+  EXPECT_EQ(other->GetItem(0)->GetText(), "Soupe");
+  EXPECT_EQ(other->GetItemCount(), 1);
+}
+
 TEST_F(MenuTableUndoTest, ACommandWhoseTableWentDoesNothing) {
   AddTextLines({"Pain", "Vin"});
   SelectRows({1});

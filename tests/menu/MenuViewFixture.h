@@ -6,6 +6,7 @@
 #include "host/model/RZMenu.h"
 #include "host/ui/controls/RZComboBox.h"
 #include "host/ui/controls/RZRichEdit.h"
+#include "menu/RZMenuTable.h"
 #include "menu/RZMenuView.h"
 #include "resources/MenuViewResources.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
@@ -40,8 +41,18 @@ class MenuViewTest : public PluginTableFixture {
                               AFXCreateParams{"", "", WS_CHILD | WS_VISIBLE, rect, id});
   }
 
+  // The editor's fields, also for the tables of cases.
+ public:
   static RZRichEdit* Field(RZMenuView* view, unsigned id) { return dynamic_cast<RZRichEdit*>(view->GetDlgItem(id)); }
   static RZComboBox* CourseBox(RZMenuView* view) { return dynamic_cast<RZComboBox*>(view->GetDlgItem(kMenuViewCourse)); }
+  // The middle of a cell of the view's table, in the table's client coordinates.
+  static CPoint At(RZMenuView* view, unsigned row, unsigned col) {
+    CRect rect;
+    EXPECT_TRUE(view->GetTable()->GetLocalCellRect(AFXCell(row, col), rect)) << "no cell " << row << ", " << col;
+    return rect.CenterPoint();
+  }
+
+ protected:
 
   // A control's rectangle in the view's client coordinates.
   static CRect RectOf(RZMenuView* view, CWnd* control) {

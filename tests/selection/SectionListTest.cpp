@@ -216,7 +216,9 @@ TEST_F(SectionListTest, ObjectEntriesGiveTheirObjectsOwnReferences) {
   list->Add(stored, 0, 0);
   list->Add(AFXPtrLock<RZRTCObject>(item.Get()), 0, 0);
   EXPECT_TRUE(list->GetReferenceAt(0).Equal(RZPersistentReference(kMenuTag, "Dimanche")));
-  EXPECT_TRUE(list->GetReferenceAt(1).IsEmpty()) << "an item inside a menu is no stored document";
+  const RZPersistentReference itemReference = list->GetReferenceAt(1);
+  EXPECT_EQ(itemReference.GetRZObjectType(), kMenuItem);
+  EXPECT_EQ(itemReference.Dereference().Get(), item.Get()) << "an item's reference leads back to it";
 }
 
 }  // namespace

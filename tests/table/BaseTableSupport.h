@@ -172,6 +172,8 @@ class ItemsTable : public RZListTableBase {
         InsertRows(1, row);
       }
       menu->EditPropertyList().Set(record.tag, position, RTCPropertyData::List(record.list));
+      // As the real tables do: a copy is a line of its own, which a move does not take away.
+      menu->GetItem(position)->RenewChildId();
     }
     menu->Changed();
     NotifyDocumentChanged();

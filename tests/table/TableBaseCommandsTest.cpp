@@ -322,7 +322,7 @@ TEST_F(TableBaseCommandsTest, DoubleClickingARecipeLineHasTheHostOpenItsRecipe) 
   EXPECT_EQ(services.runs.size(), 2u);
 }
 
-TEST_F(TableBaseCommandsTest, DoubleClickingAnIngredientLineAsksItsQuantityWithoutANotice) {
+TEST_F(TableBaseCommandsTest, DoubleClickingAnIngredientLineAsksItsQuantityAndTellsTheDocument) {
   AFXPtrLock<RZMenuItem> line = AddLine('I', "Farine");
   NoticeCounter counter(menu_);
   AFXRobot robot;
@@ -331,7 +331,7 @@ TEST_F(TableBaseCommandsTest, DoubleClickingAnIngredientLineAsksItsQuantityWitho
   robot.Verify();
   EXPECT_FLOAT_EQ(line->GetAmount(), 500.0f);
   EXPECT_EQ(line->GetUnit(), "g");
-  EXPECT_EQ(counter.notices, 0);
+  EXPECT_EQ(counter.notices, 1) << "a changed quantity is a line change the other tables hear";
   EXPECT_EQ(table_->GetEditorCell(), AFXCell(1, kTextColumn));
 }
 

@@ -22,24 +22,46 @@ void RZEditTableControl::AddMoveUndo(const AFXCell& to) {
   const AFXCell from = GetEditorCell();
   const AFXCellEditor* editor = GetCellEditor();
   if (replaying_ || editor == nullptr || !from.IsSet()) return;
-  if (from == to && editor->GetText() == editor->GetLoadedText()) return;
+  RowState before = rowBeforeCommit_ == from.row ? std::move(stateBeforeCommit_) : SaveRowState(from.row);
+  rowBeforeCommit_ = 0;
+  RowState after = SaveRowState(from.row);
+  const bool changed = before ? before != after : editor->GetText() != editor->GetLoadedText();
+  if ((from == to || !to.IsSet()) && !changed) return;
   AddUndo(std::make_unique<RZEditorMoveUndo>(*this, from, to, editor->GetLoadedText(), editor->GetText(),
+                                             std::move(before), std::move(after),
                                              RZResources::Instance().LoadString(kStrUndoCellTyping)));
 }
 
-void RZEditTableControl::ReplayEditorMove(const AFXCell& cell, const std::string& text, bool changed,
-                                          const AFXCell& editorAt) {
+void RZEditTableControl::ReplayEditorMove(const AFXCell& cell, const std::string& text, const RowState& state,
+                                          bool changed, const AFXCell& editorAt) {
   // What is being typed now is committed first, so that it does not land over the text
   // being put back.
   UpdateEditorCell();
   replaying_ = true;
   if (changed && IsValidCell(cell)) {
-    SetCellData(cell, text);
+    if (state) {
+      RestoreRowState(cell.row, *state);
+    } else {
+      SetCellData(cell, text);
+    }
     InvalidateRowHeight(cell.row);
     RefreshCell(cell);
   }
   MoveEditor(editorAt, false);
   replaying_ = false;
+  rowBeforeCommit_ = 0;
+}
+
+RZEditTableControl::RowState RZEditTableControl::SaveRowState(unsigned /*row*/) { return std::nullopt; }
+
+void RZEditTableControl::RestoreRowState(unsigned /*row*/, const std::vector<std::uint8_t>& /*state*/) {}
+
+void RZEditTableControl::NoteRowBeforeCommit(unsigned row) {
+  // The first commit since the editor came to the row knows the row as it was; a later
+  // one (after the editor lost the focus) does not.
+  if (replaying_ || rowBeforeCommit_ == row) return;
+  rowBeforeCommit_ = row;
+  stateBeforeCommit_ = SaveRowState(row);
 }
 
 std::unique_ptr<AFXCellEditor> RZEditTableControl::CreateEditor() {

@@ -7,6 +7,7 @@
 #include "host/model/RZPlanner.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZWorldMap.h"
+#include "host/rtc/RTCListCodec.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -120,6 +121,27 @@ TEST_F(DocumentTest, ItemPropertiesRoundTripThroughTheStore) {
   EXPECT_TRUE(item->GetEmbeddedRecipe().Equal(kNoReference));
   EXPECT_EQ(menu->GetImage(image), 0);
   EXPECT_EQ(menu->GetVideoLink(link), 0);
+}
+
+TEST_F(DocumentTest, ACommitThatWouldNotReadBackFailsAndKeepsTheStoredMenu) {
+  {
+    AFXPtrLock<RZMenu> menu = NewMenu("Profond");
+    menu->AddItem(-1)->SetText("soupe");
+    ASSERT_EQ(menu->Commit(0), 1) << menu->GetLastError();
+    // A line nesting as deep as a list may on its own stands one level too deep in the menu.
+    AFXPtrLock<RZMenuItem> line = menu->AddItem(-1);
+    RTCPropertyList* level = &line->EditPropertyList();
+    for (int i = 1; i < kRTCMaxListDepth; ++i) level = &level->Ensure(kNotesTag, 0).MakeList();
+    line->Changed();
+    EXPECT_EQ(menu->Commit(0), 0) << "a commit that cannot be read back reports failure";
+    EXPECT_NE(menu->GetLastError().find("levels deep"), std::string::npos) << menu->GetLastError();
+    EXPECT_TRUE(menu->IsModified());
+  }
+  OpenStore();
+  AFXPtrLock<RZRTCObject> reopened = RZObjectFactory::Instance().OpenDoc(kMenuTag, "Profond");
+  auto* menu = dynamic_cast<RZMenu*>(reopened.Get());
+  ASSERT_NE(menu, nullptr) << "the stored menu still opens";
+  EXPECT_EQ(Texts(*menu), std::vector<std::string>{"soupe"});
 }
 
 TEST_F(DocumentTest, OneObjectPerOpenDocument) {

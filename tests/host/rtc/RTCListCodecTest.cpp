@@ -243,6 +243,23 @@ TEST(ListCodec, ExportRefusesOtherFormatsAndListsTooDeepForTheReader) {
   EXPECT_EQ(data, RTCPropertyData::Integer(1));
 }
 
+TEST(ListCodec, TheWriterChecksWhatTheReaderChecksAtTheDepthAListWillStandAt) {
+  const RTCPropertyList deepest = Chain(kRTCMaxListDepth);
+  EXPECT_TRUE(RTCCheckByteForm(deepest).ok()) << "as deep as the reader takes";
+  const RTCStatus nested = RTCCheckByteForm(deepest, 2);
+  EXPECT_FALSE(nested.ok()) << "one level further down it would not read back";
+  EXPECT_NE(nested.message().find("33 levels"), std::string::npos) << nested.message();
+  EXPECT_TRUE(RTCCheckByteForm(Chain(kRTCMaxListDepth - 1), 2).ok());
+
+  std::vector<std::uint8_t> out{7};
+  EXPECT_FALSE(RTCEncodeCheckedList(Chain(kRTCMaxListDepth + 1), out).ok());
+  EXPECT_EQ(out, std::vector<std::uint8_t>{7}) << "nothing is written that would not read back";
+  ASSERT_TRUE(RTCEncodeCheckedList(deepest, out).ok());
+  RTCPropertyList read;
+  EXPECT_TRUE(RTCDecodeList(std::span(out).subspan(1), read).ok());
+  EXPECT_EQ(read, deepest);
+}
+
 struct ImportCase {
   const char* label;
   RTCPropertyData data;
