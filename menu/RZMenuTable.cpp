@@ -65,9 +65,9 @@ void RZMenuTable::SetUseDragSelect(bool /*use*/) {}
 // --- Rows ---
 
 void RZMenuTable::FillRows() {
+  ClearRows();
   RZMenu* menu = GetMenuDocument();
   if (menu == nullptr) return;
-  ClearRows();
   const auto count = static_cast<unsigned>(menu->GetItemCount());
   // One row past the last line always remains, for typing a new line into.
   SetTableSize(std::max(count + 1, kMinRows), kColCount);
