@@ -79,8 +79,12 @@ class TableBaseTransferTest : public BaseTableTest {
     AddLine('T', "Vin");
     blocks_ = AFXGlobalMemory::GetLiveBlockCount();
   }
+  // The blocks are counted once the table has gone with its undo history, which keeps the
+  // menu's images while the table lives.
   void TearDown() override {
     ResetClipboard();
+    table_ = nullptr;
+    host_.reset();
     EXPECT_EQ(AFXGlobalMemory::GetLiveBlockCount(), blocks_) << "blocks left behind";
     BaseTableTest::TearDown();
   }
