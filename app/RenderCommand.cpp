@@ -1,12 +1,13 @@
 #include "app/RenderCommand.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "app/DemoDialog.h"
+#include "app/FileOutput.h"
 #include "app/SampleMenu.h"
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
@@ -64,11 +65,10 @@ AFXDisplayList Framed(CWnd& window, CWnd& shown, CPoint offset, const std::strin
   return dc.TakeDisplayList();
 }
 
+// The old picture at `out`, if any, stays whole until the new one is written.
 int WritePicture(const AFXDisplayList& list, CSize size, const std::string& out) {
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << AFXSvgRenderer(size).Render(list);
-  file.close();
-  return file ? 0 : Failed("impossible d'écrire " + out);
+  const RTCStatus status = WriteFileReplacing(out, AFXSvgRenderer(size).Render(list));
+  return status.ok() ? 0 : Failed(status.message());
 }
 
 int RenderDemo(const std::string& out) {
@@ -100,9 +100,20 @@ CDialog* FindDialog(CWnd& window, unsigned templateId) {
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "meals-render-XXXXXX").string();
+    std::error_code error;
+    const std::filesystem::path parent = std::filesystem::temp_directory_path(error);
+    if (error) {
+      // The system's temporary folder ($TMPDIR) is missing or not a folder.
+      const char* named = std::getenv("TMPDIR");
+      failure_ = std::string("le dossier temporaire ") + (named != nullptr ? named : "") + " n'est pas utilisable (" +
+                 DescribeSystemError(error.value()) + ")";
+      return;
+    }
+    std::string name = (parent / "meals-render-XXXXXX").string();
     if (mkdtemp(name.data()) != nullptr) {
       path_ = name;
+    } else {
+      failure_ = "impossible de créer un dossier dans " + parent.string() + " (" + DescribeSystemError(errno) + ")";
     }
   }
   ~TemporaryFolder() {
@@ -112,17 +123,19 @@ class TemporaryFolder {
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-  // Empty when the folder could not be made.
+  // Empty when the folder could not be made; GetFailure then says why.
   const std::filesystem::path& GetPath() const { return path_; }
+  const std::string& GetFailure() const { return failure_; }
 
  private:
   std::filesystem::path path_;
+  std::string failure_;
 };
 
 int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
   const TemporaryFolder folder;
   if (folder.GetPath().empty()) {
-    return Failed("impossible de créer un dossier temporaire");
+    return Failed(folder.GetFailure());
   }
   RZHostOptions sampleOptions = options;
   sampleOptions.storePath = (folder.GetPath() / "exemple.db").string();

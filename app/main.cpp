@@ -1,7 +1,10 @@
 // meals: the host program. It opens the store, loads the Meals plug-in and runs a command.
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <exception>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/RZMealsHost.h"
@@ -12,18 +15,29 @@ namespace {
 
 constexpr const char* kUsage =
     "usage : meals [--db FICHIER] [--plugin FICHIER] [--refuse N] COMMANDE\n"
+    "        meals --help | --version\n"
     "  registrations   affiche ce que le module d'extension a enregistré\n"
     "  render demo --out FICHIER.svg\n"
     "                  dessine la fenêtre de démonstration dans une image SVG\n"
     "  render menu-editor --out FICHIER.svg\n"
     "                  dessine l'éditeur de menus montrant un menu d'exemple, pris\n"
     "                  dans des données temporaires (les vôtres ne sont pas ouvertes)\n"
+    "  --refuse N      le N-ième enregistrement du module est refusé (0 : aucun)\n"
     "Les données sont dans $MEALS_DB, sinon $XDG_DATA_HOME/meals/meals.db,\n"
-    "sinon ~/.local/share/meals/meals.db.\n";
+    "sinon ~/.local/share/meals/meals.db.\n"
+    "Code de sortie : 0 fait, 1 échec, 2 ligne de commande erronée.\n";
+
+constexpr int kFailed = 1;
+constexpr int kWrongCommandLine = 2;
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "meals : %s\n", message.c_str());
-  return 1;
+  return kFailed;
+}
+
+int Usage(const std::string& message) {
+  std::fprintf(stderr, "meals : %s\n%s", message.c_str(), kUsage);
+  return kWrongCommandLine;
 }
 
 int PrintRegistrations(const RZMealsHost& host) {
@@ -31,34 +45,58 @@ int PrintRegistrations(const RZMealsHost& host) {
     std::printf("%s\n", RZHostRegistrar::Describe(registration).c_str());
   }
   if (!host.IsRegistered()) {
-    std::fprintf(stderr, "meals : l'enregistrement du module d'extension s'est arrêté sur un refus\n");
+    return Fail("l'enregistrement du module d'extension s'est arrêté sur un refus");
   }
   return 0;
 }
 
-}  // namespace
+// A count written in full, 0 or more; nothing for anything else ("abc", "1x", "-1").
+std::optional<int> ReadCount(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end || value < 0) return std::nullopt;
+  return value;
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   RZHostOptions options;
   std::vector<std::string> command;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if ((arg == "--db" || arg == "--plugin" || arg == "--refuse") && !hasValue) {
-      return Fail("l'option " + arg + " attend une valeur\n" + kUsage);
-    }
-    if (arg == "--db") {
-      options.storePath = argv[++i];
-    } else if (arg == "--plugin") {
-      options.pluginPath = argv[++i];
-    } else if (arg == "--refuse") {
-      options.refuseRegistration = std::atoi(argv[++i]);
+    if (arg == "--db" || arg == "--plugin" || arg == "--refuse") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        return Usage("l'option " + arg + (arg == "--refuse" ? " attend un nombre" : " attend un nom de fichier"));
+      }
+      const std::string value = argv[++i];
+      if (arg == "--db") {
+        options.storePath = value;
+      } else if (arg == "--plugin") {
+        options.pluginPath = value;
+      } else if (const std::optional<int> count = ReadCount(value)) {
+        options.refuseRegistration = *count;
+      } else {
+        return Usage("l'option --refuse attend un nombre entier positif ou nul, pas « " + value + " »");
+      }
     } else if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
+    } else if (arg == "--version") {
+      std::printf("meals %s\n", MEALS_VERSION);
+      return 0;
+    } else if (command.empty() && arg.size() > 1 && arg[0] == '-') {
+      return Usage("option inconnue : " + arg);
     } else {
       command.push_back(arg);
     }
+  }
+
+  // The command line is checked whole before anything is opened or made.
+  if (!command.empty() && command[0] != "registrations" && command[0] != "render") {
+    return Usage("commande inconnue : " + command[0]);
+  }
+  if (!command.empty() && command[0] == "registrations" && command.size() > 1) {
+    return Usage("argument en trop : " + command[1]);
   }
 
   AFXWindowPainter::Install();
@@ -76,8 +114,16 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (command[0] == "registrations") {
-    return PrintRegistrations(host);
+  return PrintRegistrations(host);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Nothing here throws by design; whatever does (memory running out) is reported, not an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    return Fail(std::string("erreur inattendue (") + error.what() + ")");
   }
-  return Fail("commande inconnue : " + command[0] + "\n" + kUsage);
 }

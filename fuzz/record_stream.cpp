@@ -9,15 +9,10 @@
 
 #include "clipboard/RZRecordReader.h"
 #include "clipboard/RZRecordWriter.h"
+#include "fuzz/FuzzRequire.h"
 #include "host/rtc/RTCListCodec.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
 
 std::vector<RZRecord> ReadAll(RZRecordReader& reader) {
   std::vector<RZRecord> records;

@@ -6,17 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "fuzz/FuzzRequire.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
-
-namespace {
-
-void Require(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RZClipboardRefList list(1u);

@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="${MEALS_TEST_BUILD:-$top/build/debug}"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-      -DMEALS_SANITIZE=ON -DMEALS_TESTS=ON -DMEALS_BENCH=ON -DMEALS_FUZZ=ON >/dev/null
+      -DMEALS_SANITIZE=ON -DMEALS_WERROR=ON -DMEALS_TESTS=ON -DMEALS_BENCH=ON -DMEALS_FUZZ=ON >/dev/null
 cmake --build "$build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "host/model/RZDocumentShape.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
 #include "host/rtc/RTCListCodec.h"
@@ -80,7 +81,7 @@ RTCStatus RZCalendar::WriteToStore(RZStore& store, const RZStoredDocument& recor
   // The calendar's own properties go in the document row; each changed day in its own row.
   // Nothing is stored that the store's reader would refuse on the next start.
   RZStoredDocument header = record;
-  if (RTCStatus status = RTCEncodeCheckedList(OwnPropertiesWithoutDays(), header.data); !status.ok()) {
+  if (RTCStatus status = RZEncodeStoredList(kCalendarTag, OwnPropertiesWithoutDays(), header.data); !status.ok()) {
     return status;
   }
   std::map<std::int32_t, std::optional<RZBytes>> days;
@@ -91,7 +92,7 @@ RTCStatus RZCalendar::WriteToStore(RZStore& store, const RZStoredDocument& recor
       std::optional<RZBytes>& bytes = days[key.index];
       if (dayList == nullptr) continue;
       bytes.emplace();
-      if (RTCStatus status = RTCEncodeCheckedList(*dayList, *bytes); !status.ok()) {
+      if (RTCStatus status = RZEncodeStoredList(kDayplan, *dayList, *bytes); !status.ok()) {
         return status;
       }
     }
@@ -101,13 +102,13 @@ RTCStatus RZCalendar::WriteToStore(RZStore& store, const RZStoredDocument& recor
 
 RTCStatus RZCalendar::ReadFromStore(RZStore& store, const RZStoredDocument& record) {
   RTCPropertyList list;
-  RTCStatus status = RTCDecodeList(record.data, list);
+  RTCStatus status = RZReadStoredList(kCalendarTag, record.data, list);
   if (!status.ok()) {
     return status;
   }
   for (const auto& [number, bytes] : store.LoadDays(record.name)) {
     RTCPropertyList day;
-    status = RTCDecodeList(bytes, day);
+    status = RZReadStoredList(kDayplan, bytes, day);
     if (!status.ok()) {
       return RTCStatus::Error("Le jour " + std::to_string(number) + " du calendrier est illisible : " +
                               status.message());

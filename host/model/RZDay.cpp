@@ -13,8 +13,19 @@ AFXPtrLock<RZMenu> RZDay::AddMenu(int i) { return GetMenu(InsertEntry(kMenuTag, 
 void RZDay::RemoveMenu(int i) { RemoveEntries(kMenuTag, i, i); }
 void RZDay::RemoveRange(int first, int last) { RemoveEntries(kMenuTag, first, last); }
 
+std::vector<int> RZDay::GetMealPositions() const {
+  std::vector<int> positions;
+  if (const RTCPropertyList* list = GetPropertyList()) {
+    const RTCPropertyList::Entries& entries = list->GetEntries();
+    for (auto it = entries.lower_bound(RTCKey{kMenuTag, 0}); it != entries.end() && it->first.tag == kMenuTag; ++it) {
+      positions.push_back(it->first.index);
+    }
+  }
+  return positions;
+}
+
 bool RZDay::IsEmpty() {
-  for (int i = 0; i < GetMenuCount(); ++i) {
+  for (const int i : GetMealPositions()) {
     if (GetMenu(i)->HoldsContent()) {
       return false;
     }
@@ -24,7 +35,7 @@ bool RZDay::IsEmpty() {
 
 std::array<int, 8> RZDay::GetMenuSummary() {
   std::array<int, 8> summary{};
-  for (int i = 0; i < GetMenuCount(); ++i) {
+  for (const int i : GetMealPositions()) {
     AFXPtrLock<RZMenu> meal = GetMenu(i);
     const int course = meal->GetCourse();
     if (course >= 0 && course < static_cast<int>(summary.size()) && meal->HoldsContent()) {

@@ -1,6 +1,7 @@
 #pragma once
 // A day of a meal plan or of the calendar: its meals, kept in course order by the views.
 #include <array>
+#include <vector>
 
 #include "host/model/RZMenu.h"
 #include "host/model/RZRTCObject.h"
@@ -32,4 +33,9 @@ class RZDay : public RZRTCObject {
 
  protected:
   AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;
+
+ private:
+  // The positions that hold a meal, in order: the loops over meals visit what is there,
+  // never every number up to the highest position.
+  std::vector<int> GetMealPositions() const;
 };

@@ -44,6 +44,54 @@ RZPreferences::Value DefaultValue(int id) {
   }
 }
 
+bool Within(std::int64_t value, std::int64_t low, std::int64_t high) { return value >= low && value <= high; }
+
+// What a stored preference may hold. The store is a file from outside and the windows
+// compute with these values (a font height times a line count, days to keep times a day's
+// seconds): a value of another kind, out of its range, or of an id no preference has is
+// refused, and the preference keeps its default.
+bool IsSound(int id, const RZPreferences::Value& value) {
+  if (value.index() != DefaultValue(id).index()) {
+    return false;
+  }
+  if (const auto* font = std::get_if<RZFontInfo>(&value)) {
+    return Within(static_cast<std::int64_t>(font->face.size()), 1, 63) && Within(font->height, 6, 144) &&
+           Within(font->weight, 1, 1000);
+  }
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    return text->size() <= 1024;
+  }
+  const std::int64_t number = std::get<std::int64_t>(value);
+  switch (id) {
+    case kPrefBackgroundColor:
+    case kPrefTextColor:
+    case kPrefGridColor:
+    case kPrefButtonColor:
+    case kPrefPressedColor:
+    case kPrefLabelTextColor:
+    case kPrefDisabledTextColor:
+    case kPrefTabTextColor:
+    case kPrefSelectedBackColor:
+    case kPrefWindowBackgroundColor:
+    case kPrefFrameLightColor:
+    case kPrefFrameHighlightColor:
+    case kPrefFrameShadowColor:
+    case kPrefFrameDarkShadowColor:
+    case kPrefEditorColor: return (number & ~std::int64_t{0x02FFFFFF}) == 0;  // RGB, maybe palette-relative
+    case kPrefFirstWeekday: return Within(number, 0, 6);
+    case kPrefCalendarDaysToKeep: return Within(number, 0, 36500);
+    case kPrefTooltipDelay: return Within(number, 0, 60000);
+    case kPrefTooltipsOff:
+    case kPrefFastFill:
+    case kPrefSaveConfirmationOff:
+    case kPrefPublishing: return Within(number, 0, 1);
+    case kPrefDefaultItemType:
+      return number == 0 || number == kIngredientLine || number == kRecipeLine || number == kSubtitleLine ||
+             number == kTextLine;
+    default: return false;
+  }
+}
+
 // A stored value is a property list: (kind, 0) tells which alternative, then its fields.
 constexpr RTCTag kValueKind = RTCMakeTag("kind");
 constexpr RTCTag kValueField = RTCMakeTag("fild");
@@ -65,22 +113,33 @@ RZBytes EncodeValue(const RZPreferences::Value& value) {
   return RTCEncodeList(list);
 }
 
-// Gives false for bytes that do not decode to a value of the same alternative as `into`.
-bool DecodeValue(const RZBytes& bytes, RZPreferences::Value& into) {
+// Gives false, leaving `into` as it was, for bytes that do not decode to a sound value of
+// preference `id` (of the same alternative as `into`, its default).
+bool DecodeValue(int id, const RZBytes& bytes, RZPreferences::Value& into) {
   RTCPropertyList list;
   if (!RTCDecodeList(bytes, list).ok() ||
       list.GetInteger(kValueKind, 0, -1) != static_cast<std::int64_t>(into.index())) {
     return false;
   }
+  RZPreferences::Value read;
   if (std::holds_alternative<std::int64_t>(into)) {
-    into = list.GetInteger(kValueField, 0);
+    read = list.GetInteger(kValueField, 0);
   } else if (std::holds_alternative<std::string>(into)) {
-    into = list.GetText(kValueField, 0);
+    read = list.GetText(kValueField, 0);
   } else {
-    into = RZFontInfo{list.GetText(kValueField, 0), static_cast<int>(list.GetInteger(kValueField, 1, 13)),
-                      static_cast<int>(list.GetInteger(kValueField, 2, 400)),
+    // The numbers are checked at their stored width: a height beyond int is refused, not cut.
+    const std::int64_t height = list.GetInteger(kValueField, 1, 13);
+    const std::int64_t weight = list.GetInteger(kValueField, 2, 400);
+    if (!Within(height, 6, 144) || !Within(weight, 1, 1000)) {
+      return false;
+    }
+    read = RZFontInfo{list.GetText(kValueField, 0), static_cast<int>(height), static_cast<int>(weight),
                       list.GetInteger(kValueField, 3) != 0};
   }
+  if (!IsSound(id, read)) {
+    return false;
+  }
+  into = std::move(read);
   return true;
 }
 
@@ -143,7 +202,7 @@ void RZPreferences::AttachStore(RZStore* store) {
   }
   for (const auto& [id, bytes] : store_->LoadPreferences()) {
     Value value = DefaultValue(id);
-    if (DecodeValue(bytes, value)) {
+    if (DecodeValue(id, bytes, value)) {
       values_[id] = value;
     }
   }

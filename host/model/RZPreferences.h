@@ -78,8 +78,8 @@ class RZPreferences : public AFXSubject {
   std::string GetLastMenu() const { return GetText(kPrefLastMenu); }
   RTCStatus SetLastMenu(const std::string& name) { return SetText(kPrefLastMenu, name); }
 
-  // Loads the stored values (unknown or malformed ones keep their defaults) and keeps the
-  // store for later changes; with null, changes stay in memory.
+  // Loads the stored values (unknown, malformed or out-of-range ones keep their defaults)
+  // and keeps the store for later changes; with null, changes stay in memory.
   void AttachStore(RZStore* store);
   // Puts every preference back to its default, without broadcasting (for tests).
   void ResetToDefaults();

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "host/model/RTCObjectHandle.h"
+#include "host/model/RZDocumentShape.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZWorldMap.h"
@@ -233,7 +234,7 @@ RZPersistentReference RZRTCObject::GetPersistentReference() {
 RTCStatus RZRTCObject::WriteToStore(RZStore& store, const RZStoredDocument& record) {
   RZStoredDocument withData = record;
   // Nothing is stored that the store's reader would refuse on the next start.
-  if (RTCStatus status = RTCEncodeCheckedList(ownList_, withData.data); !status.ok()) {
+  if (RTCStatus status = RZEncodeStoredList(GetObjectType(), ownList_, withData.data); !status.ok()) {
     return status;
   }
   return store.SaveDoc(withData);
@@ -241,7 +242,7 @@ RTCStatus RZRTCObject::WriteToStore(RZStore& store, const RZStoredDocument& reco
 
 RTCStatus RZRTCObject::ReadFromStore(RZStore& /*store*/, const RZStoredDocument& record) {
   RTCPropertyList list;
-  RTCStatus status = RTCDecodeList(record.data, list);
+  RTCStatus status = RZReadStoredList(GetObjectType(), record.data, list);
   if (status.ok()) {
     ownList_ = std::move(list);
   }

@@ -47,6 +47,14 @@ std::int64_t RZSqliteStatement::ColumnInt64(int column) const {
   return sqlite3_column_int64(statement_, column);
 }
 
+std::optional<std::int64_t> RZSqliteStatement::ColumnInteger(int column, std::int64_t low, std::int64_t high) const {
+  if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER) {
+    return std::nullopt;
+  }
+  const std::int64_t value = sqlite3_column_int64(statement_, column);
+  return value >= low && value <= high ? std::optional<std::int64_t>(value) : std::nullopt;
+}
+
 std::string RZSqliteStatement::ColumnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   return text == nullptr ? std::string()

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class RZSqliteStatement {
 
   // Columns are numbered from 0, as in SQLite.
   std::int64_t ColumnInt64(int column) const;
+  // The column's value when it holds a whole number in [low, high]; nothing for any other
+  // value, so that a wider number or a text is refused rather than cut or read as 0.
+  std::optional<std::int64_t> ColumnInteger(int column, std::int64_t low, std::int64_t high) const;
   std::string ColumnText(int column) const;
   std::vector<std::uint8_t> ColumnBlob(int column) const;
 

@@ -1,6 +1,8 @@
 #include "host/store/RZSqliteStore.h"
 
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <utility>
 
 #include "host/store/RZStoreSchema.h"
@@ -14,6 +16,66 @@ std::string Quoted(const std::string& text) { return "« " + text + " »"; }
 
 std::string DocumentText(RTCTag kind, const std::string& name) {
   return "le document " + Quoted(name) + " (type " + Quoted(RTCTagText(kind)) + ")";
+}
+
+// What every connection to a store file sets first. The file comes from outside: SQL may
+// not write to it in ways that damage it (defensive mode), and what its schema holds
+// (views, triggers, defaults) may not call functions with side effects.
+RTCStatus Harden(sqlite3* db) {
+  int defensive = 0;
+  int trusted = 1;
+  if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK ||
+      sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trusted) != SQLITE_OK || defensive != 1 ||
+      trusted != 0) {
+    return RTCStatus::Error("impossible de protéger la connexion (" + std::string(sqlite3_errmsg(db)) + ")");
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  return RTCStatus::OK();
+}
+
+// The companion files of a store in WAL mode that a reader makes when they are missing.
+// Those this program made are removed again when it refuses the file, so that a refused
+// file leaves the folder as it was; a write-ahead log that holds anything is never touched.
+class Companions {
+ public:
+  // A companion whose presence cannot be told counts as there: it is never removed.
+  explicit Companions(const std::filesystem::path& file)
+      : wal_(file.string() + "-wal"), shm_(file.string() + "-shm"), hadWal_(Exists(wal_)), hadShm_(Exists(shm_)) {}
+
+  void RemoveThoseMadeSince() const {
+    std::error_code error;
+    if (hadWal_ || !std::filesystem::exists(wal_, error) || std::filesystem::file_size(wal_, error) != 0 || error) {
+      return;
+    }
+    std::filesystem::remove(wal_, error);
+    if (!hadShm_) std::filesystem::remove(shm_, error);
+  }
+
+ private:
+  static bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) || error;
+  }
+
+  std::filesystem::path wal_;
+  std::filesystem::path shm_;
+  bool hadWal_;
+  bool hadShm_;
+};
+
+// Reads an existing file without writing to it: is it a store of ours (or a blank SQLite
+// file), of a version this program reads, and undamaged?
+RTCStatus CheckBeforeWriting(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
+  if (opened != SQLITE_OK) {
+    return RTCStatus::Error(RZDescribeStoreFailure(db, opened));
+  }
+  RTCStatus status = Harden(db);
+  if (status.ok()) status = RZCheckStoreIdentity(db);
+  if (status.ok()) status = RZCheckStoreIntegrity(db);
+  return status;
 }
 
 }  // namespace
@@ -36,18 +98,25 @@ RTCStatus RZSqliteStore::Open(const std::string& path, std::unique_ptr<RZStore>&
   if (error) {
     return fail("impossible de créer le dossier " + file.parent_path().string() + " (" + error.message() + ")");
   }
-  sqlite3* db = nullptr;
-  const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  std::unique_ptr<RZSqliteStore> store(new RZSqliteStore(path, db));  // closes db on every path
-  if (opened != SQLITE_OK) {
-    return fail(RZDescribeStoreFailure(db, opened));
+  // Nothing writes to an existing file before it has been read and found to be ours.
+  const Companions companions(file);
+  const bool existing = std::filesystem::exists(file, error);
+  if (error) {
+    return fail(error.message());
   }
-  RTCStatus status = store->Attach();
-  if (!status.ok()) {
-    return fail(status.message());
+  RTCStatus status = existing ? CheckBeforeWriting(file) : RTCStatus::OK();
+  if (status.ok()) {
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<RZSqliteStore> store(new RZSqliteStore(path, db));  // closes db on every path
+    status = opened == SQLITE_OK ? store->Attach() : RTCStatus::Error(RZDescribeStoreFailure(db, opened));
+    if (status.ok()) {
+      out = std::move(store);
+      return status;
+    }
   }
-  out = std::move(store);
-  return RTCStatus::OK();
+  companions.RemoveThoseMadeSince();
+  return fail(status.message());
 }
 
 RZSqliteStore::~RZSqliteStore() {
@@ -56,9 +125,11 @@ RZSqliteStore::~RZSqliteStore() {
 }
 
 RTCStatus RZSqliteStore::Attach() {
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  RTCStatus status = Harden(db_);
   // Both settings are only taken outside a transaction; they write nothing to the file.
-  RTCStatus status = Execute("PRAGMA foreign_keys = ON");
+  if (status.ok()) {
+    status = Execute("PRAGMA foreign_keys = ON");
+  }
   if (status.ok()) {
     status = Execute("PRAGMA synchronous = FULL");
   }
@@ -286,7 +357,11 @@ std::map<std::int32_t, RZBytes> RZSqliteStore::LoadDays(const std::string& calen
   loadDays_.BindInt64(1, kCalendarKind);
   loadDays_.BindText(2, calendar);
   while (loadDays_.Step() == SQLITE_ROW) {
-    days.emplace(static_cast<std::int32_t>(loadDays_.ColumnInt64(0)), loadDays_.ColumnBlob(1));
+    const auto day = loadDays_.ColumnInteger(0, std::numeric_limits<std::int32_t>::min(),
+                                             std::numeric_limits<std::int32_t>::max());
+    if (day) {
+      days.emplace(static_cast<std::int32_t>(*day), loadDays_.ColumnBlob(1));
+    }
   }
   return days;
 }
@@ -350,7 +425,10 @@ std::map<int, RZBytes> RZSqliteStore::LoadPreferences() {
   std::map<int, RZBytes> preferences;
   RZSqliteStatement::Use use(loadPreferences_);
   while (loadPreferences_.Step() == SQLITE_ROW) {
-    preferences.emplace(static_cast<int>(loadPreferences_.ColumnInt64(0)), loadPreferences_.ColumnBlob(1));
+    const auto id = loadPreferences_.ColumnInteger(0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (id) {
+      preferences.emplace(static_cast<int>(*id), loadPreferences_.ColumnBlob(1));
+    }
   }
   return preferences;
 }

@@ -56,7 +56,8 @@ class RZStore {
 
   // Days of a calendar document, keyed by day number (date / 86400). SaveDays writes the
   // given days and deletes those given without bytes, in one transaction; the calendar
-  // document itself must exist.
+  // document itself must exist. A row whose day number is not a 32-bit whole number is no
+  // day of ours: LoadDays leaves it out rather than cut the number.
   virtual std::map<std::int32_t, RZBytes> LoadDays(const std::string& calendar) = 0;
   virtual RTCStatus SaveDays(const std::string& calendar,
                              const std::map<std::int32_t, std::optional<RZBytes>>& changes) = 0;
@@ -69,7 +70,7 @@ class RZStore {
   virtual std::optional<RZBytes> LoadState(const std::string& key, const std::string& window) = 0;
   virtual RTCStatus SaveState(const std::string& key, const std::string& window, const RZBytes& state) = 0;
 
-  // Preferences, by id.
+  // Preferences, by id; a row whose id is not a whole number in the range of int is left out.
   virtual std::map<int, RZBytes> LoadPreferences() = 0;
   virtual RTCStatus SavePreferences(const std::map<int, RZBytes>& changed) = 0;
 };

@@ -1,5 +1,6 @@
 #include "host/store/RZStoreSchema.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -77,7 +78,10 @@ std::string RZDescribeStoreFailure(sqlite3* db, int code) {
     case SQLITE_CANTOPEN:
       return std::string("le fichier ne peut pas être ouvert (") + sqlite3_errmsg(db) + ")";
     case SQLITE_READONLY:
-      return "le fichier est en lecture seule";
+      // The file itself may be writable: a store also needs to make its journal beside it.
+      return sqlite3_extended_errcode(db) == SQLITE_READONLY_DIRECTORY
+                 ? "le dossier du fichier n'accepte pas d'écriture (la base y crée son journal)"
+                 : "le fichier est en lecture seule";
     case SQLITE_FULL:
       return "le disque est plein";
     case SQLITE_IOERR:
@@ -89,7 +93,7 @@ std::string RZDescribeStoreFailure(sqlite3* db, int code) {
 
 int RZStoreSchemaVersion() { return static_cast<int>(std::size(kSteps)); }
 
-RTCStatus RZUpgradeStoreSchema(sqlite3* db) {
+RTCStatus RZCheckStoreIdentity(sqlite3* db) {
   std::int64_t applicationId = 0;
   std::int64_t version = 0;
   std::int64_t objects = 0;
@@ -115,6 +119,39 @@ RTCStatus RZUpgradeStoreSchema(sqlite3* db) {
     return RTCStatus::Error("le fichier vient d'une version plus récente de Meals (schéma version " +
                             std::to_string(version) + " ; ce programme lit jusqu'à la version " +
                             std::to_string(RZStoreSchemaVersion()) + ")");
+  }
+  return RTCStatus::OK();
+}
+
+RTCStatus RZCheckStoreIntegrity(sqlite3* db) {
+  RZSqliteStatement statement;
+  if (!statement.Prepare(db, "PRAGMA quick_check(1)").ok()) {
+    return RTCStatus::Error(RZDescribeStoreFailure(db, sqlite3_errcode(db)));
+  }
+  const int result = statement.Step();
+  if (result != SQLITE_ROW) {
+    return RTCStatus::Error(RZDescribeStoreFailure(db, result));
+  }
+  std::string verdict = statement.ColumnText(0);
+  if (verdict == "ok") {
+    return RTCStatus::OK();
+  }
+  // SQLite's report names the damaged page on a line below a heading; one line reads better.
+  const std::string heading = "*** in database main ***\n";
+  if (verdict.rfind(heading, 0) == 0) verdict.erase(0, heading.size());
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+  return RTCStatus::Error("le fichier est endommagé (" + verdict + ")");
+}
+
+RTCStatus RZUpgradeStoreSchema(sqlite3* db) {
+  RTCStatus status = RZCheckStoreIdentity(db);
+  if (!status.ok()) {
+    return status;
+  }
+  std::int64_t version = 0;
+  status = ReadInteger(db, "PRAGMA user_version", version);
+  if (!status.ok()) {
+    return status;
   }
   for (const SchemaStep& step : kSteps) {
     if (step.to <= version) {

@@ -18,8 +18,15 @@ inline constexpr std::int32_t kRZStoreApplicationId = 0x4D65616C;  // "Meal"
 int RZStoreSchemaVersion();
 
 // Checks that `db` holds a Meals store of a version this program can read, or no tables at
-// all (a new file), and upgrades it to RZStoreSchemaVersion(). On a refusal nothing has
-// been written and the message says why, for a person.
+// all (a new file). Reads only.
+RTCStatus RZCheckStoreIdentity(sqlite3* db);
+
+// Checks, reading only, that every page of `db` reads as part of its tables and indexes
+// (SQLite's quick integrity check): a damaged file is refused before anything writes to it.
+RTCStatus RZCheckStoreIntegrity(sqlite3* db);
+
+// Checks the file as RZCheckStoreIdentity does and upgrades it to RZStoreSchemaVersion().
+// On a refusal nothing has been written and the message says why, for a person.
 // Requires: a write transaction is open on `db`; the caller commits or rolls it back.
 RTCStatus RZUpgradeStoreSchema(sqlite3* db);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,10 +11,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "host/ui/paint/AFXSvgRenderer.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -21,8 +26,10 @@ struct ProgramRun {
   std::string err;
 };
 
-// Runs the program with arguments (no shell) and captures what it prints.
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& dataFolder) {
+// Runs the program with arguments (no shell) and captures what it prints. `inChild` runs
+// in the child just before the program starts (to change its environment or its limits).
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& dataFolder,
+                      const std::function<void()>& inChild) {
   const std::filesystem::path outFile = std::filesystem::path(dataFolder) / "stdout";
   const std::filesystem::path errFile = std::filesystem::path(dataFolder) / "stderr";
   const pid_t child = fork();
@@ -38,6 +45,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& d
     setenv("MEALS_DB", (std::filesystem::path(dataFolder) / "default.db").c_str(), 1);
     // Temporary files of the program go to the test's folder, where the test sees them.
     setenv("TMPDIR", dataFolder.c_str(), 1);
+    if (inChild) inChild();
     execv(program.c_str(), argv.data());
     _exit(127);
   }
@@ -59,13 +67,12 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& d
 class HostProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("meals-app-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
+    folder_ = MakeTestFolder("meals-app");
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
-  ProgramRun Meals(std::vector<std::string> args) { return RunProgram(args, folder_.string()); }
+  ProgramRun Meals(std::vector<std::string> args, const std::function<void()>& inChild = {}) {
+    return RunProgram(args, folder_.string(), inChild);
+  }
   std::string Db() const { return (folder_ / "meals.db").string(); }
 
   std::filesystem::path folder_;
@@ -84,7 +91,7 @@ TEST_F(HostProgramTest, RegistrationsAreListedInOrder) {
 
 TEST_F(HostProgramTest, ARefusedRegistrationStopsTheRest) {
   const ProgramRun run = Meals({"--db", Db(), "--refuse", "2", "registrations"});
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1) << "a refusal is a failure";
   EXPECT_EQ(run.out, "view MPln open VEVivodUVA\n");
   EXPECT_NE(run.err.find("refus"), std::string::npos);
 }
@@ -152,6 +159,16 @@ std::string ReadFile(const std::filesystem::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+TEST_F(HostProgramTest, TheReadmeShowsWhatRegistrationsPrints) {
+  const ProgramRun run = Meals({"--db", Db(), "registrations"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string readme = ReadFile(MEALS_README);
+  const std::size_t block = readme.find("```\nview ");
+  ASSERT_NE(block, std::string::npos) << "the README shows the listing in a block of its own";
+  const std::size_t start = block + 4;
+  EXPECT_EQ(readme.substr(start, readme.find("```", start) - start), run.out);
+}
+
 TEST_F(HostProgramTest, TheMenuEditorRendersTheSampleMenuFromAStoreOfItsOwn) {
   const std::string picture = (folder_ / "menu.svg").string();
   const ProgramRun run = Meals({"--db", Db(), "render", "menu-editor", "--out", picture});
@@ -201,6 +218,150 @@ TEST_F(HostProgramTest, RenderWithoutAPictureOrWithAnUnknownWindowIsRefused) {
     EXPECT_NE(run.err.find("menu-editor"), std::string::npos) << "the usage names both windows";
   }
   EXPECT_TRUE(LeftInFolder(folder_).empty()) << "no picture and no store";
+}
+
+TEST_F(HostProgramTest, ADamagedStoreIsRefusedAndLeftAsItWas) {
+  ASSERT_EQ(Meals({"--db", Db(), "registrations"}).status, 0);
+  {
+    // Pages 2 and 3 of the store (4096 bytes each) become noise.
+    std::fstream file(Db(), std::ios::binary | std::ios::in | std::ios::out);
+    std::string noise(2 * 4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+    file.seekp(4096);
+    file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+  }
+  const std::string before = ReadFile(Db());
+
+  const ProgramRun run = Meals({"--db", Db(), "registrations"});
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("endommagé"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadFile(Db()), before);
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"meals.db"});
+}
+
+TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--refuse", "abc", "registrations"},
+      {"--refuse", "-1", "registrations"},
+      {"--refuse", "2x", "registrations"},
+      {"--refuse", "99999999999", "registrations"},
+      {"--db", "", "registrations"},
+      {"--plugin", "", "registrations"},
+      {"--db", Db(), "registrations", "en-trop"},
+      {"--db", Db(), "fly"},
+      {"fly"},
+      {"--frobnicate", "registrations"},
+  };
+  for (const auto& args : cases) {
+    const ProgramRun run = Meals(args);
+    std::string line;
+    for (const std::string& arg : args) line += "[" + arg + "] ";
+    EXPECT_EQ(run.status, 2) << line << run.err;
+    EXPECT_NE(run.err.find("usage"), std::string::npos) << line << run.err;
+    EXPECT_EQ(run.out, "") << line;
+    EXPECT_TRUE(LeftInFolder(folder_).empty()) << line << ": no store at --db nor at $MEALS_DB";
+  }
+}
+
+TEST_F(HostProgramTest, HelpIsPrintedWhereverItIsAsked) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"render", "--help"}, {"registrations", "-h"}}) {
+    const ProgramRun run = Meals(args);
+    EXPECT_EQ(run.status, 0) << args.back();
+    EXPECT_EQ(run.out.rfind("usage : meals", 0), 0u) << run.out;
+  }
+  EXPECT_TRUE(LeftInFolder(folder_).empty());
+}
+
+TEST_F(HostProgramTest, TheVersionIsPrinted) {
+  const ProgramRun run = Meals({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("meals ", 0), 0u) << run.out;
+  EXPECT_GT(run.out.size(), std::string("meals \n").size());
+  EXPECT_TRUE(LeftInFolder(folder_).empty());
+}
+
+TEST_F(HostProgramTest, AMissingTemporaryFolderIsReportedNotAnAbort) {
+  const ProgramRun run = Meals({"render", "menu-editor", "--out", (folder_ / "x.svg").string()},
+                               [] { setenv("TMPDIR", "/nonexistent", 1); });
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("/nonexistent"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("n'existe pas"), std::string::npos) << run.err;
+  EXPECT_TRUE(LeftInFolder(folder_).empty());
+}
+
+TEST_F(HostProgramTest, APictureThatCannotBeWrittenWholeLeavesTheOldOne) {
+  const std::filesystem::path keep = folder_ / "keep.svg";
+  std::ofstream(keep) << "<svg>ancienne image</svg>";
+  // Files of more than 4 KiB cannot be written: the disk is as good as full.
+  const ProgramRun run = Meals({"render", "demo", "--out", keep.string()}, [] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("impossible d'écrire " + keep.string() + " : le fichier dépasse la taille permise"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(ReadFile(keep), "<svg>ancienne image</svg>");
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"keep.svg"}) << "no half-written picture beside it";
+}
+
+TEST_F(HostProgramTest, APictureReplacesTheOldOneAndKeepsItsPermissions) {
+  const std::filesystem::path picture = folder_ / "demo.svg";
+  std::ofstream(picture) << "<svg>ancienne image</svg>";
+  std::filesystem::permissions(picture, std::filesystem::perms(0640));
+  ASSERT_EQ(Meals({"render", "demo", "--out", picture.string()}).status, 0);
+  EXPECT_NE(ReadFile(picture).find("Menu du dimanche"), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(picture).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"demo.svg"});
+}
+
+TEST_F(HostProgramTest, APictureForAMissingFolderSaysWhy) {
+  const ProgramRun run = Meals({"render", "demo", "--out", (folder_ / "absent" / "x.svg").string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("le dossier " + (folder_ / "absent").string() + " n'existe pas"), std::string::npos) << run.err;
+}
+
+// Runs the program as a user without rights on the folder (nobody, when the tests run as
+// root, who may write anywhere).
+void AsAnotherUser() {
+  if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+}
+
+TEST_F(HostProgramTest, AWritableFileInAFolderThatRefusesNewFilesIsNotCalledReadOnly) {
+  const std::filesystem::path locked = folder_ / "verrouillé";
+  const std::filesystem::path store = locked / "meals.db";
+  const std::filesystem::path picture = locked / "image.svg";
+  ASSERT_EQ(Meals({"--db", store.string(), "registrations"}).status, 0);
+  std::ofstream(picture) << "<svg>ancienne image</svg>";
+  for (const std::filesystem::path& file : {store, picture}) {
+    // The files are the other user's to write; the folder is not.
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    }
+  }
+  std::filesystem::permissions(folder_, std::filesystem::perms(0755));
+  std::filesystem::permissions(locked, std::filesystem::perms(0555));
+  const std::string storeBefore = ReadFile(store);
+
+  const ProgramRun opened = Meals({"--db", store.string(), "registrations"}, AsAnotherUser);
+  const ProgramRun drawn = Meals({"render", "demo", "--out", picture.string()}, AsAnotherUser);
+  std::filesystem::permissions(locked, std::filesystem::perms(0755));
+
+  EXPECT_EQ(opened.status, 1);
+  EXPECT_NE(opened.err.find("le dossier du fichier n'accepte pas d'écriture"), std::string::npos) << opened.err;
+  EXPECT_EQ(drawn.status, 1);
+  EXPECT_NE(drawn.err.find("le dossier " + locked.string() + " refuse le fichier temporaire"), std::string::npos)
+      << drawn.err;
+  EXPECT_NE(drawn.err.find("permission refusée"), std::string::npos) << drawn.err;
+  for (const ProgramRun& run : {opened, drawn}) {
+    EXPECT_EQ(run.err.find("lecture seule"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(ReadFile(store), storeBefore);
+  EXPECT_EQ(ReadFile(picture), "<svg>ancienne image</svg>");
 }
 
 TEST_F(HostProgramTest, ThePluginExportsOnlyItsEntryPoints) {

@@ -10,6 +10,7 @@
 #include "host/ui/grid/AFXCellEditor.h"
 #include "table/RZMenuTableParent.h"
 #include "tests/menu/MenuTableSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ struct RowCountCase {
   unsigned rows;
 };
 
+void PrintTo(const RowCountCase& c, std::ostream* out) { *out << c.items << " items"; }
+
 class RowCountTest : public MenuTableTest, public ::testing::WithParamInterface<RowCountCase> {};
 
 TEST_P(RowCountTest, TheItemsComeFirstThenEmptyRowsUpToSixtyAndAlwaysOne) {
@@ -101,7 +104,8 @@ TEST_P(RowCountTest, TheItemsComeFirstThenEmptyRowsUpToSixtyAndAlwaysOne) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, RowCountTest,
                          ::testing::Values(RowCountCase{0, 60}, RowCountCase{3, 60}, RowCountCase{59, 60},
-                                           RowCountCase{60, 61}, RowCountCase{75, 76}));
+                                           RowCountCase{60, 61}, RowCountCase{75, 76}),
+    [](const ::testing::TestParamInfo<RowCountCase>& info) { return CaseName(::testing::PrintToString(info.param)); });
 
 TEST_F(MenuTableRowsTest, RowsAreAtLeastSixteenPixelsAndGrowWithTheirText) {
   AddTextLines({"Pain", std::string(400, 'x') + " " + std::string(400, 'y')});

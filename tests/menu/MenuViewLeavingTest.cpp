@@ -18,6 +18,7 @@
 #include "menu/RZMenuViewOwner.h"
 #include "resources/MenuViewResources.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
+#include "tests/support/CaseName.h"
 #include "tests/table/PluginTableFixture.h"
 
 namespace {
@@ -87,6 +88,10 @@ struct TrailingCase {
   std::vector<std::string> after;
 };
 
+void PrintTo(const TrailingCase& c, std::ostream* out) {
+  *out << c.before.size() << " lines keep " << c.after.size();
+}
+
 class MenuViewTrailingTest : public MenuViewLeavingTest, public testing::WithParamInterface<TrailingCase> {};
 
 TEST_P(MenuViewTrailingTest, SavingDropsTrailingEmptyItemsButKeepsTheFirst) {
@@ -105,7 +110,8 @@ TEST_P(MenuViewTrailingTest, SavingDropsTrailingEmptyItemsButKeepsTheFirst) {
 INSTANTIATE_TEST_SUITE_P(Items, MenuViewTrailingTest,
                          testing::Values(TrailingCase{{"Soupe", "", "Tarte", "", "", ""}, {"Soupe", "", "Tarte"}},
                                          TrailingCase{{"", "", "", ""}, {""}},
-                                         TrailingCase{{"Soupe", "Tarte"}, {"Soupe", "Tarte"}}));
+                                         TrailingCase{{"Soupe", "Tarte"}, {"Soupe", "Tarte"}}),
+    [](const testing::TestParamInfo<TrailingCase>& info) { return CaseName(testing::PrintToString(info.param)); });
 
 TEST_F(MenuViewLeavingTest, EmptyTitleTakesTheStoredNameBack) {
   AFXRobot robot;
@@ -152,6 +158,8 @@ struct AnswerCase {
   bool savedAfter;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << ButtonName(c.button); }
+
 class MenuViewValidateTest : public MenuViewLeavingTest, public testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(MenuViewValidateTest, ValidateAsksAndAnswers) {
@@ -169,7 +177,8 @@ TEST_P(MenuViewValidateTest, ValidateAsksAndAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MenuViewValidateTest,
                          testing::Values(AnswerCase{IDYES, 1, true}, AnswerCase{IDNO, 1, false},
-                                         AnswerCase{IDCANCEL, 0, false}));
+                                         AnswerCase{IDCANCEL, 0, false}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return CaseName(testing::PrintToString(info.param)); });
 
 TEST_F(MenuViewLeavingTest, UnchangedMenuLeavesWithoutAQuestion) {
   AFXRobot robot;
@@ -218,6 +227,10 @@ struct CannotSaveCase {
   bool discarded;
 };
 
+void PrintTo(const CannotSaveCase& c, std::ostream* out) {
+  *out << (c.forced ? "forced " : "asked ") << ButtonName(c.button);
+}
+
 class MenuViewCannotSaveTest : public MenuViewLeavingTest, public testing::WithParamInterface<CannotSaveCase> {};
 
 // A menu that was never stored cannot be saved: the editor offers to discard its changes.
@@ -242,7 +255,8 @@ TEST_P(MenuViewCannotSaveTest, OkDiscardsAndCancelStays) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, MenuViewCannotSaveTest,
                          testing::Values(CannotSaveCase{false, IDOK, 1, true}, CannotSaveCase{false, IDCANCEL, 0, false},
-                                         CannotSaveCase{true, IDOK, 1, true}, CannotSaveCase{true, IDCANCEL, 0, false}));
+                                         CannotSaveCase{true, IDOK, 1, true}, CannotSaveCase{true, IDCANCEL, 0, false}),
+    [](const testing::TestParamInfo<CannotSaveCase>& info) { return CaseName(testing::PrintToString(info.param)); });
 
 TEST_F(MenuViewLeavingTest, ForcedCloseSavesAndHides) {
   SetTexts({"Soupe"});

@@ -8,6 +8,7 @@
 #include "host/ui/AFXCmdUI.h"
 #include "menu/RZMenuTable.h"
 #include "tests/menu/MenuViewFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -19,6 +20,14 @@ struct EnablingCase {
   bool nutritionLink;
   bool openRecipe;
 };
+
+void PrintTo(const EnablingCase& c, std::ostream* out) {
+  if (c.kind == 0) {
+    *out << "empty row";
+  } else {
+    *out << "kind " << c.kind;
+  }
+}
 
 class MenuViewEnablingTest : public MenuViewTest, public testing::WithParamInterface<EnablingCase> {};
 
@@ -48,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MenuViewEnablingTest,
                          testing::Values(EnablingCase{'I', true, true, false, true, false},
                                          EnablingCase{'R', true, false, true, false, true},
                                          EnablingCase{'T', true, false, false, false, false},
-                                         EnablingCase{0, true, false, false, false, false}));
+                                         EnablingCase{0, true, false, false, false, false}),
+    [](const testing::TestParamInfo<EnablingCase>& info) { return CaseName(testing::PrintToString(info.param)); });
 
 TEST_F(MenuViewTest, LineCommandsChangeTheMenuThroughTheTable) {
   for (const char* text : {"Soupe", "Pain"}) menu_->AddItem(-1)->SetText(text);

@@ -94,6 +94,8 @@ struct MediaCase {
   unsigned placeholder;  // the placeholder picture shown, 0: none
 };
 
+void PrintTo(const MediaCase& c, std::ostream* out) { *out << c.what; }
+
 class MenuViewMediaRefreshTest : public MenuViewMediaTest, public testing::WithParamInterface<MediaCase> {};
 
 TEST_P(MenuViewMediaRefreshTest, ShowsWhatTheMenuHolds) {
@@ -144,6 +146,8 @@ struct PictureMenuCase {
   bool deleteEnabled;
   bool pasteEnabled;
 };
+
+void PrintTo(const PictureMenuCase& c, std::ostream* out) { *out << c.what; }
 
 class MenuViewPictureMenuTest : public MenuViewMediaTest, public testing::WithParamInterface<PictureMenuCase> {};
 

@@ -29,6 +29,7 @@
 #include "tests/host/ui/grid/GridTestSupport.h"
 #include "tests/menu/MenuViewFixture.h"
 #include "tests/services/RecordingServices.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ struct ServingsCase {
   int servings;
 };
 
+void PrintTo(const ServingsCase& c, std::ostream* out) { *out << "typed \"" << c.typed << "\""; }
+
 class MenuViewServingsTest : public MenuViewTest, public testing::WithParamInterface<ServingsCase> {};
 
 TEST_P(MenuViewServingsTest, TypedServingsUseTheDecimalConversion) {
@@ -138,7 +141,8 @@ TEST_P(MenuViewServingsTest, TypedServingsUseTheDecimalConversion) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, MenuViewServingsTest,
                          testing::Values(ServingsCase{"12a", 12}, ServingsCase{" 7", 7}, ServingsCase{"-3", -3},
-                                         ServingsCase{"ab", 0}, ServingsCase{"9999", 9999}));
+                                         ServingsCase{"ab", 0}, ServingsCase{"9999", 9999}),
+    [](const testing::TestParamInfo<ServingsCase>& info) { return CaseName("Typed " + info.param.typed); });
 
 TEST_F(MenuViewTest, ServingsSendAPlainChangeAndAnInfoChange) {
   class Kinds : public AFXObserver {
@@ -178,6 +182,8 @@ struct QuantityButtonCase {
   bool enabled;
 };
 
+void PrintTo(const QuantityButtonCase& c, std::ostream* out) { *out << "kind " << c.kind; }
+
 class MenuViewQuantityButtonTest : public MenuViewTest, public testing::WithParamInterface<QuantityButtonCase> {};
 
 TEST_P(MenuViewQuantityButtonTest, FollowsTheLineUnderTheEditor) {
@@ -199,7 +205,10 @@ TEST_P(MenuViewQuantityButtonTest, FollowsTheLineUnderTheEditor) {
 INSTANTIATE_TEST_SUITE_P(Kinds, MenuViewQuantityButtonTest,
                          testing::Values(QuantityButtonCase{'I', "Définir la quantité", true},
                                          QuantityButtonCase{'R', "Définir les portions", true},
-                                         QuantityButtonCase{'T', "Définir la quantité", false}));
+                                         QuantityButtonCase{'T', "Définir la quantité", false}),
+    [](const testing::TestParamInfo<QuantityButtonCase>& info) {
+      return CaseName(testing::PrintToString(info.param));
+    });
 
 TEST_F(MenuViewTest, AppendixHoldsTheRecipesOfTheRecipeLines) {
   const AFXPtrLock<RZRecipe> quiche = MakeRecipe("Quiche");

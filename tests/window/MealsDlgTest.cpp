@@ -23,6 +23,7 @@
 #include "resources/MealsWindowResources.h"
 #include "resources/MenuViewResources.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
+#include "tests/support/CaseName.h"
 #include "tests/table/PluginTableFixture.h"
 #include "window/RZMealsDlg.h"
 
@@ -138,6 +139,8 @@ struct CloseCase {
   bool savedAfter;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << ButtonName(c.button); }
+
 class MealsDlgCloseTest : public MealsDlgTest, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(MealsDlgCloseTest, ClosingAsksTheMenuEditorToValidateItsMenu) {
@@ -156,7 +159,8 @@ TEST_P(MealsDlgCloseTest, ClosingAsksTheMenuEditorToValidateItsMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, MealsDlgCloseTest,
                          testing::Values(CloseCase{IDYES, true, true}, CloseCase{IDNO, true, false},
-                                         CloseCase{IDCANCEL, false, false}));
+                                         CloseCase{IDCANCEL, false, false}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return ButtonName(info.param.button); });
 
 TEST_F(MealsDlgTest, AnUnchangedMenuClosesWithoutAQuestion) {
   RZMealsDlg* window = Open(menu_);
@@ -197,6 +201,8 @@ struct SaveCase {
   std::size_t notices;
 };
 
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.what; }
+
 class MealsDlgSaveTest : public MealsDlgTest, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(MealsDlgSaveTest, SavingARenamedMenuAnnouncesThatMenusChanged) {
@@ -221,7 +227,8 @@ TEST_P(MealsDlgSaveTest, SavingARenamedMenuAnnouncesThatMenusChanged) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, MealsDlgSaveTest,
                          testing::Values(SaveCase{"saved from the editor", false, 3},
-                                         SaveCase{"saved while the window closes", true, 2}));
+                                         SaveCase{"saved while the window closes", true, 2}),
+    [](const testing::TestParamInfo<SaveCase>& info) { return CaseName(info.param.what); });
 
 TEST_F(MealsDlgTest, TheEditorsStateFlagsAreTheWindowsFlags) {
   RZMealsDlg* window = Open(menu_);

@@ -29,7 +29,8 @@ int RZDaysInMonth(std::int64_t year, int month) {
 RZDateParts RZSplitDate(long seconds) {
   RZDateParts p;
   const std::int64_t days = FloorDiv(seconds, kSecondsPerDay);
-  const std::int64_t rest = seconds - days * kSecondsPerDay;
+  // Not seconds - days * 86400: for the lowest dates that product lies below the range of long.
+  const std::int64_t rest = (seconds % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
   p.hour = static_cast<int>(rest / 3600);
   p.minute = static_cast<int>(rest / 60 % 60);
   p.second = static_cast<int>(rest % 60);

@@ -9,12 +9,16 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads one or two digits at `pos`; fails on none or more than two.
+// Reads one or two digits at `pos`; fails on none or more than two (before reading a
+// third, so that a long run of digits cannot overflow).
 std::optional<int> ReadNumber(std::string_view s, std::size_t& pos) {
   const std::size_t start = pos;
   int value = 0;
-  while (pos < s.size() && IsDigit(s[pos])) value = value * 10 + (s[pos++] - '0');
-  if (pos == start || pos - start > 2) return std::nullopt;
+  while (pos < s.size() && IsDigit(s[pos])) {
+    if (pos - start == 2) return std::nullopt;
+    value = value * 10 + (s[pos++] - '0');
+  }
+  if (pos == start) return std::nullopt;
   return value;
 }
 

@@ -6,19 +6,15 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZPreferences.h"
 #include "host/store/RZStore.h"
+#include "tests/support/TestFolder.h"
 
 class ModelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("meals-model-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
+    folder_ = MakeTestFolder("meals-model");
     OpenStore();
   }
 

@@ -52,6 +52,8 @@ struct EditCase {
   std::function<void(RTCPropertyList&)> edit;
 };
 
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.label; }
+
 class DecodedListEdit : public testing::TestWithParam<EditCase> {};
 
 TEST_P(DecodedListEdit, EncodesLikeTheSameEditOfTheListBuiltInMemory) {
@@ -133,6 +135,8 @@ struct CopyCase {
   std::function<RTCPropertyList(const RTCPropertyList&)> copy;
 };
 
+void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.label; }
+
 class DecodedListCopy : public testing::TestWithParam<CopyCase> {};
 
 TEST_P(DecodedListCopy, ChangingTheCopyLeavesTheOriginalAndViceVersa) {
@@ -210,6 +214,8 @@ struct EqualityCase {
   RTCPropertyList b;
   bool equal;
 };
+
+void PrintTo(const EqualityCase& c, std::ostream* out) { *out << c.label; }
 
 class DecodedListEquality : public testing::TestWithParam<EqualityCase> {};
 

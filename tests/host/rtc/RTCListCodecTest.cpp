@@ -123,6 +123,8 @@ struct HostileCase {
   const char* message;  // a part of the error message
 };
 
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.label; }
+
 Bytes WithTail(Bytes bytes, const Bytes& tail) {
   bytes.insert(bytes.end(), tail.begin(), tail.end());
   return bytes;
@@ -266,6 +268,8 @@ struct ImportCase {
   RTCTag format;
   const char* message;
 };
+
+void PrintTo(const ImportCase& c, std::ostream* out) { *out << c.label; }
 
 class ListImportRefused : public testing::TestWithParam<ImportCase> {};
 

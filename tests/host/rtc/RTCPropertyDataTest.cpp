@@ -31,6 +31,8 @@ struct ConversionCase {
   std::string text;
 };
 
+void PrintTo(const ConversionCase& c, std::ostream* out) { *out << c.label; }
+
 class PropertyDataConversion : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(PropertyDataConversion, ReadsEachKindAsEveryOther) {
@@ -172,6 +174,8 @@ struct EqualityCase {
   RTCPropertyData b;
   bool equal;
 };
+
+void PrintTo(const EqualityCase& c, std::ostream* out) { *out << c.label; }
 
 class PropertyDataEquality : public testing::TestWithParam<EqualityCase> {};
 

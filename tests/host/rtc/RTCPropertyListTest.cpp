@@ -51,6 +51,8 @@ struct InsertCase {
   std::string items_after;
 };
 
+void PrintTo(const InsertCase& c, std::ostream* out) { *out << c.label; }
+
 class PropertyListInsert : public testing::TestWithParam<InsertCase> {};
 
 TEST_P(PropertyListInsert, ShiftsOnlyThatTagFromTheIndexUp) {
@@ -82,6 +84,8 @@ struct RemoveCase {
   std::int32_t last;
   std::string items_after;
 };
+
+void PrintTo(const RemoveCase& c, std::ostream* out) { *out << c.label; }
 
 class PropertyListRemoveRange : public testing::TestWithParam<RemoveCase> {};
 
@@ -153,6 +157,8 @@ struct EndCase {
   std::int32_t end;
   std::int32_t count;
 };
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.label; }
 
 class PropertyListEnd : public testing::TestWithParam<EndCase> {};
 

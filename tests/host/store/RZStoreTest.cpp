@@ -231,6 +231,27 @@ TEST_F(StoreTest, PreferencesAreMergedById) {
             (std::map<int, RZBytes>{{-3, RZBytes()}, {1, TestBytes("police")}, {2, TestBytes("rouge")}}));
 }
 
+// Another program writes rows that the schema's types do not stop: numbers wider than the
+// store's keys, or texts where numbers belong. They are left out, never cut to 32 bits
+// (day 2^32 + 19000 would read as day 19000, preference 2^32 + 16 as preference 16).
+TEST_F(StoreTest, RowsWhoseKeysAreNotThirtyTwoBitNumbersAreLeftOut) {
+  SaveCalendar("Calendrier");
+  ASSERT_TRUE(store_->SaveDays("Calendrier", {{19001, TestBytes("mardi")}}).ok());
+  ASSERT_TRUE(store_->SavePreferences({{7, TestBytes("7 jours")}}).ok());
+  {
+    SqliteTestConnection other(path_);
+    other.Exec(
+        "INSERT INTO calendar_days (calendar, day, data) SELECT id, 4294967296 + 19000, x'01' FROM documents; "
+        "INSERT INTO calendar_days (calendar, day, data) SELECT id, -2147483649, x'02' FROM documents; "
+        "INSERT INTO calendar_days (calendar, day, data) SELECT id, 'lundi', x'03' FROM documents; "
+        "INSERT INTO calendar_days (calendar, day, data) SELECT id, 19000.5, x'04' FROM documents; "
+        "INSERT INTO preferences (id, data) VALUES (4294967296 + 16, x'05'); "
+        "INSERT INTO preferences (id, data) VALUES (-2147483649, x'06')");
+  }
+  EXPECT_EQ(store_->LoadDays("Calendrier"), (std::map<std::int32_t, RZBytes>{{19001, TestBytes("mardi")}}));
+  EXPECT_EQ(store_->LoadPreferences(), (std::map<int, RZBytes>{{7, TestBytes("7 jours")}}));
+}
+
 TEST_F(StoreTest, ReopenKeepsEveryKindOfRecord) {
   SaveCalendar("Calendrier");
   ASSERT_TRUE(store_->SaveDoc(Document(kMenu, "Brunch", PatternBytes(5, 100))).ok());

@@ -1,17 +1,10 @@
 #include "tests/host/store/StoreTestFolder.h"
 
-#include <stdlib.h>
-
 #include <set>
-#include <stdexcept>
 
-StoreTestFolder::StoreTestFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "meals-store-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("cannot make a temporary folder from " + pattern);
-  }
-  path_ = pattern;
-}
+#include "tests/support/TestFolder.h"
+
+StoreTestFolder::StoreTestFolder() : path_(MakeTestFolder("meals-store")) {}
 
 StoreTestFolder::~StoreTestFolder() {
   std::error_code ignored;

@@ -206,6 +206,8 @@ struct AccelCase {
   unsigned command;  // 0: the key reaches the focused window
 };
 
+void PrintTo(const AccelCase& c, std::ostream* out) { *out << c.name; }
+
 class AcceleratorTest : public UiTest, public ::testing::WithParamInterface<AccelCase> {};
 
 TEST_P(AcceleratorTest, KeysAreTranslatedBeforeTheFocusedWindowSeesThem) {

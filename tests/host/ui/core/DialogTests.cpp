@@ -15,6 +15,7 @@
 #include "host/ui/CDialog.h"
 #include "host/ui/resources/RZHostResources.h"
 #include "tests/host/ui/core/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -139,6 +140,8 @@ struct EndCase {
   int result;
 };
 
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
 class DialogEndTest : public DialogTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(DialogEndTest, EndCodes) {
@@ -225,6 +228,8 @@ struct RefusalCase {
   std::string text;
   std::string message;  // empty: accepted
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class DataExchangeTest : public DialogTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -340,6 +345,11 @@ struct UnitsCase {
   CRect pixels;
 };
 
+void PrintTo(const UnitsCase& c, std::ostream* out) {
+  *out << "base " << c.base.cx << "x" << c.base.cy << ", units " << c.units.left << "," << c.units.top << ","
+       << c.units.right << "," << c.units.bottom;
+}
+
 class DialogUnitsTest : public DialogTest, public ::testing::WithParamInterface<UnitsCase> {};
 
 TEST_P(DialogUnitsTest, DialogUnitsBecomePixelsFromTheFontsAverageCharacter) {
@@ -351,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogUnitsTest,
                          ::testing::Values(UnitsCase{CSize(6, 13), CRect(10, 20, 110, 70), CRect(15, 32, 165, 113)},
                                            UnitsCase{CSize(8, 16), CRect(10, 20, 110, 70), CRect(20, 40, 220, 140)},
                                            UnitsCase{CSize(7, 15), CRect(0, 0, 4, 8), CRect(0, 0, 7, 15)},
-                                           UnitsCase{CSize(6, 13), CRect(1, 1, 3, 3), CRect(1, 1, 4, 4)}));
+                                           UnitsCase{CSize(6, 13), CRect(1, 1, 3, 3), CRect(1, 1, 4, 4)}),
+    [](const ::testing::TestParamInfo<UnitsCase>& info) { return CaseName(::testing::PrintToString(info.param)); });
 
 TEST_F(DialogTest, DialogAndControlsAreSizedWithTheMeasuredFont) {
   AFXDialogUnits::SetMeasure([](const std::string& font, int points) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "host/ui/text/RZDateParts.h"
 
 namespace {
@@ -87,6 +89,27 @@ TEST(DateFormatTest, SplittingAndMakingDatesAgree) {
   EXPECT_EQ(RZDaysInMonth(2024, 2), 29);
   EXPECT_EQ(RZDaysInMonth(1900, 2), 28);
   EXPECT_EQ(RZDaysInMonth(2000, 2), 29);
+}
+
+TEST(DateFormatTest, TheLowestAndHighestDatesSplitIntoFieldsInRange) {
+  struct Case {
+    long date;
+    int hour, minute, second, weekday;
+  };
+  const Case cases[] = {
+      {std::numeric_limits<long>::min(), 8, 29, 52, 0},
+      {std::numeric_limits<long>::min() + 1, 8, 29, 53, 0},
+      {std::numeric_limits<long>::max(), 15, 30, 7, 0},
+  };
+  for (const Case& c : cases) {
+    const RZDateParts p = RZSplitDate(c.date);
+    EXPECT_EQ(p.hour, c.hour) << c.date;
+    EXPECT_EQ(p.minute, c.minute) << c.date;
+    EXPECT_EQ(p.second, c.second) << c.date;
+    EXPECT_EQ(p.weekday, c.weekday) << c.date;
+    EXPECT_TRUE(p.month >= 1 && p.month <= 12 && p.day >= 1 && p.day <= 31) << c.date;
+    EXPECT_FALSE(RZFormatDate(c.date, "%c %j %#x").empty()) << c.date;
+  }
 }
 
 }  // namespace

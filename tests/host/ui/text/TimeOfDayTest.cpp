@@ -29,7 +29,9 @@ TEST(TimeOfDayTest, ReadsTheFormsPeopleType) {
 TEST(TimeOfDayTest, RefusesWhatIsNotATimeOfDay) {
   const char* cases[] = {"",      "   ",   "midi",   "24",    "25:00", "7:60",   "7:30:60", "13pm",
                          "0am",   "7:",    "7::30",  "7:30pm!", "123",  "7:300", "-7",     "7 heures",
-                         "7:30:", "pm",    "7 pm pm", "7h30h"};
+                         "7:30:", "pm",    "7 pm pm", "7h30h",
+                         // Runs of digits too long for any number type.
+                         "1234567890", "99999999999999999999", "7:1234567890", "7:30:99999999999", "4294967296pm"};
   for (const char* text : cases) EXPECT_FALSE(RZParseTimeOfDay(text).has_value()) << text;
 }
 
