@@ -1,6 +1,7 @@
 #include "resources/RZMealsResources.h"
 
 #include "host/ui/resources/RZResources.h"
+#include "resources/MealsListResources.h"
 #include "resources/MealsWindowResources.h"
 #include "resources/MenuTableResources.h"
 #include "resources/MenuViewResources.h"
@@ -20,6 +21,7 @@ RZResourceModule MakeModule() {
   AddMenuTableResources(module);
   AddMenuViewResources(module);
   AddMealsWindowResources(module);
+  AddMealsListResources(module);
   return module;
 }
 
