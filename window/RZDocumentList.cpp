@@ -55,13 +55,11 @@ int RZDocumentList::OnCreate(const AFXCreateParams& params) {
   if (TabTemplate::OnCreate(params) == -1) return -1;
   listBox_ = CreateChild(std::make_unique<RZListBox>(),
                          AFXCreateParams{"ListBox", "", kListStyle, GetClientRect(), kDocumentListBox});
-  return listBox_ != nullptr ? 0 : -1;
-}
-
-bool RZDocumentList::OnInitDialog() {
-  TabTemplate::OnInitDialog();
-  // The list box, not the page, takes the keyboard.
-  return false;
+  if (listBox_ == nullptr) return -1;
+  // Filled at once, not only when first shown: a hidden page is asked for its selected
+  // document too, and an unfilled list would take itself for one without documents.
+  Refresh(0, nullptr);
+  return 0;
 }
 
 void RZDocumentList::OnSize(unsigned type, int cx, int cy) {

@@ -89,7 +89,6 @@ class RZDocumentList : public TabTemplate, public AFXObserver {
 
  protected:
   int OnCreate(const AFXCreateParams& params) override;
-  bool OnInitDialog() override;
   void OnSize(unsigned type, int cx, int cy) override;
   void OnShowWindow(bool show, unsigned status) override;
   const AFXCommandMap* GetCommandMap() const override;

@@ -237,16 +237,20 @@ void RZMealsDlg::ShowViewSubject(bool restored) {
       ShowPlan(nullptr);
       view_->SetSubject(nullptr);
     }
-  } else if (!restored || displayMode_ == kMenuShown || displayMode_ == kNothing) {
-    if (displayMode_ == kMenuShown && tabs_->GetCurSel() == kPlanningTab && (flags_ & kCalendarWeeks) != 0) {
+  } else if (restored && displayMode_ == kPlanShown && planEditor_ != nullptr) {
+    if ((flags_ & kCalendarWeeks) == 0) {
       ShowSelectedPlan();
-    } else {
-      ShowSelectedMenu();
+    } else if (CloseMenuEditor()) {
+      ShowPlan(nullptr);
     }
-  } else if (displayMode_ == kPlanShown) {
-    ShowSelectedPlan();
-  } else if (displayMode_ == kMonthShown) {
+  } else if (restored && displayMode_ == kMonthShown && monthView_ != nullptr) {
     ShowMonth();
+  } else if (restored && displayMode_ == kMenuShown && tabs_->GetCurSel() == kPlanningTab &&
+             (flags_ & kCalendarWeeks) != 0 && planEditor_ != nullptr) {
+    ShowSelectedPlan();
+  } else {
+    // No state, or one whose part this window does not have: the selected menu.
+    ShowSelectedMenu();
   }
 }
 
