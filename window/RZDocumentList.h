@@ -73,6 +73,8 @@ class RZDocumentList : public TabTemplate, public AFXObserver {
 
   // Selects row `index` as the window's navigation does (no drag); false when out of range.
   bool SelectRow(int index);
+  // Selects the row of the stored name `name`; false when no row has it.
+  bool SelectName(const std::string& name) { return SelectRow(FindRow(name)); }
   int GetCurrent() const { return current_; }
   // The rows' full stored names, in the list's order.
   const std::vector<std::string>& GetNames() const { return names_; }

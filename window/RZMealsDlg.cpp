@@ -222,9 +222,12 @@ bool RZMealsDlg::RestoreState() {
 
 void RZMealsDlg::ShowViewSubject(bool restored) {
   AFXSubject* subject = view_ != nullptr ? view_->GetSubject() : nullptr;
+  // The list shows which document is open, and the next one follows it.
   if (auto* menu = dynamic_cast<RZMenu*>(subject)) {
+    menuList_->SelectName(menu->GetName());
     if (ClosePlanEditor()) ShowMenu(menu);
   } else if (auto* plan = dynamic_cast<RZPlanner*>(subject)) {
+    mealList_->SelectName(plan->GetName());
     flags_ &= ~kCalendarWeeks;
     if (CloseMenuEditor()) ShowPlan(plan);
   } else if (dynamic_cast<RZCalendar*>(subject) != nullptr) {
