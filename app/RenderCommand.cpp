@@ -8,6 +8,7 @@
 
 #include "app/DemoDialog.h"
 #include "app/FileOutput.h"
+#include "app/SampleCalendar.h"
 #include "app/SampleMenu.h"
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage : meals render demo --out FICHIER.svg\n"
-    "        meals render menu-editor --out FICHIER.svg\n";
+    "        meals render menu-editor --out FICHIER.svg\n"
+    "        meals render month --out FICHIER.svg\n";
 constexpr int kFrame = 1;     // the window's outline
 constexpr int kCaption = 24;  // the caption bar's height
 // The plug-in's menu editor is the dialog made from this template.
@@ -132,15 +134,20 @@ class TemporaryFolder {
   std::string failure_;
 };
 
-int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
-  const TemporaryFolder folder;
+// Starts the host on a store in `folder`, so that the person's store is never opened.
+RTCStatus StartOnSampleStore(RZMealsHost& host, const TemporaryFolder& folder, const RZHostOptions& options) {
   if (folder.GetPath().empty()) {
-    return Failed(folder.GetFailure());
+    return RTCStatus::Error(folder.GetFailure());
   }
   RZHostOptions sampleOptions = options;
   sampleOptions.storePath = (folder.GetPath() / "exemple.db").string();
+  return host.Start(sampleOptions);
+}
+
+int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
+  const TemporaryFolder folder;
   RZMealsHost host;
-  RTCStatus status = host.Start(sampleOptions);
+  RTCStatus status = StartOnSampleStore(host, folder, options);
   if (status.ok()) status = CreateSampleMenu();
   if (status.ok()) status = host.OpenView(kMenuTag, kSampleMenuTitle);
   if (!status.ok()) {
@@ -166,6 +173,23 @@ int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
   return WritePicture(list, size, out);
 }
 
+// The plug-in's month view of a sample calendar with its mini calendar beside it, from a
+// temporary store of the command's own.
+int RenderMonth(const std::string& out, const RZHostOptions& options) {
+  const TemporaryFolder folder;
+  RZMealsHost host;
+  RTCStatus status = StartOnSampleStore(host, folder, options);
+  SampleCalendarWindow window;
+  if (status.ok()) status = window.Create();
+  if (!status.ok()) {
+    return Failed(status.message());
+  }
+  AFXEventQueue::Instance().RunUntilIdle();
+  CSize size;
+  const AFXDisplayList list = Framed(window, window, CPoint(), "Calendrier", &size);
+  return WritePicture(list, size, out);
+}
+
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, const RZHostOptions& options) {
@@ -182,11 +206,12 @@ int RunRenderCommand(const std::vector<std::string>& args, const RZHostOptions& 
     }
   }
   if (what.empty()) return Usage("que faut-il dessiner ?");
-  if (what != "demo" && what != "menu-editor") {
-    return Usage("fenêtre inconnue : " + what + " (connues : demo, menu-editor)");
+  if (what != "demo" && what != "menu-editor" && what != "month") {
+    return Usage("fenêtre inconnue : " + what + " (connues : demo, menu-editor, month)");
   }
   if (out.empty()) return Usage("l'option --out FICHIER.svg est obligatoire");
 
   AFXWindowPainter::Install();
+  if (what == "month") return RenderMonth(out, options);
   return what == "demo" ? RenderDemo(out) : RenderMenuEditor(out, options);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // `meals render WHAT --out FILE.svg`: draws a window of the framework into an SVG picture,
 // with a window frame and caption around it as a desktop shows it. WHAT is "demo" (the
-// demonstration dialog) or "menu-editor" (the plug-in's menu editor showing a sample menu,
+// demonstration dialog), "menu-editor" (the plug-in's menu editor showing a sample menu,
 // in the Meals view the program opens on a store of its own, made and removed by the
-// command: the person's store is never opened). `args` are the words after "render";
+// command: the person's store is never opened) or "month" (the plug-in's month view of a
+// sample calendar with its mini calendar, from such a store too). `args` are the words after "render";
 // `options` name the plug-in to load. Exit status: 0 done, 1 the picture could not be made
 // or written, 2 a wrong command line (with a message on stderr).
 #include <string>

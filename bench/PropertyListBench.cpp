@@ -54,6 +54,39 @@ void PropertyListRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(PropertyListRoundTrip);
 
+// The round trip of a paste that is read before it is copied again: decoded, every entry of
+// the menu and of its items read (which builds them), then encoded from what was built. The
+// lazy round trip above never builds an entry; this one builds all of them.
+void PropertyListRoundTripRead(benchmark::State& state) {
+  const RTCPropertyList menu = MakeMenu(1000);
+  const std::vector<std::uint8_t> pasted = RTCEncodeList(menu);
+  RTCPropertyList decoded;
+  std::vector<std::uint8_t> copied;
+  for (auto _ : state) {
+    if (!RTCDecodeList(pasted, decoded).ok()) {
+      state.SkipWithError("the menu did not decode");
+      break;
+    }
+    std::int64_t entries = 0;
+    for (const auto& [key, data] : decoded.GetEntries()) {
+      if (const RTCPropertyList* item = data.GetList()) {
+        entries += static_cast<std::int64_t>(item->GetEntries().size());
+      }
+    }
+    benchmark::DoNotOptimize(entries);
+    copied.clear();
+    RTCEncodeList(decoded, copied);
+    benchmark::DoNotOptimize(copied.data());
+    benchmark::ClobberMemory();
+  }
+  if (copied != pasted || !(decoded == menu)) {
+    state.SkipWithError("the menu did not survive the round trip");
+  }
+  state.counters["bytes"] = static_cast<double>(pasted.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pasted.size()));
+}
+BENCHMARK(PropertyListRoundTripRead);
+
 // Decoding, then reading every entry of the menu and of its items: the most a user of the
 // list can make the reader do.
 void PropertyListDecodeAndReadAll(benchmark::State& state) {

@@ -21,11 +21,10 @@ RTCStatus RZRecordWriter::Add(RTCTag tag, std::int32_t sourceIndex, const RTCPro
   if (!RZRecordReader::IsRecordTag(tag)) {
     return RTCStatus::Error("not a record kind: '" + RTCTagText(tag) + "'");
   }
-  RTCPropertyData encoded;
-  if (RTCStatus status = RTCExportList(list, kRTCListClipboardFormat, encoded); !status.ok()) {
+  std::vector<std::uint8_t> data;
+  if (RTCStatus status = RTCEncodeCheckedList(list, data); !status.ok()) {
     return status;
   }
-  const std::vector<std::uint8_t>& data = encoded.GetBytes();
   if (data.size() > std::numeric_limits<std::uint32_t>::max() - RZRecordReader::kHeaderSize) {
     return RTCStatus::Error("record data too large");
   }

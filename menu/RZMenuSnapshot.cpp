@@ -18,21 +18,21 @@ constexpr std::size_t kLengthSize = 4;
 }  // namespace
 
 RTCStatus RZMenuSnapshot::Write(const RZMenu& menu, RZSharedMemFile& file) {
+  // The list is encoded where it stands (both sides of the choice lvalues, so that it is not
+  // copied), straight after the room for its length.
+  const RTCPropertyList none;
   const RTCPropertyList* list = menu.GetPropertyList();
-  RTCPropertyData exported;
-  const RTCStatus status = RTCExportList(list ? *list : RTCPropertyList(), kRTCListClipboardFormat, exported);
+  std::vector<std::uint8_t> image(kLengthSize);
+  const RTCStatus status = RTCEncodeCheckedList(list != nullptr ? *list : none, image);
   if (!status.ok()) {
     return status;
   }
-  const std::vector<std::uint8_t>& bytes = exported.GetBytes();
-  if (bytes.size() > UINT32_MAX) {
+  if (image.size() - kLengthSize > UINT32_MAX) {
     return RTCStatus::Error("the menu's byte form is too long for its snapshot");
   }
   // One write of length and bytes together, so that a failed write leaves no half image.
-  std::vector<std::uint8_t> image(kLengthSize + bytes.size());
-  const auto n = static_cast<std::uint32_t>(bytes.size());
+  const auto n = static_cast<std::uint32_t>(image.size() - kLengthSize);
   RTCEncodeFixed<std::uint32_t>(image.data(), n);
-  std::copy(bytes.begin(), bytes.end(), image.begin() + kLengthSize);
   if (!file.Write(image.data(), image.size())) {
     return RTCStatus::Error("the menu's snapshot could not be written");
   }

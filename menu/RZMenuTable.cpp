@@ -67,23 +67,23 @@ void RZMenuTable::SetUseDragSelect(bool /*use*/) {}
 void RZMenuTable::FillRows() {
   RZMenu* menu = GetMenuDocument();
   if (menu == nullptr) return;
-  ClearRows();
-  const auto count = static_cast<unsigned>(menu->GetItemCount());
-  // One row past the last line always remains, for typing a new line into.
-  SetTableSize(std::max(count + 1, kMinRows), kColCount);
-  for (unsigned i = 1; i <= count; ++i) {
-    const AFXPtrLock<RZMenuItem> item = menu->GetItem(static_cast<int>(i) - 1);
-    RowData& row = GetRow(i);
-    row.object = item.Get();
-    row.object.SetClient(this);
-    row.SetKind(item->GetType());
-    row.level = kMenuItemRowLevel;
-    row.text = item->GetText();
+  const std::vector<const RTCPropertyList*> items = menu->GetItemLists();
+  std::vector<RowFill> fills;
+  fills.reserve(items.size());
+  for (const RTCPropertyList* item : items) {
+    fills.push_back(RowFill{RZMenuItem::GetType(item), RZMenuItem::GetText(item), kMenuItemRowLevel});
   }
+  const auto count = static_cast<unsigned>(fills.size());
+  // One row past the last line always remains, for typing a new line into.
+  RefillRows(fills, std::max(count + 1, kMinRows), [&](unsigned row, RowData& record) {
+    const auto position = static_cast<std::int32_t>(row) - 1;
+    if (!HoldsChild(record, menu, kMenuItem, position)) record.object = menu->GetItem(position).Get();
+    record.object.SetClient(this);
+  });
   Invalidate(false);
   const CRect client = GetClientRect();
   OnSize(SIZE_RESTORED, client.Width(), client.Height());
-  AdjustVScrollRange();
+  UpdateVScrollRange();
 }
 
 bool RZMenuTable::EnsureItems(unsigned row) {
@@ -216,6 +216,8 @@ void RZMenuTable::SetCellData(const AFXCell& cell, std::optional<std::string> te
     }
   }
   if (!changed) return;
+  // The row's record no longer shows what its height was measured for.
+  InvalidateRowHeight(cell.row);
   RefreshCell(cell);
   NotifyDocumentChanged();
 }
@@ -341,7 +343,7 @@ void RZMenuTable::InsertLineAtCell() {
   SelectRow(caret.row, true);
   const CRect client = GetClientRect();
   OnSize(SIZE_RESTORED, client.Width(), client.Height());
-  AdjustVScrollRange();
+  UpdateVScrollRange();
 }
 
 void RZMenuTable::DeleteSelectedLines() {
@@ -350,7 +352,7 @@ void RZMenuTable::DeleteSelectedLines() {
     for (AFXCell cell; GetNextSelectedRow(cell);) selected.insert(cell.row);
     RemoveLines(selected);
     // Fewer rows may no longer fill the window.
-    AdjustVScrollRange();
+    UpdateVScrollRange();
     return !selected.empty();
   });
 }

@@ -47,8 +47,9 @@ void RZMenuTable::LayoutColumns(int clientWidth) {
 }
 
 void RZMenuTable::OnSize(unsigned type, int cx, int cy) {
-  RZListTableBase::OnSize(type, cx, cy);
+  // The columns first, so that the rows are laid out once, for the new widths.
   LayoutColumns(cx);
+  RZListTableBase::OnSize(type, cx, cy);
   RegisterTools();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "observe/AFXChanged.h"
 #include "observe/AFXObserver.h"
@@ -22,7 +24,7 @@ class AFXSubject {
   }
 
   virtual void Detach(AFXObserver* observer) {
-    observers_.erase(observer);
+    if (observers_.erase(observer) != 0) ++detachments_;
     observerCount_ = static_cast<unsigned>(observers_.size());
   }
 
@@ -30,10 +32,12 @@ class AFXSubject {
   // broadcast are skipped, observers attached during it are not reached, and whatever an
   // observer throws is swallowed.
   virtual void Notify(AFXChanged& notice) {
-    const std::set<AFXObserver*> snapshot = observers_;
+    const std::vector<AFXObserver*> snapshot(observers_.begin(), observers_.end());
+    // While no observer has gone, every one of the snapshot is still attached.
+    const std::uint64_t detachments = detachments_;
     notice.subject = this;
     for (AFXObserver* observer : snapshot) {
-      if (observers_.empty() || observers_.count(observer) == 0 || observer == notice.origin) {
+      if (observer == notice.origin || (detachments_ != detachments && observers_.count(observer) == 0)) {
         continue;
       }
       try {
@@ -65,4 +69,5 @@ class AFXSubject {
  private:
   std::set<AFXObserver*> observers_;
   unsigned observerCount_ = 0;
+  std::uint64_t detachments_ = 0;  // how many observers have gone, ever
 };

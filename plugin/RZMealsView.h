@@ -8,12 +8,13 @@
 #include <memory>
 
 #include "host/model/RZCalendar.h"
+#include "host/model/RZCalendarOwner.h"
 #include "host/rtc/RTCTag.h"
 #include "host/view/RZSimpleViewTemplate.h"
 #include "observe/AFXPtrLock.h"
 #include "window/RZMealsDlg.h"
 
-class RZMealsView : public RZSimpleViewTemplate<RZMealsDlg> {
+class RZMealsView : public RZSimpleViewTemplate<RZMealsDlg>, public RZCalendarOwner {
  public:
   // Requires: kind is kMenuTag, kMealplanTag or kCalendarTag.
   explicit RZMealsView(RTCTag kind);
@@ -30,7 +31,7 @@ class RZMealsView : public RZSimpleViewTemplate<RZMealsDlg> {
 
   // The calendar document, opened (or created, named by host string 50147) on the first
   // call and kept locked; null when the store gives none.
-  RZCalendar* GetCalendar();
+  RZCalendar* GetCalendar() override;
 
  private:
   RTCTag kind_;

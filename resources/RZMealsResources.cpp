@@ -1,6 +1,7 @@
 #include "resources/RZMealsResources.h"
 
 #include "host/ui/resources/RZResources.h"
+#include "resources/CalendarResources.h"
 #include "resources/MealsListResources.h"
 #include "resources/MealsWindowResources.h"
 #include "resources/MenuTableResources.h"
@@ -22,6 +23,7 @@ RZResourceModule MakeModule() {
   AddMenuViewResources(module);
   AddMealsWindowResources(module);
   AddMealsListResources(module);
+  AddCalendarResources(module);
   return module;
 }
 

@@ -1,5 +1,7 @@
 # The plug-in's resources.
 target_sources(meals_plugin_objects PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RZMealsResources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CalendarPictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CalendarResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MealsListResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MealsWindowResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuTableResources.cpp

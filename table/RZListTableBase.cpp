@@ -140,6 +140,73 @@ int RZListTableBase::ResetRow(unsigned row) { return rows.ResetRow(row); }
 
 unsigned RZListTableBase::GetLastRow() { return rows.GetLastRow(GetRowCount()); }
 
+// --- Refilling ---
+
+bool RZListTableBase::HoldsChild(const RowData& record, const RZRTCObject* parent, RTCTag entryTag,
+                                 std::int32_t position) {
+  const RZRTCObject* object = record.object.Get();
+  return object != nullptr && object->GetParent() == parent && object->GetEntryTag() == entryTag &&
+         object->GetPosition() == position;
+}
+
+bool RZListTableBase::RowShows(unsigned row, const RowFill& fill, const CFont& font) {
+  if (row >= rows.GetLength()) return fill.kind == 0 && fill.text.empty();
+  const RowData& record = rows.GetRow(row);
+  return record.kind[0] == fill.kind && record.text == fill.text && record.font == font;
+}
+
+void RZListTableBase::RefillRows(const std::vector<RowFill>& fills, unsigned rowCount,
+                                 const std::function<void(unsigned row, RowData& record)>& setObject) {
+  const auto filled = static_cast<unsigned>(fills.size());
+  rowCount = std::max(rowCount, filled);
+  const RowData empty;  // the preferences' look, read once
+  const auto fillOf = [&](unsigned row) { return row <= filled ? fills[row - 1] : RowFill(); };
+
+  // The rows that show what they showed: those at the top, and those at the bottom, which
+  // move with the rows inserted or removed between.
+  const unsigned oldRows = GetRowCount();
+  unsigned same = 0;
+  unsigned sameAtEnd = 0;
+  if (!rowsMovedSinceFill_) {
+    const unsigned common = std::min(oldRows, rowCount);
+    while (same < common && RowShows(same + 1, fillOf(same + 1), empty.font)) ++same;
+    while (same + sameAtEnd < common && RowShows(oldRows - sameAtEnd, fillOf(rowCount - sameAtEnd), empty.font)) {
+      ++sameAtEnd;
+    }
+  }
+  rowsMovedSinceFill_ = false;
+
+  // Rows that show what they showed keep their text, kind and font as they are.
+  const bool endStays = oldRows == rowCount;
+  for (unsigned row = 1; row <= filled; ++row) {
+    RowData& record = GetRow(row);
+    const RowFill& fill = fills[row - 1];
+    if (row > same && !(endStays && row > rowCount - sameAtEnd)) {
+      record.font = empty.font;
+      if (record.text != fill.text) record.text.assign(fill.text);
+      record.SetKind(fill.kind);
+    }
+    record.textColor = empty.textColor;
+    record.backColor = empty.backColor;
+    record.selBackColor = empty.selBackColor;
+    record.dateOrTime = -1;
+    record.level = fill.level;
+    setObject(row, record);
+  }
+  for (unsigned row = 0; row < rows.GetLength(); ++row) {
+    if (row == 0 || row > filled) rows.SetRow(empty, row);
+  }
+  RowsRefilled(same + 1, oldRows - same - sameAtEnd, rowCount - same - sameAtEnd);
+}
+
+void RZListTableBase::SizeChanged(unsigned row, unsigned removed, unsigned inserted) {
+  RZMenuPropTable::SizeChanged(row, removed, inserted);
+  // Changes at the end move no row.
+  if ((removed > 0 && row <= GetRowCount()) || (inserted > 0 && row + inserted <= GetRowCount())) {
+    rowsMovedSinceFill_ = true;
+  }
+}
+
 RZMenuItem* RZListTableBase::GetRowItem(unsigned row) {
   if (row == 0) return nullptr;
   return dynamic_cast<RZMenuItem*>(GetRow(row).object.Get());

@@ -15,11 +15,14 @@
 // Copy and drag carry the selected rows as a record stream (RZRecordWriter) under the
 // format named by the tag of the first selected row's object; paste and drop read record
 // streams and "RZ5Recipe" reference lists.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/model/RZMenuItem.h"
 #include "host/model/RZRTCObject.h"
@@ -199,6 +202,24 @@ class RZListTableBase : public RZMenuPropTable {
   // Opens the row menu at `screenPoint`, every item refreshed through the table's commands.
   void TrackRowMenu(CPoint screenPoint);
 
+  // What a refill shows in a row, besides its object.
+  struct RowFill {
+    char kind = 0;
+    std::string_view text;
+    std::int32_t level = kEmptyRowLevel;
+  };
+  // Refills the rows: row i + 1 shows fills[i], the table gets `rowCount` rows (at least as
+  // many), and every other entry of the store becomes the empty row; all take the look of
+  // the preferences. `setObject(row, record)` gives each filled row its object: the record
+  // still holds the object it held, which it keeps while that stands for the row (rows keep
+  // their objects across refills). Only the rows whose kind, text or font changed are
+  // measured again, in one layout.
+  // Requires: a row's height depends on nothing of its record but its kind, text and font.
+  void RefillRows(const std::vector<RowFill>& fills, unsigned rowCount,
+                  const std::function<void(unsigned row, RowData& record)>& setObject);
+  // Whether the record holds the child object at (entryTag, position) of `parent`.
+  static bool HoldsChild(const RowData& record, const RZRTCObject* parent, RTCTag entryTag, std::int32_t position);
+
   // Drawing of the shared columns, called from the derived tables' DrawCell.
   void DrawKindCell(CDC& dc, const AFXCell& cell, const CRect& rect);
   void DrawRowNumberCell(CDC& dc, const AFXCell& cell, const CRect& rect);
@@ -208,6 +229,9 @@ class RZListTableBase : public RZMenuPropTable {
   unsigned GetKindCol() const override { return kindCol; }
   unsigned GetTextCol() const override { return textCol; }
   AFXFastFillList* GetIngredientList() override;
+  // Rows inserted or removed before others leave the store's records behind the grid's
+  // rows: the next refill measures every row.
+  void SizeChanged(unsigned row, unsigned removed, unsigned inserted) override;
 
   int OnCreate(const AFXCreateParams& params) override;
   void OnLButtonDown(unsigned flags, CPoint point) override;
@@ -245,6 +269,9 @@ class RZListTableBase : public RZMenuPropTable {
   void SelectRowsOf(const std::set<RZPersistentReference>& references);
   // The recipe the row's item embeds, when it resolves to one.
   AFXPtrLock<RZObject> ResolveEmbeddedRecipe(unsigned row);
+  // Whether the record shows `fill` in the font `font`, as far as its height goes; a row the
+  // store holds no record for shows nothing.
+  bool RowShows(unsigned row, const RowFill& fill, const CFont& font);
   // Runs IngrQuantity for the ingredient line of `row`; 1 when stored. `asStep`: the change
   // is a line change of its own (RecordLineChange); otherwise it is part of the commit that
   // asks it.
@@ -273,4 +300,7 @@ class RZListTableBase : public RZMenuPropTable {
   void OnUpdateLineAnalysis(AFXCmdUI* cmdUI);
   void OnUpdateSetServings(AFXCmdUI* cmdUI);
   void OnUpdateIngredientQuantity(AFXCmdUI* cmdUI);
+
+  // Rows moved in the grid since the last refill, without their records.
+  bool rowsMovedSinceFill_ = false;
 };

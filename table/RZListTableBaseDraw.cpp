@@ -96,5 +96,6 @@ void RZListTableBase::DrawTextCell(CDC& dc, const AFXCell& cell, const CRect& re
   dc.SelectObject(row.font);
   dc.SetTextColor(row.textColor);
   dc.SetBkMode(TRANSPARENT);
-  dc.DrawText(text, inside, DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  // The cell is as tall as all of its text: only what shows of it is laid out.
+  dc.DrawText(text, inside, DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_SHOWNONLY);
 }

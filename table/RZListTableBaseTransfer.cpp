@@ -27,6 +27,7 @@ bool RZListTableBase::CanCopy(AFXCmdUI* cmdUI) {
 }
 
 AFXGlobalHandle RZListTableBase::WriteSelectedRows() {
+  const RTCPropertyList none;
   RZRecordWriter writer;
   for (AFXCell cell; GetNextSelectedRow(cell);) {
     const AFXPtrLock<RZRTCObject> object = GetRow(cell.row).object;
@@ -37,7 +38,8 @@ AFXGlobalHandle RZListTableBase::WriteSelectedRows() {
       continue;
     }
     const RTCPropertyList* list = object->GetPropertyList();
-    writer.Add(object->GetObjectType(), source, list != nullptr ? *list : RTCPropertyList());
+    // Both sides lvalues, so that the row's list is written where it stands, not copied.
+    writer.Add(object->GetObjectType(), source, list != nullptr ? *list : none);
   }
   return writer.IsEmpty() ? AFXGlobalHandle() : writer.ToGlobal();
 }

@@ -37,9 +37,9 @@ std::array<int, 8> RZDay::GetMenuSummary() {
   std::array<int, 8> summary{};
   for (const int i : GetMealPositions()) {
     AFXPtrLock<RZMenu> meal = GetMenu(i);
-    const int course = meal->GetCourse();
-    if (course >= 0 && course < static_cast<int>(summary.size()) && meal->HoldsContent()) {
-      ++summary[static_cast<std::size_t>(course)];
+    const int entry = meal->GetCourse() - SummaryCourse(0);
+    if (entry >= 0 && entry < static_cast<int>(summary.size()) && meal->HoldsContent()) {
+      ++summary[static_cast<std::size_t>(entry)];
     }
   }
   return summary;

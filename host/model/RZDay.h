@@ -1,6 +1,7 @@
 #pragma once
 // A day of a meal plan or of the calendar: its meals, kept in course order by the views.
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "host/model/RZMenu.h"
@@ -27,9 +28,12 @@ class RZDay : public RZRTCObject {
   // that were only given their course and title (as a week that was merely looked at
   // gets them) do not make a day planned.
   bool IsEmpty();
-  // How many meals of each course 0 to 7 hold something (entry i for course i); meals of
-  // course 8 and meals that hold nothing are not counted.
+  // How many meals of each real course hold something: entry i counts the meals of course
+  // i + 1, from breakfast (1) to the evening drink (8). Meals of an unknown course (0) and
+  // meals that hold nothing are not counted.
   std::array<int, 8> GetMenuSummary();
+  // The course that entry i of the summary counts.
+  static constexpr int SummaryCourse(std::size_t entry) { return static_cast<int>(entry) + 1; }
 
  protected:
   AFXPtrLock<RZRTCObject> GetChildObject(RTCTag tag, std::int32_t position) override;

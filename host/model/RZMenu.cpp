@@ -34,6 +34,18 @@ void RZMenu::SetTime(long seconds) {
 }
 
 int RZMenu::GetItemCount() const { return CountEntries(kMenuItem); }
+
+std::vector<const RTCPropertyList*> RZMenu::GetItemLists() const {
+  std::vector<const RTCPropertyList*> items(static_cast<std::size_t>(GetItemCount()), nullptr);
+  const RTCPropertyList* list = GetPropertyList();
+  if (list == nullptr) return items;
+  const RTCPropertyList::Entries& entries = list->GetEntries();
+  for (auto it = entries.lower_bound(RTCKey{kMenuItem, 0}); it != entries.end() && it->first.tag == kMenuItem; ++it) {
+    items[static_cast<std::size_t>(it->first.index)] = it->second.GetList();
+  }
+  return items;
+}
+
 AFXPtrLock<RZMenuItem> RZMenu::GetItem(int i) { return GetChild<RZMenuItem>(kMenuItem, i); }
 AFXPtrLock<RZMenuItem> RZMenu::AddItem(int i) { return GetItem(InsertEntry(kMenuItem, i)); }
 void RZMenu::RemoveRange(int first, int last) { RemoveEntries(kMenuItem, first, last); }

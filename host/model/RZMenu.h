@@ -1,6 +1,7 @@
 #pragma once
 // A menu: a stored document, or a meal (a menu of one course) inside a day.
 #include <string>
+#include <vector>
 
 #include "host/model/RZMenuItem.h"
 #include "host/model/RZRTCObject.h"
@@ -28,6 +29,9 @@ class RZMenu : public RZRTCObject {
   void SetTime(long seconds);
 
   int GetItemCount() const;
+  // The property list of every item, in order (null for an item with nothing stored): what
+  // GetItem(i)->GetPropertyList() gives for each, in one walk and without item objects.
+  std::vector<const RTCPropertyList*> GetItemLists() const;
   // The item at i; GetItem(GetItemCount()) is the empty new last one.
   AFXPtrLock<RZMenuItem> GetItem(int i);
   // Inserts an empty item before i (-1 appends) and returns it.

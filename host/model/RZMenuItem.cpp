@@ -5,10 +5,21 @@
 RZMenuItem::RZMenuItem(RZRTCObject* parent, RTCTag entryTag, std::int32_t position)
     : RZRTCObject(kMenuItem, parent, entryTag, position) {}
 
-char RZMenuItem::GetType() const { return static_cast<char>(ReadInteger(kItemTypeTag)); }
+char RZMenuItem::GetType() const { return GetType(GetPropertyList()); }
 void RZMenuItem::SetType(char type) { WriteInteger(kItemTypeTag, type); }
-std::string RZMenuItem::GetText() const { return ReadText(kTextTag); }
+std::string RZMenuItem::GetText() const { return GetText(GetPropertyList()); }
 void RZMenuItem::SetText(const std::string& text) { WriteText(kTextTag, text); }
+
+char RZMenuItem::GetType(const RTCPropertyList* item) {
+  return item != nullptr ? static_cast<char>(item->GetInteger(kItemTypeTag, 0)) : 0;
+}
+
+const std::string& RZMenuItem::GetText(const RTCPropertyList* item) {
+  static const std::string none;
+  const RTCPropertyData* text = item != nullptr ? item->Find(kTextTag, 0) : nullptr;
+  return text != nullptr ? text->GetText() : none;
+}
+
 std::string RZMenuItem::GetUnit() const { return ReadText(kUnitTag); }
 void RZMenuItem::SetUnit(const std::string& unit) { WriteText(kUnitTag, unit); }
 float RZMenuItem::GetAmount() const { return static_cast<float>(ReadReal(kAmountTag)); }

@@ -15,6 +15,10 @@ class RZMenuItem : public RZRTCObject {
   void SetType(char type);
   std::string GetText() const;
   void SetText(const std::string& text);
+  // The kind character and the text as an item's property list holds them (null: nothing
+  // stored), for reading the items of a menu in one walk (RZMenu::GetItemLists).
+  static char GetType(const RTCPropertyList* item);
+  static const std::string& GetText(const RTCPropertyList* item);
   std::string GetUnit() const;
   void SetUnit(const std::string& unit);
   float GetAmount() const;

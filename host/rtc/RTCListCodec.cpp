@@ -438,7 +438,22 @@ std::vector<std::uint8_t> RTCEncodeList(const RTCPropertyList& list) {
   return out;
 }
 
-void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
+namespace {
+
+// Whether the reader takes back a list measured so.
+RTCStatus CheckMeasure(const Measure& measure) {
+  if (measure.depth > kRTCMaxListDepth) {
+    return RTCStatus::Error("property list nests " + std::to_string(measure.depth) + " levels deep, more than the " +
+                            std::to_string(kRTCMaxListDepth) + " its byte form allows");
+  }
+  if (!measure.lengthsFit) {
+    return RTCStatus::Error("property list holds a text, bytes or list too long for its byte form");
+  }
+  return RTCStatus::OK();
+}
+
+// Appends the header and the body of `list`, measured before.
+void AppendList(const RTCPropertyList& list, const Measure& measure, std::vector<std::uint8_t>& out) {
   std::uint8_t header[kHeaderSize];
   std::memcpy(header, kMagic, sizeof(kMagic));
   RTCEncodeFixed<std::uint32_t>(header + sizeof(kMagic), kVersion);
@@ -449,11 +464,17 @@ void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) 
     out.insert(out.end(), bytes.begin(), bytes.end());
     return;
   }
-  Measure measure;
-  MeasureBody(list, 1, measure);
   const std::size_t start = out.size();
   out.resize(start + measure.size);
   WriteBody(list, out.data() + start);
+}
+
+}  // namespace
+
+void RTCEncodeList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
+  Measure measure;
+  MeasureBody(list, 1, measure);
+  AppendList(list, measure, out);
 }
 
 RTCStatus RTCDecodeList(std::span<const std::uint8_t> bytes, RTCPropertyList& out) {
@@ -487,21 +508,17 @@ RTCStatus RTCCheckByteForm(const RTCPropertyList& list, int depth) {
   assert(depth >= 1 && "the outer list is depth 1");
   Measure measure;
   MeasureBody(list, depth, measure);
-  if (measure.depth > kRTCMaxListDepth) {
-    return RTCStatus::Error("property list nests " + std::to_string(measure.depth) + " levels deep, more than the " +
-                            std::to_string(kRTCMaxListDepth) + " its byte form allows");
-  }
-  if (!measure.lengthsFit) {
-    return RTCStatus::Error("property list holds a text, bytes or list too long for its byte form");
-  }
-  return RTCStatus::OK();
+  return CheckMeasure(measure);
 }
 
 RTCStatus RTCEncodeCheckedList(const RTCPropertyList& list, std::vector<std::uint8_t>& out) {
-  if (RTCStatus status = RTCCheckByteForm(list); !status.ok()) {
+  // One measure serves both the check and the writing.
+  Measure measure;
+  MeasureBody(list, 1, measure);
+  if (RTCStatus status = CheckMeasure(measure); !status.ok()) {
     return status;
   }
-  RTCEncodeList(list, out);
+  AppendList(list, measure, out);
   return RTCStatus::OK();
 }
 

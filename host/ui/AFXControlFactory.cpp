@@ -17,6 +17,8 @@ void AFXControlFactory::Register(const std::string& className, Maker maker) {
   Makers()[className] = std::move(maker);
 }
 
+void AFXControlFactory::Unregister(const std::string& className) { Makers().erase(className); }
+
 bool AFXControlFactory::IsRegistered(const std::string& className) { return Makers().count(className) != 0; }
 
 std::unique_ptr<CWnd> AFXControlFactory::Create(const std::string& className) {

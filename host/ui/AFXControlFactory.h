@@ -14,6 +14,8 @@ class AFXControlFactory {
 
   // A later registration of the same name replaces the earlier one.
   static void Register(const std::string& className, Maker maker);
+  // A library that goes away takes its classes with it.
+  static void Unregister(const std::string& className);
   static bool IsRegistered(const std::string& className);
   static std::unique_ptr<CWnd> Create(const std::string& className);
 };

@@ -189,6 +189,19 @@ TEST_F(HostProgramTest, TheMenuEditorRendersTheSampleMenuFromAStoreOfItsOwn) {
       << "no store at --db, none at $MEALS_DB, and the command's own store is gone";
 }
 
+TEST_F(HostProgramTest, TheMonthRendersASampleCalendarWithTheMiniCalendarFromAStoreOfItsOwn) {
+  const std::string picture = (folder_ / "month.svg").string();
+  const ProgramRun run = Meals({"--db", Db(), "render", "month", "--out", picture});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string svg = ReadFile(picture);
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << svg.substr(0, 80);
+  // The month view's weekday names and course lines, the mini calendar's short weekday names.
+  for (const char* text : {"Calendrier", "lundi", " Petit déjeuner", " Boisson du soir", " Goûter", "Lu", "Di"}) {
+    EXPECT_NE(svg.find(">" + AFXSvgRenderer::Escape(text)), std::string::npos) << text;
+  }
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"month.svg"}) << "the command's own store is gone";
+}
+
 TEST_F(HostProgramTest, RenderingLeavesAnExistingStoreAsItWas) {
   ASSERT_EQ(Meals({"--db", Db(), "registrations"}).status, 0);
   const std::string before = ReadFile(Db());
@@ -253,6 +266,11 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
       {"--db", Db(), "fly"},
       {"fly"},
       {"--frobnicate", "registrations"},
+      {"import"},
+      {"export", "csv", "--from", "2026-03-02", "--to", "2026-03-08", "--out", Db() + ".csv"},
+      {"export", "ics", "--from", "2026-02-30", "--to", "2026-03-08", "--out", Db() + ".ics"},
+      {"print", "--from", "2026-03-08", "--to", "2026-03-02", "--out", Db() + ".pdf"},
+      {"shopping-list", "--from", "2026-03-02", "--out", Db() + ".md"},
   };
   for (const auto& args : cases) {
     const ProgramRun run = Meals(args);

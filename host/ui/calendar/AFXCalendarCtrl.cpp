@@ -209,12 +209,18 @@ void AFXCalendarCtrl::OnSize(unsigned type, int cx, int cy) {
   const int headerHeight = weekDayNames_.Measure(GetFont());
   if (cx <= 0 || cy <= 0) return;
   const int weeks = static_cast<int>(kRowCount - kHeaderRow);
-  const int rowHeight = std::max(0, (cy - headerHeight) / weeks);
-  SetRowHeight(kHeaderRow, cy - weeks * rowHeight);
-  for (unsigned row = kFirstWeekRow; row <= kRowCount; ++row) SetRowHeight(row, rowHeight);
+  // Fixed heights of 0 would mean "computed": the rows take their heights from CalcRowHeight.
+  weekHeight_ = std::max(0, (cy - headerHeight) / weeks);
+  headerHeight_ = cy - weeks * *weekHeight_;
+  InvalidateLayout();
   const int colWidth = cx / static_cast<int>(kColCount);
   for (unsigned col = 1; col <= kColCount; ++col) SetColWidth(col, colWidth);
   SetColWidth(kColCount, colWidth + cx % static_cast<int>(kColCount));
+}
+
+int AFXCalendarCtrl::CalcRowHeight(unsigned row) const {
+  const std::optional<int>& height = row == kHeaderRow ? headerHeight_ : weekHeight_;
+  return height ? *height : AFXTableControl::CalcRowHeight(row);
 }
 
 // --- Mouse ---

@@ -15,6 +15,8 @@
 // the days derive from it and replace DrawCell; drag and drop are the grid's (InitDragDrop,
 // EnableDrag, StartDrag, CanDropData, DropData), with the cell under the dragged data as
 // the insertion point.
+#include <optional>
+
 #include "host/ui/calendar/AFXCalendarColors.h"
 #include "host/ui/calendar/AFXWeekDayNames.h"
 #include "host/ui/grid/AFXTableControl.h"
@@ -101,11 +103,16 @@ class AFXCalendarCtrl : public AFXTableControl {
   // The day cell under `point` becomes the drop target (drawn framed) while `show` is
   // non-zero; `show` 0, or a point on no day, takes the mark away.
   void DrawInsertionPoint(CPoint point, int show) override;
+  // The day cell shown as the drop target; (0, 0) when none.
+  const AFXCell& GetDropCell() const { return dropCell_; }
 
  protected:
   // The header gets the height of the names and what the six equal weeks leave over; the
-  // seventh column gets what the six equal columns leave over.
+  // seventh column gets what the six equal columns leave over. A window lower than the
+  // header leaves the weeks no height at all.
   void OnSize(unsigned type, int cx, int cy) override;
+  // The heights OnSize worked out (the default height before the first size).
+  int CalcRowHeight(unsigned row) const override;
   // Takes the focus; a press on a selected day may start a drag. Choosing waits for the
   // release, so that a press that becomes a drag leaves the selection alone; a press that
   // does not become one is a click.
@@ -134,6 +141,9 @@ class AFXCalendarCtrl : public AFXTableControl {
   AFXCalendarColors colors_ = kCalendarDefaultColors;
   AFXWeekDayNames weekDayNames_;
   AFXCell dropCell_;
+  // The heights of the header and of each week once the control has been sized.
+  std::optional<int> headerHeight_;
+  std::optional<int> weekHeight_;
   // Whether a release reached OnLButtonUp while a press tried to start a drag.
   bool releaseSeen_ = false;
 };

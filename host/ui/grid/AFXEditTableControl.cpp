@@ -63,6 +63,8 @@ void AFXEditTableControl::LoadEditor(bool selectAll) {
   if (editor_ == nullptr || !editorCell_.IsSet()) return;
   editor_->LimitText(GetColTextLimit(editorCell_.col));
   editor_->Load(GetCellData(editorCell_).value_or(std::string()), selectAll);
+  // Loading sends no change notice; a row that shows the editor measures its new text.
+  if (IsEditorVisible()) InvalidateRowHeight(editorCell_.row);
 }
 
 bool AFXEditTableControl::IsEditableCell(const AFXCell& cell) const { return IsValidCell(cell); }
@@ -97,8 +99,11 @@ void AFXEditTableControl::HideEditor() {
   if (editor_ == nullptr) return;
   CWnd* focus = GetFocus();
   const bool focused = focus != nullptr && (focus == editor_ || focus == editor_->GetFastFillList());
+  const bool wasVisible = IsEditorVisible();
   editor_->Hide();
   if (focused) SetFocus();
+  // The row measured the editor's text; it measures its own again.
+  if (wasVisible) InvalidateRowHeight(editorCell_.row);
   RefreshCell(editorCell_);
 }
 
@@ -115,6 +120,7 @@ void AFXEditTableControl::ShowEditor() {
   PlaceEditor();
   editor_->ShowWindow(SW_SHOW);
   editor_->SetFocus();
+  InvalidateRowHeight(editorCell_.row);  // the row now measures the editor's text
   RefreshCell(editorCell_);
 }
 

@@ -63,7 +63,7 @@ void AFXTableControl::SetTableSize(unsigned rows, unsigned cols) {
   const unsigned oldCols = GetColCount();
   if (rows == oldRows && cols == oldCols) return;
   rows_.resize(rows, 0);
-  heights_.resize(rows, 0);
+  heights_.resize(rows, kUnmeasured);
   cols_.resize(cols);
   for (auto it = selected_.begin(); it != selected_.end();) {
     it = IsValidCell(*it) ? std::next(it) : selected_.erase(it);
@@ -74,7 +74,12 @@ void AFXTableControl::SetTableSize(unsigned rows, unsigned cols) {
   if (rows < oldRows) SizeChanged(rows + 1, oldRows - rows, 0);
   if (rows > oldRows) SizeChanged(oldRows + 1, 0, rows - oldRows);
   if (cols != oldCols) SizeChanged(0, 0, 0);
-  InvalidateLayout();
+  // The rows that stay keep their heights; new columns may change every row's.
+  if (cols != oldCols) {
+    InvalidateLayout();
+  } else {
+    RowsChanged();
+  }
 }
 
 void AFXTableControl::GetTableSize(unsigned& rows, unsigned& cols) const {
@@ -86,13 +91,13 @@ void AFXTableControl::InsertRows(unsigned count, unsigned row) {
   if (count == 0) return;
   row = std::clamp(row, 1u, GetRowCount() + 1);
   rows_.insert(rows_.begin() + (row - 1), count, 0);
-  heights_.insert(heights_.begin() + (row - 1), count, 0);
+  heights_.insert(heights_.begin() + (row - 1), count, kUnmeasured);
   std::set<AFXCell> moved;
   for (const AFXCell& cell : selected_) moved.insert(cell.Shifted(row, 0, count));
   selected_ = std::move(moved);
   for (AFXCell* cell : {&anchor_, &caret_, &dragCell_}) *cell = cell->Shifted(row, 0, count);
   SizeChanged(row, 0, count);
-  InvalidateLayout();
+  RowsChanged();
 }
 
 void AFXTableControl::RemoveRows(unsigned count, unsigned firstRow) {
@@ -109,7 +114,7 @@ void AFXTableControl::RemoveRows(unsigned count, unsigned firstRow) {
   selected_ = std::move(kept);
   for (AFXCell* cell : {&anchor_, &caret_, &dragCell_}) *cell = cell->Shifted(firstRow, count, 0);
   SizeChanged(firstRow, count, 0);
-  InvalidateLayout();
+  RowsChanged();
 }
 
 bool AFXTableControl::IsValidCell(const AFXCell& cell) const {
@@ -185,15 +190,42 @@ int AFXTableControl::GetTableHeight() const { return RowTop(GetRowCount() + 1); 
 
 void AFXTableControl::InvalidateRowHeight(unsigned row) {
   if (row < 1 || row > GetRowCount()) return;
-  dirtyRows_.push_back(row);
+  heights_[row - 1] = kUnmeasured;
+  RowsChanged();
+}
+
+void AFXTableControl::InvalidateLayout() {
+  std::fill(heights_.begin(), heights_.end(), kUnmeasured);
+  RowsChanged();
+}
+
+void AFXTableControl::RowsChanged() {
+  layoutPending_ = true;
   Invalidate(false);
   GeometryChanged();
 }
 
-void AFXTableControl::InvalidateLayout() {
-  layoutDirty_ = true;
-  Invalidate(false);
-  GeometryChanged();
+void AFXTableControl::RowsRefilled(unsigned first, unsigned removed, unsigned inserted) {
+  const unsigned oldRows = GetRowCount();
+  first = std::clamp(first, 1u, oldRows + 1);
+  removed = std::min(removed, oldRows - first + 1);
+  // A fixed height belongs to the row number, not to what the row shows: the contents of a
+  // fixed row were never measured, and the row that gets a fixed height shows other ones.
+  for (unsigned r = 1; r <= oldRows; ++r) {
+    if (rows_[r - 1] > 0) heights_[r - 1] = kUnmeasured;
+  }
+  // The heights move with the contents they were measured for; the new rows are measured.
+  const auto at = heights_.begin() + (first - 1);
+  heights_.insert(heights_.erase(at, at + removed), inserted, kUnmeasured);
+  const unsigned rows = oldRows - removed + inserted;
+  for (unsigned r = 1; r <= std::min(rows, oldRows); ++r) {
+    if (rows_[r - 1] > 0) heights_[r - 1] = kUnmeasured;
+  }
+  if (rows == oldRows) {
+    RowsChanged();
+  } else {
+    SetTableSize(rows, GetColCount());
+  }
 }
 
 void AFXTableControl::EnsureLayout() const {
@@ -204,25 +236,19 @@ void AFXTableControl::EnsureLayout() const {
   const unsigned rows = GetRowCount();
   if (!(GetFont() == layoutFont_)) {
     layoutFont_ = GetFont();
-    layoutDirty_ = true;
+    std::fill(heights_.begin(), heights_.end(), kUnmeasured);
+    layoutPending_ = true;
   }
-  bool changed = tops_.size() != rows + 1;
+  if (!layoutPending_ && tops_.size() == rows + 1) return;
   const AFXTableControl* outer = computing;
   computing = this;
-  if (layoutDirty_) {
-    for (unsigned r = 1; r <= rows; ++r)
+  for (unsigned r = 1; r <= rows; ++r) {
+    if (heights_[r - 1] == kUnmeasured) {
       heights_[r - 1] = rows_[r - 1] > 0 ? rows_[r - 1] : std::max(CalcRowHeight(r), 1);
-    changed = true;
-  } else {
-    for (unsigned r : dirtyRows_) {
-      if (r >= 1 && r <= rows) heights_[r - 1] = rows_[r - 1] > 0 ? rows_[r - 1] : std::max(CalcRowHeight(r), 1);
-      changed = true;
     }
   }
   computing = outer;
-  layoutDirty_ = false;
-  dirtyRows_.clear();
-  if (!changed) return;
+  layoutPending_ = false;
   tops_.resize(rows + 1);
   tops_[0] = 0;
   for (unsigned r = 1; r <= rows; ++r) tops_[r] = tops_[r - 1] + heights_[r - 1];
@@ -442,7 +468,12 @@ void AFXTableControl::SetVScrollPos(int pos) {
 }
 
 void AFXTableControl::AdjustVScrollRange() {
-  layoutDirty_ = true;
+  std::fill(heights_.begin(), heights_.end(), kUnmeasured);
+  layoutPending_ = true;
+  UpdateVScrollRange();
+}
+
+void AFXTableControl::UpdateVScrollRange() {
   EnsureLayout();
   scrollPos_ = std::clamp(scrollPos_, 0, GetVScrollRange());
   Invalidate(false);
@@ -485,7 +516,7 @@ void AFXTableControl::DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, 
       dc.SetBkMode(TRANSPARENT);
       const CRect inside(rect.left + margins_.left, rect.top + margins_.top, rect.right - margins_.right,
                          rect.bottom - margins_.bottom);
-      dc.DrawText(*text, inside, DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+      dc.DrawText(*text, inside, DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_SHOWNONLY);
     }
   }
   dc.FillSolidRect(CRect(rect.left, rect.bottom - 1, rect.right, rect.bottom), colors_.gridLines);

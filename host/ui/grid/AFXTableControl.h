@@ -7,10 +7,12 @@
 //
 // Geometry. Row 1 starts at the top of the client area less the scroll position, column 1
 // at its left edge; there is no horizontal scrolling. A row's height is either fixed
-// (SetRowHeight) or computed by CalcRowHeight; computed heights are brought up to date
-// before the grid next needs them (painting, hit testing, scrolling), after anything they
-// depend on changed: the table size, a column width, the margins, the font, or
-// AdjustVScrollRange, which a table calls when the contents of its rows changed.
+// (SetRowHeight) or computed by CalcRowHeight; computed heights are kept per row and
+// brought up to date before the grid next needs them (painting, hit testing, scrolling):
+// every row's after what they all depend on changed (the columns, a column width, the
+// margins, the font, AdjustVScrollRange, which a table calls when the contents of its rows
+// changed), one row's after InvalidateRowHeight, the new rows' after rows were added, and
+// those RowsRefilled names after a table refilled its rows.
 //
 // Painting draws only the rows that meet the area being painted: its cost does not grow
 // with the number of rows. The part below the last row is painted as rows of the default
@@ -182,6 +184,8 @@ class AFXTableControl : public AFXControl, public AFXDropTarget {
   // Brings the row heights up to date now (the rows' contents changed) and the position
   // back into the range.
   void AdjustVScrollRange();
+  // The same for the rows whose heights are to be computed again (the others keep theirs).
+  void UpdateVScrollRange();
   // One line of scrolling (the wheel, ScrollLines); 0: the default row height.
   void SetVScrollStep(int pixels);
   int GetVScrollStep() const;
@@ -290,6 +294,13 @@ class AFXTableControl : public AFXControl, public AFXDropTarget {
   void InvalidateRowHeight(unsigned row);
   // Marks every row's height for computing again.
   void InvalidateLayout();
+  // For a table that refilled its rows: the contents of the rows first .. first + removed - 1
+  // gave way to `inserted` rows of new contents, and the row count changed by as many (rows
+  // taken away or added at the end, as SetTableSize does). The rows before keep their
+  // heights, those after keep theirs as they move up or down with their contents, and the
+  // new ones are measured. Unlike InsertRows and RemoveRows, nothing else moves: the
+  // selection, the caret and the editor stay on the cells they were on.
+  void RowsRefilled(unsigned first, unsigned removed, unsigned inserted);
   // While a drag started here runs (the derived StartDrag sets it around its drag loop).
   void SetDragging(bool dragging) { dragging_ = dragging; }
 
@@ -314,6 +325,11 @@ class AFXTableControl : public AFXControl, public AFXDropTarget {
   };
   enum class Tracking { kNone, kSizing, kSelecting };
 
+  // A height still to be computed.
+  static constexpr int kUnmeasured = -1;
+
+  // Some rows' heights are to be computed again: the tops follow, and the area is repainted.
+  void RowsChanged();
   // Brings the computed row heights and the row tops up to date.
   void EnsureLayout() const;
   // The row whose span holds the content offset y (0: none); rows past the end are not
@@ -341,10 +357,9 @@ class AFXTableControl : public AFXControl, public AFXDropTarget {
 
   std::vector<Column> cols_;
   std::vector<int> rows_;  // per row: its fixed height, 0 when computed
-  mutable std::vector<int> heights_;
+  mutable std::vector<int> heights_;  // per row: its height, or kUnmeasured
   mutable std::vector<int> tops_;  // tops_[i]: content offset of row i + 1; one more entry
-  mutable std::vector<unsigned> dirtyRows_;
-  mutable bool layoutDirty_ = true;
+  mutable bool layoutPending_ = true;  // some height is kUnmeasured, or the tops are stale
   mutable CFont layoutFont_;
   int defaultRowHeight_ = 0;
   CRect margins_{2, 1, 2, 1};

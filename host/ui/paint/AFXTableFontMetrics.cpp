@@ -63,9 +63,25 @@ AFXTextMetrics AFXTableFontMetrics::GetMetrics(const CFont& font) const {
 }
 
 int AFXTableFontMetrics::GetTextWidth(const CFont& font, std::string_view text) const {
+  return GetRunWidth(font, GetAdvances(font, text));
+}
+
+std::int64_t AFXTableFontMetrics::GetAdvances(const CFont& font, std::string_view text) const {
   const std::uint16_t* table = font.IsBold() ? kBold : kRegular;
-  long units = 0;
-  for (char32_t c : RZDecodeUtf8(text)) units += Advance(c, table);
+  std::int64_t units = 0;
+  for (std::size_t offset = 0; offset < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[offset]);
+    if (byte >= 32 && byte < 127) {  // most text is plain ASCII
+      units += table[byte - 32];
+      ++offset;
+    } else {
+      units += Advance(RZNextCodePoint(text, offset), table);
+    }
+  }
+  return units;
+}
+
+int AFXTableFontMetrics::GetRunWidth(const CFont& font, std::int64_t advances) const {
   const int height = font.GetHeight() > 0 ? font.GetHeight() : 1;
-  return static_cast<int>(std::lround(EmSize(height) * static_cast<double>(units) / kUnitsPerEm));
+  return static_cast<int>(std::lround(EmSize(height) * static_cast<double>(advances) / kUnitsPerEm));
 }

@@ -9,6 +9,9 @@ class AFXTableFontMetrics : public AFXFontMetrics {
  public:
   AFXTextMetrics GetMetrics(const CFont& font) const override;
   int GetTextWidth(const CFont& font, std::string_view text) const override;
+  bool AddsAdvances() const override { return true; }
+  std::int64_t GetAdvances(const CFont& font, std::string_view text) const override;
+  int GetRunWidth(const CFont& font, std::int64_t advances) const override;
 
   // The em size in pixels (what a renderer uses as the font size) of a font whose line is
   // `height` pixels high.

@@ -1,6 +1,7 @@
 #include "host/ui/paint/CDC.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "host/ui/text/RZText.h"
@@ -9,16 +10,9 @@ namespace {
 
 constexpr int kTabStop = 8;  // characters between tab stops
 
-// A line to draw: its characters with the mnemonic marks removed, and the byte offset of
-// the underlined character (-1: none).
-struct TextLine {
-  std::string text;
-  int mnemonic = -1;
-};
-
 // Tabs become blanks: up to the next tab stop with DT_EXPANDTABS, else one blank.
-std::string ExpandTabs(std::string_view line, bool expand) {
-  std::string out;
+void ExpandTabs(std::string_view line, bool expand, std::string& out) {
+  out.clear();
   std::size_t column = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
@@ -31,102 +25,192 @@ std::string ExpandTabs(std::string_view line, bool expand) {
       if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;
     }
   }
-  return out;
 }
 
 // "&x" marks x as the mnemonic (the last mark wins), "&&" is a literal '&', a final '&' is
-// dropped.
-TextLine StripPrefixes(std::string_view line) {
-  TextLine out;
+// dropped. Gives the byte offset of the mnemonic in `out` (-1: none).
+int StripPrefixes(std::string_view line, std::string& out) {
+  out.clear();
+  int mnemonic = -1;
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] != '&') {
-      out.text += line[i];
+      out += line[i];
       continue;
     }
     if (i + 1 >= line.size()) break;
     if (line[i + 1] == '&') {
-      out.text += '&';
+      out += '&';
     } else {
-      out.mnemonic = static_cast<int>(out.text.size());
+      mnemonic = static_cast<int>(out.size());
     }
     if (line[i + 1] == '&') ++i;
   }
-  return out;
+  return mnemonic;
 }
 
-// The logical lines of `text`: split at line breaks unless single-line (then a break is a
-// blank), tabs expanded, mnemonics taken out unless DT_NOPREFIX.
-std::vector<TextLine> SplitLines(std::string_view text, unsigned flags) {
-  std::vector<std::string> raw(1);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      if (flags & DT_SINGLELINE) {
-        raw.back() += ' ';
-      } else {
-        raw.emplace_back();
-      }
-    } else {
-      raw.back() += c;
+// One logical line as it is drawn: tabs expanded, mnemonics taken out unless DT_NOPREFIX. Its
+// text lies in the text being drawn when nothing had to change, else in the buffers, which
+// are reused from line to line.
+class LogicalLine {
+ public:
+  // The line `raw` of a text.
+  void Set(std::string_view raw, unsigned flags) {
+    text = raw;
+    mnemonic = -1;
+    if (text.find('\t') != std::string_view::npos) {
+      ExpandTabs(text, (flags & DT_EXPANDTABS) != 0, expanded_);
+      text = expanded_;
+    }
+    if ((flags & DT_NOPREFIX) == 0 && text.find('&') != std::string_view::npos) {
+      mnemonic = StripPrefixes(text, stripped_);
+      text = stripped_;
     }
   }
-  std::vector<TextLine> lines;
-  for (const std::string& line : raw) {
-    const std::string expanded = ExpandTabs(line, flags & DT_EXPANDTABS);
-    lines.push_back((flags & DT_NOPREFIX) ? TextLine{expanded, -1} : StripPrefixes(expanded));
+  // All of `all` as one line, each line break (CR, LF or CR LF) a blank.
+  void SetJoined(std::string_view all, unsigned flags) {
+    if (all.find_first_of("\r\n") == std::string_view::npos) {
+      Set(all, flags);
+      return;
+    }
+    joined_.clear();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const char c = all[i];
+      if (c == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+      joined_ += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    Set(joined_, flags);
   }
-  return lines;
-}
 
-// The part [begin, end) of `line` as a line of its own.
-TextLine Piece(const TextLine& line, std::size_t begin, std::size_t end) {
-  TextLine out{line.text.substr(begin, end - begin), -1};
-  if (line.mnemonic >= static_cast<int>(begin) && line.mnemonic < static_cast<int>(end)) {
-    out.mnemonic = line.mnemonic - static_cast<int>(begin);
-  }
-  return out;
-}
+  std::string_view text;
+  int mnemonic = -1;  // byte offset of the underlined character; -1: none
 
-std::size_t NextCharEnd(const std::string& s, std::size_t at) {
-  return at + RZCharOffset(std::string_view(s).substr(at), 1);
-}
+ private:
+  std::string expanded_;
+  std::string stripped_;
+  std::string joined_;
+};
 
-// Wraps `line` to `width` pixels: breaks after blanks, blanks at a break dropped; a word
-// wider than the line is cut between characters (at least one character per line).
-void WrapLine(const TextLine& line, int width, const CFont& font, std::vector<TextLine>& out) {
-  const AFXFontMetrics& metrics = AFXFontMetrics::Current();
-  const std::string& s = line.text;
-  auto widthOf = [&](std::size_t b, std::size_t e) { return metrics.GetTextWidth(font, std::string_view(s).substr(b, e - b)); };
-  std::size_t begin = 0;
-  if (s.empty()) {
-    out.push_back(line);
+// Calls `visit(line)` with each logical line of `text` in turn, until it answers false: the
+// text split at line breaks (CR, LF or CR LF), or, single-line, all of it.
+template <typename Visit>
+void ForEachLogicalLine(std::string_view text, unsigned flags, Visit visit) {
+  LogicalLine line;
+  if ((flags & DT_SINGLELINE) != 0) {
+    line.SetJoined(text, flags);
+    visit(line);
     return;
   }
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    line.Set(text.substr(start, end - start), flags);
+    if (!visit(line) || end == text.size()) return;
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+}
+
+// A line as it is drawn: the bytes [begin, end) of its logical line, and its width.
+struct LineRun {
+  std::size_t begin;
+  std::size_t end;
+  int width;
+};
+
+// Measures runs of one logical line. With metrics that add advances up, the wrapper adds the
+// advances of each word to those of the run before it, so that each character is measured
+// once (twice for the word that does not fit); other metrics measure each run whole.
+class RunMeasure {
+ public:
+  RunMeasure(const AFXFontMetrics& metrics, const CFont& font, std::string_view text)
+      : metrics_(metrics), font_(font), text_(text), adds_(metrics.AddsAdvances()) {}
+
+  std::int64_t Advances(std::size_t begin, std::size_t end) const {
+    return adds_ ? metrics_.GetAdvances(font_, text_.substr(begin, end - begin)) : 0;
+  }
+  // The width of the run [begin, end), whose characters' advances add up to `advances`.
+  int Width(std::size_t begin, std::size_t end, std::int64_t advances) const {
+    if (adds_) return metrics_.GetRunWidth(font_, advances);
+    return metrics_.GetTextWidth(font_, text_.substr(begin, end - begin));
+  }
+
+ private:
+  const AFXFontMetrics& metrics_;
+  const CFont& font_;
+  std::string_view text_;
+  bool adds_;
+};
+
+std::size_t NextCharEnd(std::string_view s, std::size_t at) { return at + RZCharOffset(s.substr(at), 1); }
+
+// Wraps `s` to `width` pixels, calling `emit` with each line in turn until it answers false:
+// breaks after blanks, blanks at a break dropped; a word wider than the line is cut between
+// characters (at least one character per line).
+template <typename Emit>
+void WrapLine(std::string_view s, int width, const RunMeasure& measure, Emit emit) {
+  if (s.empty()) {
+    emit(LineRun{0, 0, 0});
+    return;
+  }
+  std::size_t begin = 0;
   while (begin < s.size()) {
     // The end of the longest run of whole words from `begin` that fits.
     std::size_t fit = begin;
-    std::size_t pos = begin;
-    while (pos < s.size()) {
+    std::int64_t fitAdvances = 0;
+    int fitWidth = 0;
+    for (std::size_t pos = begin; pos < s.size();) {
       std::size_t wordEnd = pos;
       while (wordEnd < s.size() && s[wordEnd] == ' ') ++wordEnd;
       while (wordEnd < s.size() && s[wordEnd] != ' ') ++wordEnd;
-      if (widthOf(begin, wordEnd) > width) break;
+      const std::int64_t advances = fitAdvances + measure.Advances(pos, wordEnd);
+      const int runWidth = measure.Width(begin, wordEnd, advances);
+      if (runWidth > width) break;
       fit = pos = wordEnd;
+      fitAdvances = advances;
+      fitWidth = runWidth;
     }
     if (fit == begin) {
       // Not even the first word fits: cut it between characters.
       while (fit < s.size() && s[fit] == ' ') ++fit;
       std::size_t cut = NextCharEnd(s, fit);
-      while (cut < s.size() && s[cut] != ' ' && widthOf(begin, NextCharEnd(s, cut)) <= width) cut = NextCharEnd(s, cut);
+      std::int64_t cutAdvances = measure.Advances(begin, cut);
+      int cutWidth = measure.Width(begin, cut, cutAdvances);
+      while (cut < s.size() && s[cut] != ' ') {
+        const std::size_t next = NextCharEnd(s, cut);
+        const std::int64_t advances = cutAdvances + measure.Advances(cut, next);
+        const int runWidth = measure.Width(begin, next, advances);
+        if (runWidth > width) break;
+        cut = next;
+        cutAdvances = advances;
+        cutWidth = runWidth;
+      }
       fit = cut;
+      fitWidth = cutWidth;
     }
     std::size_t shown = fit;
     while (shown > begin && s[shown - 1] == ' ') --shown;
-    out.push_back(Piece(line, begin, shown));
+    const int shownWidth = shown == fit ? fitWidth : measure.Width(begin, shown, measure.Advances(begin, shown));
+    if (!emit(LineRun{begin, shown, shownWidth})) return;
     begin = fit;
     while (begin < s.size() && s[begin] == ' ') ++begin;
   }
+}
+
+// Calls `visit(line, width, mnemonic)` with each line DrawText draws for `text` in `font`, in
+// order, until it answers false.
+template <typename Visit>
+void ForEachTextLine(const CFont& font, std::string_view text, int wrapWidth, unsigned flags, Visit visit) {
+  const AFXFontMetrics& metrics = AFXFontMetrics::Current();
+  const bool wrap = (flags & DT_WORDBREAK) != 0 && (flags & DT_SINGLELINE) == 0;
+  ForEachLogicalLine(text, flags, [&](const LogicalLine& line) {
+    if (!wrap) return visit(line.text, metrics.GetTextWidth(font, line.text), line.mnemonic);
+    bool going = true;
+    WrapLine(line.text, wrapWidth, RunMeasure(metrics, font, line.text), [&](const LineRun& run) {
+      const auto begin = static_cast<int>(run.begin);
+      const bool marked = line.mnemonic >= begin && line.mnemonic < static_cast<int>(run.end);
+      going = visit(line.text.substr(run.begin, run.end - run.begin), run.width, marked ? line.mnemonic - begin : -1);
+      return going;
+    });
+    return going;
+  });
 }
 
 }  // namespace
@@ -289,10 +373,10 @@ CSize CDC::GetTextExtent(std::string_view text) const {
   return CSize(AFXFontMetrics::Current().GetTextWidth(font_, flat), GetTextMetrics().tmHeight);
 }
 
-void CDC::AddTextLine(std::string_view text, int mnemonic, CPoint deviceTopLeft, const CRect* deviceClip) {
+void CDC::AddTextLine(std::string_view text, int width, int mnemonic, CPoint deviceTopLeft, const CRect* deviceClip) {
   if (text.empty()) return;
   const AFXTextMetrics tm = GetTextMetrics();
-  const CRect box(deviceTopLeft, CSize(AFXFontMetrics::Current().GetTextWidth(font_, text), tm.tmHeight));
+  const CRect box(deviceTopLeft, CSize(width, tm.tmHeight));
   const CRect visible = deviceClip ? CRect::Intersection(box, *deviceClip) : box;
   if (visible.IsRectEmpty()) return;
   if (bkMode_ == OPAQUE) AddFill(visible, CBrush(bkColor_));
@@ -308,47 +392,60 @@ void CDC::AddTextLine(std::string_view text, int mnemonic, CPoint deviceTopLeft,
 }
 
 void CDC::TextOut(int x, int y, std::string_view text) {
-  AddTextLine(SplitLines(text, DT_SINGLELINE | DT_NOPREFIX).front().text, -1, ToDevice(CPoint(x, y)), nullptr);
+  ForEachTextLine(font_, text, 0, DT_SINGLELINE | DT_NOPREFIX, [&](std::string_view line, int width, int) {
+    AddTextLine(line, width, -1, ToDevice(CPoint(x, y)), nullptr);
+    return true;
+  });
 }
 
 int CDC::DrawText(std::string_view text, CRect& rect, unsigned flags) {
-  std::vector<TextLine> lines;
-  for (const TextLine& line : SplitLines(text, flags)) {
-    if ((flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE)) {
-      WrapLine(line, std::max(rect.Width(), 1), font_, lines);
-    } else {
-      lines.push_back(line);
-    }
-  }
-  const AFXFontMetrics& metrics = AFXFontMetrics::Current();
+  const int wrapWidth = std::max(rect.Width(), 1);
   const int lineHeight = GetTextMetrics().tmHeight;
-  const int total = lineHeight * static_cast<int>(lines.size());
+  int lines = 0;
   if (flags & DT_CALCRECT) {
     int widest = 0;
-    for (const TextLine& line : lines) widest = std::max(widest, metrics.GetTextWidth(font_, line.text));
+    ForEachTextLine(font_, text, wrapWidth, flags, [&](std::string_view, int width, int) {
+      widest = std::max(widest, width);
+      ++lines;
+      return true;
+    });
     rect.right = rect.left + widest;
-    rect.bottom = rect.top + total;
-    return total;
+    rect.bottom = rect.top + lineHeight * lines;
+    return lineHeight * lines;
   }
+  // A block placed by its height is counted before it is drawn.
   int y = rect.top;
-  if (flags & DT_VCENTER) {
-    y = rect.top + (rect.Height() - total) / 2;
-  } else if (flags & DT_BOTTOM) {
-    y = rect.bottom - total;
+  if (flags & (DT_VCENTER | DT_BOTTOM)) {
+    ForEachTextLine(font_, text, wrapWidth, flags, [&](std::string_view, int, int) {
+      ++lines;
+      return true;
+    });
+    const int total = lineHeight * lines;
+    y = flags & DT_VCENTER ? rect.top + (rect.Height() - total) / 2 : rect.bottom - total;
+    lines = 0;
   }
   const CRect deviceClip = ToDevice(rect);
-  for (const TextLine& line : lines) {
-    const int width = metrics.GetTextWidth(font_, line.text);
-    int x = rect.left;
-    if (flags & DT_CENTER) {
-      x = rect.left + (rect.Width() - width) / 2;
-    } else if (flags & DT_RIGHT) {
-      x = rect.right - width;
+  // The lines from the bottom of what can show on are only counted, not drawn; with
+  // DT_SHOWNONLY not even laid out.
+  const int clipBottom = clip_.GetBox().bottom;
+  const int shownBottom = (flags & DT_NOCLIP) ? clipBottom : std::min(clipBottom, deviceClip.bottom);
+  ForEachTextLine(font_, text, wrapWidth, flags, [&](std::string_view line, int width, int mnemonic) {
+    const bool shows = ToDevice(CPoint(0, y)).y < shownBottom;
+    if (!shows && (flags & DT_SHOWNONLY) != 0) return false;
+    ++lines;
+    if (shows) {
+      int x = rect.left;
+      if (flags & DT_CENTER) {
+        x = rect.left + (rect.Width() - width) / 2;
+      } else if (flags & DT_RIGHT) {
+        x = rect.right - width;
+      }
+      AddTextLine(line, width, mnemonic, ToDevice(CPoint(x, y)), (flags & DT_NOCLIP) ? nullptr : &deviceClip);
     }
-    AddTextLine(line.text, line.mnemonic, ToDevice(CPoint(x, y)), (flags & DT_NOCLIP) ? nullptr : &deviceClip);
     y += lineHeight;
-  }
-  return total;
+    return true;
+  });
+  return lineHeight * lines;
 }
 
 int CDC::DrawText(std::string_view text, const CRect& rect, unsigned flags) {

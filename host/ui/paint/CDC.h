@@ -36,6 +36,9 @@ enum AFXDrawTextFlags : unsigned {
   DT_NOCLIP = 0x0100,      // the text may show outside the rectangle
   DT_CALCRECT = 0x0400,    // measure only: the rectangle gets the size of the text
   DT_NOPREFIX = 0x0800,    // '&' is a plain character (otherwise "&x" underlines x, "&&" is '&')
+  // Drawing only: the lines below what can show are not laid out, and the answer is the
+  // height of those that were (for callers that do not need the whole height).
+  DT_SHOWNONLY = 0x1000,
 };
 
 enum AFXBkMode : int {
@@ -150,7 +153,9 @@ class CDC {
   CPoint ToDevice(CPoint p) const;
   void AddFill(const CRect& deviceRect, const CBrush& brush);
   void AddClipped(AFXDisplayOp op, const CRect& deviceClip);
-  void AddTextLine(std::string_view text, int mnemonic, CPoint deviceTopLeft, const CRect* deviceClip);
+  // One line of text `width` pixels wide; `mnemonic` is the byte offset of the underlined
+  // character (-1: none).
+  void AddTextLine(std::string_view text, int width, int mnemonic, CPoint deviceTopLeft, const CRect* deviceClip);
 
   CRect bounds_;
   AFXDisplayList list_;

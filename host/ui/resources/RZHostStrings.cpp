@@ -46,6 +46,11 @@ namespace {
   host.AddString(9976, "Texte");
   host.AddString(9977, "Repas");
   host.AddString(9978, "Jour");
+  // Tooltips of the plan-day picker's steps.
+  host.AddString(9772, "Jour précédent");
+  host.AddString(9773, "Semaine précédente");
+  host.AddString(9774, "Semaine suivante");
+  host.AddString(9775, "Jour suivant");
   return true;
 }();
 

@@ -63,10 +63,15 @@ std::string RZTruncateChars(std::string_view text, std::size_t limit) {
 std::u32string RZDecodeUtf8(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
-  for (std::size_t offset = 0, length = 0; offset < text.size(); offset += length) {
-    out.push_back(DecodeAt(text, offset, length));
-  }
+  for (std::size_t offset = 0; offset < text.size();) out.push_back(RZNextCodePoint(text, offset));
   return out;
+}
+
+char32_t RZNextCodePoint(std::string_view text, std::size_t& offset) {
+  std::size_t length = 0;
+  const char32_t c = DecodeAt(text, offset, length);
+  offset += length;
+  return c;
 }
 
 std::string RZEncodeUtf8(char32_t c) {

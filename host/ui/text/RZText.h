@@ -12,5 +12,8 @@ std::string RZTruncateChars(std::string_view text, std::size_t limit);
 std::size_t RZCharOffset(std::string_view text, std::size_t index);
 // The code points of `text`; a byte that does not start a well-formed sequence gives U+FFFD.
 std::u32string RZDecodeUtf8(std::string_view text);
+// The code point at `offset` (as RZDecodeUtf8 reads it), moving `offset` past it.
+// Requires: offset < text.size().
+char32_t RZNextCodePoint(std::string_view text, std::size_t& offset);
 // The UTF-8 form of `codePoint` (U+FFFD for a value that is not a code point).
 std::string RZEncodeUtf8(char32_t codePoint);

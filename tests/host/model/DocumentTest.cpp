@@ -260,7 +260,7 @@ TEST_F(DocumentTest, DayIsEmptyUnlessAMealHoldsSomething) {
          lunch->SetCourse(4, "x");
          lunch->AddItem(-1)->SetText("salade");
        },
-       false, {0, 0, 0, 0, 1, 0, 0, 0}},
+       false, {0, 0, 0, 1, 0, 0, 0, 0}},
       {"notes and a time",
        [](RZDay& day) {
          day.AddMenu(-1)->SetNotes("pique-nique");
@@ -268,14 +268,14 @@ TEST_F(DocumentTest, DayIsEmptyUnlessAMealHoldsSomething) {
          dinner->SetCourse(6, "x");
          dinner->SetTime(20 * 3600);
        },
-       false, {1, 0, 0, 0, 0, 0, 1, 0}},
-      {"evening drink is not counted",
+       false, {0, 0, 0, 0, 0, 1, 0, 0}},
+      {"evening drink is the last entry",
        [](RZDay& day) {
          AFXPtrLock<RZMenu> drink = day.AddMenu(-1);
          drink->SetCourse(8, "x");
          drink->AddItem(-1)->SetText("tisane");
        },
-       false, {}},
+       false, {0, 0, 0, 0, 0, 0, 0, 1}},
   };
   AFXPtrLock<RZRTCObject> document = RZObjectFactory::Instance().CreateDoc(kMealplanTag, "Cas", "", 1);
   auto* plan = dynamic_cast<RZPlanner*>(document.Get());

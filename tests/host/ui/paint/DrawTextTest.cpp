@@ -71,6 +71,48 @@ TEST_F(DrawTextTest, WordBreakWrapsAtBlanksWithinTheWidth) {
   EXPECT_EQ(height, 20);
 }
 
+TEST_F(DrawTextTest, ATextTallerThanWhatShowsDrawsTheLinesThatShowAndAnswersItsWholeHeight) {
+  // Each word on a line of its own, 10 pixels each: six lines, 60 pixels.
+  const std::string text = "aa bb cc dd ee ff";
+  struct Case {
+    const char* name;
+    CRect rect;
+    unsigned flags;
+    CRect clip;  // of the device context
+    std::vector<std::string> drawn;
+    int shownOnlyHeight;  // of the lines laid out with DT_SHOWNONLY: up to the first below
+  };
+  const Case cases[] = {
+      {"clipped to its rectangle", CRect(0, 0, 20, 25), DT_WORDBREAK, CRect(0, 0, 200, 200), {"aa", "bb", "cc"}, 30},
+      {"clipped by the context only",
+       CRect(0, 0, 20, 25),
+       DT_WORDBREAK | DT_NOCLIP,
+       CRect(0, 0, 200, 15),
+       {"aa", "bb"},
+       20},
+      {"starting above the top of what shows",
+       CRect(0, -15, 20, 200),
+       DT_WORDBREAK,
+       CRect(0, 0, 200, 30),
+       {"bb", "cc", "dd", "ee"},
+       50},
+  };
+  for (const Case& c : cases) {
+    // Laying out only what shows draws the same; it answers the height of what it laid out.
+    for (const unsigned shownOnly : {0u, static_cast<unsigned>(DT_SHOWNONLY)}) {
+      CDC dc;
+      dc.IntersectClipRect(c.clip);
+      const int height = dc.DrawText(text, c.rect, c.flags | shownOnly);
+      std::vector<std::string> drawn;
+      for (const AFXDisplayOp& op : dc.GetDisplayList().Ops()) {
+        if (op.kind == AFXOpKind::kText) drawn.push_back(op.text);
+      }
+      EXPECT_EQ(drawn, c.drawn) << c.name << (shownOnly ? ", shown only" : "");
+      EXPECT_EQ(height, shownOnly ? c.shownOnlyHeight : 60) << c.name;
+    }
+  }
+}
+
 TEST_F(DrawTextTest, WordBreakKeepsLinesAndCutsOverlongWords) {
   struct Case {
     const char* text;
