@@ -9,8 +9,8 @@ namespace {
 // Meals window's state.
 constexpr RTCTag kFirstDate = RTCMakeTag("MSfd");
 constexpr RTCTag kCurrentDate = RTCMakeTag("MScd");
-constexpr RTCTag kCellColumn = RTCMakeTag("MScx");
-constexpr RTCTag kCellRow = RTCMakeTag("MScy");
+constexpr RTCTag kCellRow = RTCMakeTag("MScr");
+constexpr RTCTag kCellColumn = RTCMakeTag("MScc");
 constexpr RTCTag kDaySelected = RTCMakeTag("MSds");
 constexpr RTCTag kDisplayMode = RTCMakeTag("MSdm");
 constexpr RTCTag kMenuIndex = RTCMakeTag("MSmi");
@@ -29,8 +29,8 @@ RZMealsState::RZMealsState() : currentDate(RZClock::Instance().Now()) {}
 void RZMealsState::WriteTo(RTCPropertyList& list) const {
   list.SetInteger(kFirstDate, 0, firstDate);
   list.SetInteger(kCurrentDate, 0, currentDate);
-  list.SetInteger(kCellColumn, 0, selectedCell.x);
-  list.SetInteger(kCellRow, 0, selectedCell.y);
+  list.SetInteger(kCellRow, 0, selectedCell.row);
+  list.SetInteger(kCellColumn, 0, selectedCell.col);
   list.SetInteger(kDaySelected, 0, daySelected);
   list.SetInteger(kDisplayMode, 0, displayMode);
   list.SetInteger(kMenuIndex, 0, menuIndex);
@@ -43,7 +43,8 @@ bool RZMealsState::ReadFrom(const RTCPropertyList& list) {
   if (!list.Has(kDisplayMode)) return false;
   firstDate = static_cast<long>(list.GetInteger(kFirstDate, 0, firstDate));
   currentDate = static_cast<long>(list.GetInteger(kCurrentDate, 0, currentDate));
-  selectedCell = CPoint(ReadInt(list, kCellColumn, 0), ReadInt(list, kCellRow, 0));
+  selectedCell = AFXCell(static_cast<unsigned>(list.GetInteger(kCellRow, 0, 0)),
+                         static_cast<unsigned>(list.GetInteger(kCellColumn, 0, 0)));
   daySelected = ReadInt(list, kDaySelected, 0);
   displayMode = ReadInt(list, kDisplayMode, 0);
   menuIndex = ReadInt(list, kMenuIndex, -1);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "host/model/AFXState.h"
-#include "host/ui/CPoint.h"
+#include "host/ui/grid/AFXCell.h"
 
 class RZMealsState : public AFXState {
  public:
@@ -21,7 +21,7 @@ class RZMealsState : public AFXState {
 
   long firstDate = 0;      // the mini calendar's display date plus seven days
   long currentDate = 0;    // the mini calendar's date
-  CPoint selectedCell;     // the cell of currentDate, when daySelected
+  AFXCell selectedCell;    // the cell of currentDate, when daySelected
   int daySelected = 0;
   int displayMode = 0;     // 1 menu, 2 meal plan or calendar week, 3 calendar month
   int menuIndex = -1;      // selected rows of the lists (-1: none)

@@ -50,8 +50,8 @@ class FakeMiniCalendar : public RZMealsMiniCalendar {
   long GetDate() const override { return date; }
   void SetDate(long d) override { date = d; }
   bool IsSelected(long d) const override { return selected && d == date; }
-  CPoint Find(long /*date*/) const override { return cell; }
-  void SelectCell(CPoint c) override {
+  AFXCell Find(long /*date*/) const override { return cell; }
+  void SelectCell(const AFXCell& c) override {
     cell = c;
     selected = true;
   }
@@ -60,7 +60,7 @@ class FakeMiniCalendar : public RZMealsMiniCalendar {
   long displayDate = 0;
   long date = 0;
   bool selected = false;
-  CPoint cell;
+  AFXCell cell;
   int weekDayStart = -1;
 };
 

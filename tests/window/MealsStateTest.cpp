@@ -76,7 +76,7 @@ TEST_F(MealsStateTest, TheStateComesBackThroughTheStoreFileClosedAndOpenedAgain)
   Make(kMealplanTag, "Vacances");
   parts.mini.displayDate = kJune1st2026 - 2 * kDay;
   parts.mini.date = kJune1st2026 + 9 * kDay;
-  parts.mini.SelectCell(CPoint(3, 2));
+  parts.mini.SelectCell(AFXCell(3, 2));
   RZMealsDlg* window = Open();
   ASSERT_NE(window, nullptr);
   window->GetMenuList()->SelectRow(2);
@@ -98,7 +98,8 @@ TEST_F(MealsStateTest, TheStateComesBackThroughTheStoreFileClosedAndOpenedAgain)
   EXPECT_EQ(parts.mini.displayDate, kJune1st2026 + 5 * kDay);
   EXPECT_EQ(parts.mini.date, kJune1st2026 + 9 * kDay);
   EXPECT_TRUE(parts.mini.selected);
-  EXPECT_EQ(parts.mini.cell, CPoint(3, 2));
+  EXPECT_EQ(parts.mini.cell.row, 3u);
+  EXPECT_EQ(parts.mini.cell.col, 2u);
   EXPECT_EQ(window->GetTabs()->GetCurSel(), RZMealsDlg::kPlanningTab);
   EXPECT_TRUE(window->GetMealList()->IsWindowVisible());
   EXPECT_FALSE(window->GetMenuList()->IsWindowVisible());
