@@ -489,9 +489,11 @@ void RZMealsDlg::OnNew(unsigned id) {
   const RTCTag kind = plan ? kMealplanTag : kMenuTag;
   const std::string name =
       RZNewDocumentName(plan ? kNewPlanPrefix : kNewMenuPrefix, RZWorldMap::Instance().GetDocNames(kind));
+  if (!RZCreateTitledDocument(kind, name)) return;
+  // The page is switched to only now: shown with no document of its kind, it would make a
+  // first one of its own and take the new name.
   const int tab = plan ? kPlanningTab : kMenusTab;
   if (tabs_->GetCurSel() != tab) ShowTabPage(tab);
-  if (!RZCreateTitledDocument(kind, name)) return;
   RZDocumentList* list = plan ? static_cast<RZDocumentList*>(mealList_) : menuList_;
   list->Refresh(0, name.c_str());
   if (plan) {
