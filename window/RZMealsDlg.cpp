@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialogs/RZDialogFonts.h"
+#include "host/model/RZCalendarOwner.h"
 #include "host/model/RZClock.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZObjectFactory.h"
@@ -81,7 +82,9 @@ bool RZMealsDlg::OnInitDialog() {
   ShowViewSubject(restored);
   RZPreferences::Instance().Attach(this);
   attachedToPreferences_ = true;
-  calendar_ = RZOpenCalendar();
+  // The view keeps the calendar for all its windows; a window of another view opens it.
+  auto* owner = dynamic_cast<RZCalendarOwner*>(view_);
+  calendar_ = owner != nullptr ? AFXPtrLock<RZCalendar>(owner->GetCalendar()) : RZOpenCalendar();
   calendar_.SetClient(this);
   return result;
 }

@@ -220,6 +220,27 @@ TEST_F(DocumentListTest, AChangeNoticeKeepsTheSelectedRowByItsWholeName) {
   EXPECT_EQ(Names(kMenuTag), (std::vector<std::string>{"Menu du dimanche", "menu"}));
 }
 
+TEST_F(DocumentListTest, EachListHearsOnlyTheNewsOfItsKind) {
+  Make(kMenuTag, "Brunch");
+  Make(kMealplanTag, "Semaine");
+  RZMealsDlg* window = Open();
+  ASSERT_NE(window, nullptr);
+  // Stored behind the lists' backs (by another program on the same file); the news then
+  // says which kind changed.
+  RZWorldMap& registry = RZWorldMap::Instance();
+  registry.Detach(window->GetMenuList());
+  registry.Detach(window->GetMealList());
+  Make(kMenuTag, "Dîner");
+  Make(kMealplanTag, "Vacances");
+  registry.Attach(window->GetMenuList());
+  registry.Attach(window->GetMealList());
+  window->NotifyPlansChanged("Vacances");
+  EXPECT_EQ(Rows(window->GetMealList()), (std::vector<std::string>{"Semaine", "Vacances"}));
+  EXPECT_EQ(Rows(window->GetMenuList()), std::vector<std::string>{"Brunch"});
+  window->NotifyMenusChanged("Dîner");
+  EXPECT_EQ(Rows(window->GetMenuList()), (std::vector<std::string>{"Brunch", "Dîner"}));
+}
+
 TEST_F(DocumentListTest, AStaleRowIsReCreatedOnlyWhenThePersonAsksForIt) {
   Make(kMenuTag, "Brunch");
   AFXPtrLock<RZRTCObject> gone = Make(kMenuTag, "Dîner");
