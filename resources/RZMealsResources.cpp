@@ -6,6 +6,7 @@
 #include "resources/MealsWindowResources.h"
 #include "resources/MenuTableResources.h"
 #include "resources/MenuViewResources.h"
+#include "resources/PlanTableResources.h"
 #include "resources/RZMealsStrings.h"
 #include "resources/ServingsDialogs.h"
 #include "resources/TableBaseResources.h"
@@ -21,6 +22,7 @@ RZResourceModule MakeModule() {
   AddTableBaseResources(module);
   AddMenuTableResources(module);
   AddMenuViewResources(module);
+  AddPlanTableResources(module);
   AddMealsWindowResources(module);
   AddMealsListResources(module);
   AddCalendarResources(module);
