@@ -1,9 +1,12 @@
 #include "plugin/RZMealsView.h"
 
+#include "host/model/RZTags.h"
+#include "host/rtc/RZRequire.h"
 #include "observe/AFXChanged.h"
 #include "window/RZNewDocument.h"
 
 RZMealsView::RZMealsView(RTCTag kind) : kind_(kind) {
+  RZ_REQUIRE(kind == kMenuTag || kind == kMealplanTag || kind == kCalendarTag);
   // The host's switch of the view record that the plug-in's views turn on.
   SetViewOption(1);
 }

@@ -27,10 +27,9 @@ inline constexpr unsigned kMealsAreaFrame = 9227;
 void AddMealsWindowResources(RZResourceModule& module);
 
 // The document commands of the Meals window.
-inline constexpr unsigned kCmdNew = 57600;            // the framework's "new"
-inline constexpr unsigned kCmdSave = 57603;           // "&Enregistrer"
-inline constexpr unsigned kCmdSaveAs = 57604;         // "Enre&gistrer sous..."
-inline constexpr unsigned kCmdNewDocument = 56130;    // the host's "new", as 57600
+// (with the framework's kCmdFileNew, kCmdFileSave "&Enregistrer" and kCmdFileSaveAs
+// "Enre&gistrer sous...")
+inline constexpr unsigned kCmdNewDocument = 56130;    // the host's "new", as kCmdFileNew
 inline constexpr unsigned kCmdNewMenu = 56230;        // "Nouve&au menu"
 inline constexpr unsigned kCmdNewPlan = 56231;        // "Nou&velle organisation des repas"
 inline constexpr unsigned kCmdSaveDaysAsPlan = 56232; // "En&registrer les jours sous l'organisation des repas"

@@ -16,6 +16,7 @@
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXCreateParams.h"
 #include "host/ui/AFXNotifyCodes.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/AFXWaitCursor.h"
 #include "host/ui/controls/AFXStatic.h"
 #include "host/ui/controls/CTabCtrl.h"
@@ -467,12 +468,12 @@ void RZMealsDlg::Update(AFXChanged& notice) {
 const AFXCommandMap* RZMealsDlg::GetCommandMap() const {
   static const AFXCommandTable<RZMealsDlg> table =
       AFXCommandTable<RZMealsDlg>(RZViewDialog::GetCommandMap())
-          .OnRange(kCmdNew, kCmdNew, &RZMealsDlg::OnNew)
+          .OnRange(kCmdFileNew, kCmdFileNew, &RZMealsDlg::OnNew)
           .OnRange(kCmdNewDocument, kCmdNewDocument, &RZMealsDlg::OnNew)
           .OnRange(kCmdNewMenu, kCmdNewPlan, &RZMealsDlg::OnNew)
-          .On(kCmdSave, &RZMealsDlg::OnSave)
-          .On(kCmdSaveAs, &RZMealsDlg::OnSaveAs)
-          .OnUpdate(kCmdSaveAs, &RZMealsDlg::OnUpdateSaveAs)
+          .On(kCmdFileSave, &RZMealsDlg::OnSave)
+          .On(kCmdFileSaveAs, &RZMealsDlg::OnSaveAs)
+          .OnUpdate(kCmdFileSaveAs, &RZMealsDlg::OnUpdateSaveAs)
           .On(kCmdSaveDaysAsPlan, &RZMealsDlg::OnSaveDaysAsPlan)
           .OnUpdate(kCmdSaveDaysAsPlan, &RZMealsDlg::OnUpdateSaveDaysAsPlan)
           .On(kCmdDelete, &RZMealsDlg::OnDelete)
@@ -485,7 +486,7 @@ const AFXCommandMap* RZMealsDlg::GetCommandMap() const {
 
 void RZMealsDlg::OnNew(unsigned id) {
   bool plan = id == kCmdNewPlan;
-  if (id == kCmdNew || id == kCmdNewDocument) {
+  if (id == kCmdFileNew || id == kCmdNewDocument) {
     plan = displayMode_ == kPlanShown || (displayMode_ == kMonthShown && tabs_->GetCurSel() == kPlanningTab);
   }
   if (plan ? !ClosePlanEditor() : !CloseMenuEditor()) return;

@@ -257,7 +257,7 @@ TEST_F(DocumentListTest, AStaleRowIsReCreatedOnlyWhenThePersonAsksForIt) {
   list->SelectRow(1);
   EXPECT_EQ(list->CanCopy(), 0);
   EXPECT_FALSE(list->WriteSelectedReference()) << "nothing to drag";
-  IsEnabled(kCmdSaveAs);
+  IsEnabled(kCmdFileSaveAs);
   IsEnabled(kCmdOpenSelection);
   RZObjectFactory::Instance().RunIdleTasks();
   EXPECT_EQ(Names(kMenuTag), std::vector<std::string>{"Brunch"}) << "enabling and rendering create nothing";

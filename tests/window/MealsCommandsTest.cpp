@@ -73,11 +73,11 @@ TEST_F(MealsCommandsTest, TheGenericNewFollowsWhatIsShown) {
     RTCTag made;
   };
   const Case cases[] = {
-      {"a menu shown", RZMealsDlg::kMenusTab, [window] { window->ShowSelectedMenu(); }, kCmdNew, kMenuTag},
-      {"a plan shown", RZMealsDlg::kPlanningTab, [window] { window->ShowSelectedPlan(); }, kCmdNew, kMealplanTag},
+      {"a menu shown", RZMealsDlg::kMenusTab, [window] { window->ShowSelectedMenu(); }, kCmdFileNew, kMenuTag},
+      {"a plan shown", RZMealsDlg::kPlanningTab, [window] { window->ShowSelectedPlan(); }, kCmdFileNew, kMealplanTag},
       {"the month on the Planning tab", RZMealsDlg::kPlanningTab, [window] { window->ShowMonth(); },
        kCmdNewDocument, kMealplanTag},
-      {"the month on the Menus tab", RZMealsDlg::kMenusTab, [window] { window->ShowMonth(); }, kCmdNew, kMenuTag},
+      {"the month on the Menus tab", RZMealsDlg::kMenusTab, [window] { window->ShowMonth(); }, kCmdFileNew, kMenuTag},
       {"a plan shown, new menu asked", RZMealsDlg::kPlanningTab, [window] { window->ShowSelectedPlan(); },
        kCmdNewMenu, kMenuTag},
   };
@@ -120,10 +120,10 @@ TEST_F(MealsCommandsTest, SaveGoesToTheEditorShown) {
   RZMealsDlg* window = Open();
   ASSERT_NE(window, nullptr);
   window->ShowSelectedPlan();
-  Run(kCmdSave);
+  Run(kCmdFileSave);
   EXPECT_EQ(parts.editor->saves, 1);
   window->ShowMonth();
-  Run(kCmdSave);
+  Run(kCmdFileSave);
   EXPECT_EQ(parts.editor->saves, 1) << "nothing to save in the month";
 }
 
@@ -133,10 +133,10 @@ TEST_F(MealsCommandsTest, SaveAsCopiesTheMenuShownUnderTheChosenName) {
   brunch->Save();
   RZMealsDlg* window = Open();
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(IsEnabled(kCmdSaveAs));
+  ASSERT_TRUE(IsEnabled(kCmdFileSaveAs));
   AFXRobot robot;
   AnswerSaveAs(robot, "Brunch du dimanche", "Enregistrer menu sous");
-  Run(kCmdSaveAs);
+  Run(kCmdFileSaveAs);
   robot.Verify();
   AFXPtrLock<RZRTCObject> copy = RZObjectFactory::Instance().OpenDoc(kMenuTag, "Brunch du dimanche");
   ASSERT_TRUE(copy);
@@ -152,12 +152,12 @@ TEST_F(MealsCommandsTest, SaveAsIsOfferedOnlyWhileTheEditorHoldsItsDocument) {
   Make(kMealplanTag, "Semaine");
   RZMealsDlg* window = Open();
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(IsEnabled(kCmdSaveAs)) << "the first menu is shown";
+  EXPECT_TRUE(IsEnabled(kCmdFileSaveAs)) << "the first menu is shown";
   window->ShowSelectedPlan();
-  EXPECT_TRUE(IsEnabled(kCmdSaveAs)) << "a plan is shown";
+  EXPECT_TRUE(IsEnabled(kCmdFileSaveAs)) << "a plan is shown";
   AFXRobot robot;
   AnswerSaveAs(robot, "Semaine bis", "Enregistrer organisation des repas sous ");
-  Run(kCmdSaveAs);
+  Run(kCmdFileSaveAs);
   robot.Verify();
   ASSERT_TRUE(Plan("Semaine bis"));
   EXPECT_EQ(Plan("Semaine bis")->GetTitle(), "Semaine bis");
@@ -165,10 +165,10 @@ TEST_F(MealsCommandsTest, SaveAsIsOfferedOnlyWhileTheEditorHoldsItsDocument) {
   // The editor shows calendar weeks: no plan of its own to copy.
   window->SetStateFlags(window->GetStateFlags() | RZMealsDlg::kCalendarWeeks);
   parts.editor->SetPlan(nullptr);
-  EXPECT_FALSE(IsEnabled(kCmdSaveAs));
+  EXPECT_FALSE(IsEnabled(kCmdFileSaveAs));
   window->ShowMonth();
-  EXPECT_FALSE(IsEnabled(kCmdSaveAs));
-  Run(kCmdSaveAs);  // no dialog opens: nothing is scripted
+  EXPECT_FALSE(IsEnabled(kCmdFileSaveAs));
+  Run(kCmdFileSaveAs);  // no dialog opens: nothing is scripted
   EXPECT_EQ(Names(kMealplanTag), (std::vector<std::string>{"Semaine", "Semaine bis"}));
 }
 

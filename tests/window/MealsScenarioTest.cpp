@@ -32,7 +32,7 @@ TEST_F(MealsScenarioTest, NewMenusAndPlansOutliveTheWindowAndTheLastOnesAreRepla
   ASSERT_NE(parts.editor->GetPlan(), nullptr);
   EXPECT_EQ(parts.editor->GetPlan()->GetName(), "Nouveau Planning 1");
   EXPECT_EQ(window->GetTabs()->GetCurSel(), RZMealsDlg::kPlanningTab);
-  Run(kCmdNew);
+  Run(kCmdFileNew);
   EXPECT_EQ(Names(kMealplanTag), (std::vector<std::string>{"Nouveau Planning 1", "Nouveau Planning 2"}));
   Close();
 
