@@ -12,6 +12,7 @@
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/clipboard/AFXDataSource.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
 #include "host/ui/controls/AFXControlStyles.h"
 #include "host/ui/controls/RZListBox.h"
@@ -186,10 +187,10 @@ AFXGlobalHandle RZDocumentList::WriteSelectedReference() {
 int RZDocumentList::CanCopy() { return FindSelectedDoc() ? 1 : 0; }
 
 void RZDocumentList::CopySelected() {
-  const AFXGlobalHandle block = WriteSelectedReference();
+  AFXGlobalBlock block(WriteSelectedReference());
   if (!block) return;
   auto source = std::make_unique<AFXDataSource>();
-  source->CacheGlobalData(kind_.format(), block);
+  if (!source->CacheGlobalData(kind_.format(), block)) return;
   AFXDataSource::SetClipboard(std::move(source));
 }
 

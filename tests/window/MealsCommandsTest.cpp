@@ -114,6 +114,19 @@ TEST_F(MealsCommandsTest, NewDoesNothingWhenTheEditorKeepsItsDocument) {
   parts.editor->refuse = false;
 }
 
+TEST_F(MealsCommandsTest, ClosingWithAPlanShownAsksThePlanEditor) {
+  FakeMealsParts& parts = UseParts();
+  Make(kMealplanTag, "Semaine");
+  RZMealsDlg* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->ShowSelectedPlan();
+  parts.editor->refuse = true;
+  EXPECT_FALSE(view_->QueryHide());
+  EXPECT_TRUE(window->IsPlanShown()) << "the plan stays";
+  parts.editor->refuse = false;
+  EXPECT_TRUE(view_->QueryHide());
+}
+
 TEST_F(MealsCommandsTest, SaveGoesToTheEditorShown) {
   FakeMealsParts& parts = UseParts();
   Make(kMealplanTag, "Semaine");
