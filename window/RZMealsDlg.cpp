@@ -57,6 +57,7 @@ constexpr const char* kNewPlanPrefix = "Nouveau Planning";
 RZMealsDlg::RZMealsDlg(CWnd* parent, AFXView* view)
     : RZViewDialog(kMealsDialog, parent), view_(dynamic_cast<RZView*>(view)) {}
 
+// A window deleted without being destroyed first never ran its OnDestroy.
 RZMealsDlg::~RZMealsDlg() {
   if (attachedToPreferences_) RZPreferences::Instance().Detach(this);
 }
@@ -377,9 +378,7 @@ RZDocumentList* RZMealsDlg::CurrentList() const {
 }
 
 bool RZMealsDlg::IsShowing(RZRTCObject* document) const {
-  if (document == nullptr) return false;
-  if (IsMenuShown()) return static_cast<RZRTCObject*>(menuView_->GetMenu()) == document;
-  return IsPlanShown() && planEditor_ != nullptr && static_cast<RZRTCObject*>(planEditor_->GetPlan()) == document;
+  return document != nullptr && EditedDocument() == document;
 }
 
 RZRTCObject* RZMealsDlg::EditedDocument() const {
