@@ -346,9 +346,9 @@ void RZMealsDlg::ShowNext() {
   // The list may have lost the document that went: it is filled again first.
   list->Refresh(1, nullptr);
   const int count = static_cast<int>(list->GetNames().size());
-  if (count == 0) return;
-  const int next = list->GetCurrent() + 1 < count ? list->GetCurrent() + 1 : 0;
-  list->SelectRow(next);
+  // With none left (the last one was just deleted), showing the selected one makes the
+  // first document of the kind.
+  if (count > 0) list->SelectRow(list->GetCurrent() + 1 < count ? list->GetCurrent() + 1 : 0);
   if (list == menuList_) {
     ShowSelectedMenu();
   } else {

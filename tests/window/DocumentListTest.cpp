@@ -108,6 +108,7 @@ TEST_P(DocumentListOnlyTest, DeletingTheOnlyDocumentNamedAsTheFirstLeavesAFreshF
   ASSERT_NE(window, nullptr);
   ClickTab(window, c.tab);
   ASSERT_EQ(Names(c.kind), std::vector<std::string>{c.firstName});
+  Run(kCmdOpenSelection);
   AFXRobot robot;
   robot.ExpectMessageBox(c.question, IDOK);
   EXPECT_TRUE(Run(kCmdDelete));
@@ -124,7 +125,11 @@ TEST_P(DocumentListOnlyTest, DeletingTheOnlyDocumentNamedAsTheFirstLeavesAFreshF
   EXPECT_FALSE(after->IsModified());
   if (c.kind == kMealplanTag) {
     EXPECT_EQ(dynamic_cast<RZPlanner*>(after.Get())->GetLastDay(), 7) << "the default content";
+    EXPECT_EQ(parts_->editor->GetPlan(), after.Get()) << "the fresh plan is shown";
+  } else {
+    EXPECT_EQ(window->GetMenuView()->GetMenu(), after.Get()) << "the fresh menu is shown";
   }
+  EXPECT_EQ(view_->GetSubject(), after.Get());
 }
 
 INSTANTIATE_TEST_SUITE_P(
