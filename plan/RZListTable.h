@@ -32,8 +32,10 @@
 
 class RZCalendar;
 class RZDayEditRecorder;
+class RZDayPicker;
 struct RZDayRecord;
 class RZListTableOwner;
+class RZMenu;
 class RZPlanner;
 
 class RZListTable : public RZListTableBase {
@@ -117,6 +119,44 @@ class RZListTable : public RZListTableBase {
   // meal; null with no caret row.
   AFXPtrLock<RZDay> GetCurrentDay();
 
+  // --- Insertion (RZListTableInsert.cpp) ---
+
+  // A meal of course n (1 to 8) can go into the current day when it has none of that
+  // course; the answer also goes to `cmdUI`.
+  bool CanInsertMeal(int course, AFXCmdUI* cmdUI = nullptr);
+  // An empty meal of course n, titled with its course name, after the day's meals of that
+  // course and the earlier ones.
+  void InsertMeal(int course);
+  // A day can be inserted while the table shows a meal plan.
+  bool CanInsertDay(AFXCmdUI* cmdUI = nullptr);
+  // A day with an empty breakfast, lunch and dinner, before the current day (after the
+  // last without one).
+  void InsertDay();
+  // Scrolls so that the k-th day row (from 1) is at the top, as far as the range allows.
+  void ScrollToDay(unsigned k);
+  // The stored menus of the data's "RZMenu-List" brought onto row `row`: placed into a
+  // day's meals in course order (day row), in place of the meal (meal row: the first menu
+  // only), or their items inserted (before an item, after the last one on a new-item row).
+  // Answers 1 when something changed.
+  int InsertMenus(unsigned row, AFXDataObject* data);
+
+  // The stored meal plans of the data's "RZMPlan-List" laid from the day of row `row` on
+  // (LayPlans). Answers 1 when a day was copied.
+  int InsertDayPlans(unsigned row, AFXDataObject* data);
+  // The days worth copying of each plan, one plan after the other from `start` on: in a
+  // meal plan inserted before `start`; in the calendar replacing the days from its date on,
+  // after question 9052 for each plan that would replace days with meals (a No passes over
+  // that plan only). One undo step; answers how many days were copied.
+  int LayPlans(const std::vector<RZPlanner*>& plans, RZDay& start);
+
+  // The window's additions of the menu or the meal plan it shows, to the day of the first
+  // selected row, else to the day the person picks (nothing without a picker or on
+  // Cancel). Whether something was added.
+  bool AddMenuToDay(RZMenu& menu);
+  bool AddPlanAtDay(RZPlanner& plan);
+  // The picker asked for a day when no row is selected; the window sets it (may be null).
+  void SetDayPicker(RZDayPicker* picker) { dayPicker_ = picker; }
+
   // --- Undo ---
 
   // Applies the blocks in the order given (a null block is passed over), with the editor
@@ -141,7 +181,7 @@ class RZListTable : public RZListTableBase {
   void RemoveRows(unsigned count, unsigned firstRow) override;
   // The time cell gets the meal's time as the table shows it.
   void LoadEditor(bool selectAll) override;
-  // The plan table takes no pastes or drops yet (they come with the insertion commands).
+  // Stored menus ("RZMenu-List") are taken onto rows of every level, pasted or dropped.
   bool CanDropData(AFXDataObject* data) override;
   int DropData(AFXDataObject* data, DROPEFFECT effect, CPoint point) override;
   bool CanPaste(AFXCmdUI* cmdUI = nullptr) override;
@@ -187,6 +227,7 @@ class RZListTable : public RZListTableBase {
   bool RecordLineChange(unsigned labelId, const std::function<bool()>& change) override;
 
  protected:
+  const AFXCommandMap* GetCommandMap() const override;
   int OnCreate(const AFXCreateParams& params) override;
   void OnDestroy() override;
   void OnSize(unsigned type, int cx, int cy) override;
@@ -202,6 +243,18 @@ class RZListTable : public RZListTableBase {
   void DragSelectCells(const AFXCell& anchor, const AFXCell& current) override;
 
  private:
+  // --- Insertion commands (RZListTableInsert.cpp) ---
+  void OnInsertMeal(unsigned id);
+  void OnUpdateInsertMeal(AFXCmdUI* cmdUI);
+  void OnInsertDay();
+  void OnUpdateInsertDay(AFXCmdUI* cmdUI);
+
+  // --- Plans and chosen days (RZListTablePlans.cpp) ---
+  // The day of the first selected row, else the one the picker gives.
+  AFXPtrLock<RZDay> ChooseDay();
+  // Asks question 9052; whether the person agreed.
+  bool AskReplaceAll();
+
   // --- Rows (RZListTable.cpp) ---
   bool IsCalendar() const;
   // What every row of one fill shares: today, the kind of document, the heading font and
@@ -255,6 +308,7 @@ class RZListTable : public RZListTableBase {
   std::string KindTipText(unsigned row);
 
   RZListTableOwner* owner_ = nullptr;
+  RZDayPicker* dayPicker_ = nullptr;
   std::vector<std::string> courseNames_;
   std::string noonWord_;
   std::string midnightWord_;
