@@ -5,6 +5,7 @@
 #include "host/model/RZTags.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/ui/text/RZText.h"
 #include "resources/CalendarResources.h"
 #include "resources/PlanTableResources.h"
 #include "servings/ChooseCourseDialog.h"
@@ -12,12 +13,6 @@
 namespace {
 
 constexpr int kLastCourse = 8;
-
-// Replaces the first "%s" of `text` by `value`.
-void FillIn(std::string& text, const std::string& value) {
-  const std::size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, value);
-}
 
 }  // namespace
 
@@ -83,7 +78,7 @@ bool RZMealPlacer::ConfirmReplace(RZMenu& meal, int sourceCourse) const {
 
 bool RZMealPlacer::Ask(unsigned id, std::initializer_list<std::string> values) const {
   std::string text = RZResources::Instance().LoadString(id);
-  for (const std::string& value : values) FillIn(text, value);
+  for (const std::string& value : values) text = RZReplaceFirst(text, "%s", value);
   AFXMessageBoxWnd question(text, std::string(), MB_YESNO | MB_ICONQUESTION, id, parent_);
   return question.DoModal() == IDYES;
 }

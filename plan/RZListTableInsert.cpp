@@ -108,7 +108,7 @@ void RZListTable::InsertDay() {
   if (owner_ != nullptr) owner_->GetShownDays().FollowPlan(*plan);
   RZSharedMemFile inserted;
   RZDaySnapshotWriter::Write(*day, inserted);
-  AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, inserted.Detach(), AFXGlobalHandle(), kStrUndoInsertDays));
+  AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, inserted.Detach(), AFXGlobalBlock(), kStrUndoInsertDays));
   UnselectAllCells();
   NotifyDocumentChanged();
   // A day added after the last comes into view.

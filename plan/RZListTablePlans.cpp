@@ -59,7 +59,7 @@ int RZListTable::LayPlans(const std::vector<RZPlanner*>& plans, RZDay& start) {
     }
     if (copied == 0) return 0;
     if (owner_ != nullptr) owner_->GetShownDays().FollowPlan(*plan);
-    AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, inserted.Detach(), AFXGlobalHandle(),
+    AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, inserted.Detach(), AFXGlobalBlock(),
                                                             kStrUndoInsertDays));
     NotifyDocumentChanged();
     return copied;

@@ -5,11 +5,11 @@ class RZResourceModule;
 
 inline constexpr unsigned kStrNoonWord = 9034;          // "midi"
 inline constexpr unsigned kStrMidnightWord = 9036;      // "minuit"
-inline constexpr unsigned kStrUndoPasteRecipes = 9038;    // "Coller recettes"
+inline constexpr unsigned kStrUndoPasteRecipes = 9038;  // "Coller recettes"
 inline constexpr unsigned kStrUndoClearLines = 9041;    // "Effacer lignes"
-inline constexpr unsigned kStrUndoInsertMeal = 9042;      // "Insérer repas"
-inline constexpr unsigned kStrUndoInsertMenus = 9044;     // "Insérer menus"
-inline constexpr unsigned kStrUndoInsertDays = 9045;      // "Insérer organisations quotidiennes"
+inline constexpr unsigned kStrUndoInsertMeal = 9042;    // "Insérer repas"
+inline constexpr unsigned kStrUndoInsertMenus = 9044;   // "Insérer menus"
+inline constexpr unsigned kStrUndoInsertDays = 9045;    // "Insérer organisations quotidiennes"
 inline constexpr unsigned kStrUndoDeleteLines = 9047;   // "Supprimer lignes"
 inline constexpr unsigned kStrPlanDayTitle = 9050;      // "Jour %d sur %d"
 

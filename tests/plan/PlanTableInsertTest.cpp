@@ -12,6 +12,7 @@
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "resources/CalendarResources.h"
 #include "resources/PlanTableResources.h"
@@ -23,7 +24,7 @@ namespace {
 class PlanTableInsertTest : public PlanTableTest {
  protected:
   // A plan of its own for each round of a test (stored names are unique).
-  void ShowNewPlan(const std::vector<DaySpec>& days) { ShowPlan(days, "Semaine " + std::to_string(++plans_)); }
+  void ShowNewPlan(const std::vector<DayOutline>& days) { ShowPlan(days, "Semaine " + std::to_string(++plans_)); }
 
   std::vector<int> Courses(unsigned day) const {
     std::vector<int> courses;
@@ -79,7 +80,7 @@ class PlanTableInsertMealTest : public PlanTableInsertTest, public ::testing::Wi
 
 TEST_P(PlanTableInsertMealTest, AMealGoesToItsCoursePositionAsOneStep) {
   const MealCase& c = GetParam();
-  DaySpec day;
+  DayOutline day;
   for (int course : c.courses) day.push_back({course, {"x"}});
   ShowPlan({day});
   const std::vector<std::uint8_t> before = PlanBytes();
@@ -153,7 +154,7 @@ TEST_F(PlanTableInsertTest, APlanWithoutDaysGetsOne) {
 }
 
 TEST_F(PlanTableInsertTest, ADayAddedAfterTheLastComesIntoView) {
-  std::vector<DaySpec> days(10, DaySpec{{1, {"a", "b", "c"}}, {6, {"d", "e"}}});
+  std::vector<DayOutline> days(10, DayOutline{{1, {"a", "b", "c"}}, {6, {"d", "e"}}});
   ShowPlan(days);
   table_->SetCaretCell(AFXCell());
   ASSERT_EQ(table_->GetVScrollPos(), 0);
@@ -331,9 +332,9 @@ TEST_F(PlanTableInsertTest, PastedMenusGoOntoTheCaretRow) {
   ASSERT_TRUE(AFXDataSource::SetClipboard(References(RZClipboardFormats::kMenuListName, {dinner.Get()})));
   SelectRows({1});
   table_->SetCaretCell(AFXCell(1, kText));
-  AFXCmdUI ui(RZListTableBase::kCmdEditPaste);
+  AFXCmdUI ui(kCmdEditPaste);
   EXPECT_TRUE(table_->CanPaste(&ui));
-  table_->OnCmdMsg(RZListTableBase::kCmdEditPaste, 0, nullptr);
+  table_->OnCmdMsg(kCmdEditPaste, 0, nullptr);
   EXPECT_EQ(Courses(0), (std::vector<int>{1, 6}));
   EXPECT_TRUE(SelectedRows().empty());
 }

@@ -55,7 +55,7 @@ class PlanTablePlansTest : public PlanTableTest {
     return table_->DropData(&data, DROPEFFECT_COPY, At(row, kText));
   }
 
-  static DaySpec Day(const std::string& text) { return {{1, {text}}}; }
+  static DayOutline Day(const std::string& text) { return {{1, {text}}}; }
 };
 
 TEST_F(PlanTablePlansTest, APlanDroppedOnADayIsInsertedBeforeItWithoutItsTrailingEmptyDays) {
