@@ -2,6 +2,7 @@
 
 #include "clipboard/RZRecordReader.h"
 #include "clipboard/RZRecordWriter.h"
+#include "clipboard/RZSameKindRecords.h"
 #include "host/model/RZCalendar.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZPlanner.h"
@@ -12,24 +13,6 @@
 #include "host/ui/resources/RZResources.h"
 #include "placing/RZPlanDays.h"
 #include "resources/CalendarResources.h"
-
-namespace {
-
-// Records of the stream's first kind, from the start: reading stops at a record of another.
-class SameKindRecords {
- public:
-  explicit SameKindRecords(RZRecordReader& records) : records_(records), kind_(records.PeekFirstTag()) {
-    records_.Rewind();
-  }
-  RTCTag GetKind() const { return kind_; }
-  bool Next(RZRecord& record) { return kind_ != 0 && records_.Next(record) && record.tag == kind_; }
-
- private:
-  RZRecordReader& records_;
-  RTCTag kind_;
-};
-
-}  // namespace
 
 RZCalendarEditor::RZCalendarEditor(RZCalendar& calendar, CWnd* parent)
     : calendar_(calendar), parent_(parent), placer_(parent) {}
@@ -131,7 +114,7 @@ bool RZCalendarEditor::LayPlan(RZPlanner& plan, long date) {
 
 int RZCalendarEditor::PasteDayRecords(RZRecordReader& records, long date, std::set<long>& written) {
   std::vector<RTCPropertyList> days;
-  SameKindRecords stream(records);
+  RZSameKindRecords stream(records);
   if (stream.GetKind() != kDayplan) return 0;
   for (RZRecord record; stream.Next(record);) {
     // The calendar ends with 2037: the records that would go past it are left out.
@@ -150,7 +133,7 @@ int RZCalendarEditor::PasteDayRecords(RZRecordReader& records, long date, std::s
 }
 
 int RZCalendarEditor::PasteMenuRecords(RZRecordReader& records, long date) {
-  SameKindRecords stream(records);
+  RZSameKindRecords stream(records);
   if (stream.GetKind() != kMenuTag) return 0;
   AFXPtrLock<RZDay> day = calendar_.GetDay(date);
   int pasted = 0;

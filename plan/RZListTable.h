@@ -36,6 +36,7 @@ class RZDayPicker;
 struct RZDayRecord;
 class RZListTableOwner;
 class RZMenu;
+class RZMenuItem;
 class RZPlanner;
 
 class RZListTable : public RZListTableBase {
@@ -148,6 +149,8 @@ class RZListTable : public RZListTableBase {
   // after question 9052 for each plan that would replace days with meals (a No passes over
   // that plan only). One undo step; answers how many days were copied.
   int LayPlans(const std::vector<RZPlanner*>& plans, RZDay& start);
+  // The same for groups of day data (a plan's days, a stream of day records).
+  int LayDays(const std::vector<std::vector<RTCPropertyList>>& groups, RZDay& start);
 
   // The window's additions of the menu or the meal plan it shows, to the day of the first
   // selected row, else to the day the person picks (nothing without a picker or on
@@ -183,7 +186,8 @@ class RZListTable : public RZListTableBase {
   void LoadEditor(bool selectAll) override;
   // Commits what was typed and the kind it settles as one edit.
   void UpdateEditorCell() override;
-  // Stored menus ("RZMenu-List") are taken onto rows of every level, pasted or dropped.
+  // Drops and pastes bring what BringData takes; recipes are dropped only onto item and
+  // new-item rows, and rows dragged from this table never onto themselves.
   bool CanDropData(AFXDataObject* data) override;
   int DropData(AFXDataObject* data, DROPEFFECT effect, CPoint point) override;
   bool CanPaste(AFXCmdUI* cmdUI = nullptr) override;
@@ -250,6 +254,21 @@ class RZListTable : public RZListTableBase {
   void OnUpdateInsertMeal(AFXCmdUI* cmdUI);
   void OnInsertDay();
   void OnUpdateInsertDay(AFXCmdUI* cmdUI);
+
+  // --- Insertion's shared steps (RZListTableInsert.cpp) ---
+  // The menus brought onto row `row` as stored menus are (InsertMenus); how many went in.
+  int BringMenus(unsigned row, const std::vector<RTCPropertyList>& menus);
+  // Writes `count` items into the meal of row `row` as one step labelled `labelId`:
+  // appended on a meal or new-item row, inserted before an item row's item, or written
+  // over a selected item row's item and the item rows under it. How many were written.
+  int WriteItems(unsigned row, std::size_t count, unsigned labelId,
+                 const std::function<void(RZMenuItem& item, std::size_t k)>& write);
+  // The first of the formats the data offers, brought onto row `row`: stored menus,
+  // recipes, stored plans, menu items, then menu, day or menu-item records. 1 when
+  // something changed. The one order of paste and drop.
+  int BringData(unsigned row, AFXDataObject& data);
+  // Items of these properties written as WriteItems does, labelled 9043.
+  int InsertItemLists(unsigned row, const std::vector<RTCPropertyList>& items);
 
   // --- Plans and chosen days (RZListTablePlans.cpp) ---
   // The day of the first selected row, else the one the picker gives.

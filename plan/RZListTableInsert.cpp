@@ -3,6 +3,8 @@
 // (RZMealPlacer), and every change is one undo step over the days it touched.
 #include "clipboard/AFXGlobalClipboard.h"
 #include "clipboard/RZClipboardFormats.h"
+#include "clipboard/RZRecordReader.h"
+#include "clipboard/RZSameKindRecords.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZPlanner.h"
 #include "host/model/RZRecipe.h"
@@ -10,6 +12,7 @@
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/clipboard/AFXDataObject.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
 #include "placing/RZMealPlacer.h"
 #include "plan/RZDayEditRecorder.h"
@@ -17,6 +20,7 @@
 #include "plan/RZListTable.h"
 #include "plan/RZListTableOwner.h"
 #include "plan/RZMealplanDayInsertDeleteUndo.h"
+#include "resources/MenuTableResources.h"
 #include "resources/PlanTableResources.h"
 
 namespace {
@@ -34,8 +38,9 @@ std::vector<AFXPtrLock<RZMenu>> MenusOf(const RZClipboardRefList& list) {
   return menus;
 }
 
-RTCPropertyList ListOf(const RZMenu& menu) {
-  const RTCPropertyList* list = menu.GetPropertyList();
+template <class Object>
+RTCPropertyList ListOf(const Object& object) {
+  const RTCPropertyList* list = object.GetPropertyList();
   return list != nullptr ? *list : RTCPropertyList();
 }
 
@@ -130,12 +135,18 @@ void RZListTable::ScrollToDay(unsigned k) {
 // --- Menus ---
 
 int RZListTable::InsertMenus(unsigned row, AFXDataObject* data) {
-  if (data == nullptr || row == 0 || row > GetRowCount() || !data->IsDataAvailable(RZClipboardFormats::MenuList())) {
-    return 0;
+  if (data == nullptr || !data->IsDataAvailable(RZClipboardFormats::MenuList())) return 0;
+  std::vector<RTCPropertyList> menus;
+  for (const AFXPtrLock<RZMenu>& menu : MenusOf(RZClipboardRefList(*data, RZClipboardFormats::kMenuListName))) {
+    // The stored menu stays as it is: only its copy loses its trailing empty items.
+    menus.push_back(RZMealPlacer::WithoutTrailingEmptyItems(ListOf(*menu)));
   }
+  return BringMenus(row, menus) > 0 ? 1 : 0;
+}
+
+int RZListTable::BringMenus(unsigned row, const std::vector<RTCPropertyList>& menus) {
   const AFXPtrLock<RZDay> day = GetDayOfRow(row);
   if (!day) return 0;
-  const RZClipboardRefList list(*data, RZClipboardFormats::kMenuListName);
   const RowData& target = GetRow(row);
   const AFXPtrLock<RZRTCObject> object = target.object;
   const bool newItemRow = target.IsEmptyRow();
@@ -143,39 +154,32 @@ int RZListTable::InsertMenus(unsigned row, AFXDataObject* data) {
   int placed = 0;
   RunDayEdit(kStrUndoInsertMenus, [&](RZDayEditRecorder& recorder) {
     recorder.Touch(*day);
-    for (const AFXPtrLock<RZMenu>& source : MenusOf(list)) {
-      // The stored menu stays as it is: only its copy loses its trailing empty items.
-      const RTCPropertyList copy = RZMealPlacer::WithoutTrailingEmptyItems(ListOf(*source));
+    for (const RTCPropertyList& menu : menus) {
+      const int sourceCourse = static_cast<int>(menu.GetInteger(kCourseTag));
       if (dynamic_cast<RZDay*>(object.Get()) != nullptr) {
-        // The course is 0 or unknown: asked. Unknown courses are not formatted into 9078.
-        const std::optional<int> course = placer.ChooseCourse(source->GetCourse());
+        // A course outside 0 to 8 is asked like an unknown one, never named in 9078.
+        const std::optional<int> course = placer.ChooseCourse(sourceCourse);
         if (!course) continue;
         const std::optional<int> position = placer.MakeRoom(*day, *course);
         if (!position) continue;
-        placer.Fill(*day, *position, copy, *course);
+        placer.Fill(*day, *position, menu, *course);
         ++placed;
         continue;
       }
-      auto* meal = dynamic_cast<RZMenu*>(newItemRow ? object.Get() : nullptr);
-      if (auto* onMeal = dynamic_cast<RZMenu*>(object.Get()); onMeal != nullptr && !newItemRow) {
+      if (auto* meal = dynamic_cast<RZMenu*>(object.Get()); meal != nullptr && !newItemRow) {
         // A meal row takes the first menu only, in place of its own meal.
-        if (placer.ConfirmReplace(*onMeal, source->GetCourse())) {
-          placer.FillMeal(*onMeal, copy, onMeal->GetCourse());
+        if (placer.ConfirmReplace(*meal, sourceCourse)) {
+          placer.FillMeal(*meal, menu, meal->GetCourse());
           ++placed;
         }
         break;
       }
       // An item row or a new-item row: the menu's items go in before the item, or after the
       // last item.
-      int position = 0;
-      if (meal != nullptr) {
-        position = meal->GetItemCount();
-      } else if (object) {
-        meal = dynamic_cast<RZMenu*>(object->GetParent());
-        position = object->GetPosition();
-      }
+      auto* meal = dynamic_cast<RZMenu*>(newItemRow ? object.Get() : object ? object->GetParent() : nullptr);
       if (meal == nullptr) break;
-      for (const auto& [key, entry] : copy.GetEntries()) {
+      int position = newItemRow ? meal->GetItemCount() : object->GetPosition();
+      for (const auto& [key, entry] : menu.GetEntries()) {
         if (key.tag != kMenuItem || entry.GetList() == nullptr) continue;
         AFXPtrLock<RZMenuItem> item = meal->AddItem(position++);
         CopyPropertyList(item->EditPropertyList(), *entry.GetList());
@@ -185,54 +189,117 @@ int RZListTable::InsertMenus(unsigned row, AFXDataObject* data) {
     }
     if (placed > 0) TellDocument();
   });
-  return placed > 0 ? 1 : 0;
+  return placed;
 }
 
-// --- Recipes ---
+// --- Items: recipes, menu items, menu-item records ---
 
-int RZListTable::PasteRecipes(unsigned row, AFXDataObject* data) {
-  if (data == nullptr || row == 0 || row > GetRowCount() || !data->IsDataAvailable(RZClipboardFormats::RecipeList())) {
-    return 0;
-  }
+int RZListTable::WriteItems(unsigned row, std::size_t count, unsigned labelId,
+                            const std::function<void(RZMenuItem& item, std::size_t k)>& write) {
+  if (count == 0 || row == 0 || row > GetRowCount()) return 0;
   const RowData& target = GetRow(row);
   const bool mealRow = !target.IsEmptyRow() && dynamic_cast<RZMenu*>(target.object.Get()) != nullptr;
-  // Only meals take recipes: on a meal row or a new-item row appended, on an item row
+  // Only meals take items: on a meal row or a new-item row appended, on an item row
   // inserted before the item (or written over it, when the row is selected).
   const bool appends = mealRow || target.IsEmptyRow();
   auto* meal = dynamic_cast<RZMenu*>(appends ? target.object.Get() : target.object ? target.object->GetParent() : nullptr);
   const AFXPtrLock<RZDay> day = GetDayOfRow(row);
   if (meal == nullptr || !day) return 0;
-  const RZClipboardRefList list(*data, RZClipboardFormats::kRecipeListName);
-  int pasted = 0;
-  RunDayEdit(kStrUndoPasteRecipes, [&](RZDayEditRecorder& recorder) {
+  RunDayEdit(labelId, [&](RZDayEditRecorder& recorder) {
     recorder.Touch(*day);
     // The rows keep their layout until the step ends: `at` walks them from the target row.
     unsigned at = row;
     int position = appends ? meal->GetItemCount() : target.object->GetPosition();
-    int first = 0;
-    int last = -1;
-    list.GetItemRange(first, last);
-    for (int i = first; i <= last; ++i) {
-      const RZPersistentReference reference = list.GetItem(i);
-      if (reference.GetRZObjectType() != kRecipe) continue;
+    for (std::size_t k = 0; k < count; ++k) {
       const bool overwrites = !appends && at <= GetRowCount() && IsItemRowLevel(GetRow(at).level) &&
-                              GetRow(at).object && GetRow(at).object->GetParent() == meal && CellIsSelected(AFXCell(at, kTextCol));
-      AFXPtrLock<RZMenuItem> item = overwrites ? meal->GetItem(position) : meal->AddItem(appends ? meal->GetItemCount() : position);
-      item->SetType('R');
-      const AFXPtrLock<RZObject> object = reference.Dereference();
-      if (const auto* recipe = dynamic_cast<RZRecipe*>(object.Get())) item->SetText(recipe->GetTitle());
-      item->SetEmbeddedRecipe(reference);
+                              GetRow(at).object && GetRow(at).object->GetParent() == meal &&
+                              CellIsSelected(AFXCell(at, kTextCol));
+      AFXPtrLock<RZMenuItem> item = overwrites ? meal->GetItem(position) : meal->AddItem(position);
+      write(*item, k);
       ++position;
-      // A written-over row hands on to the row under it; an inserted item stays before the same row.
+      // A written-over row hands on to the row under it; an inserted item stays before the
+      // same row.
       if (overwrites) ++at;
-      ++pasted;
     }
-    if (pasted > 0) TellDocument();
+    TellDocument();
   });
-  return pasted > 0 ? 1 : 0;
+  return static_cast<int>(count);
+}
+
+int RZListTable::PasteRecipes(unsigned row, AFXDataObject* data) {
+  if (data == nullptr || !data->IsDataAvailable(RZClipboardFormats::RecipeList())) return 0;
+  const RZClipboardRefList list(*data, RZClipboardFormats::kRecipeListName);
+  std::vector<RZPersistentReference> recipes;
+  int first = 0;
+  int last = -1;
+  list.GetItemRange(first, last);
+  for (int i = first; i <= last; ++i) {
+    if (list.GetItem(i).GetRZObjectType() == kRecipe) recipes.push_back(list.GetItem(i));
+  }
+  const int written = WriteItems(row, recipes.size(), kStrUndoPasteRecipes, [&](RZMenuItem& item, std::size_t k) {
+    item.SetType('R');
+    const AFXPtrLock<RZObject> object = recipes[k].Dereference();
+    if (const auto* recipe = dynamic_cast<RZRecipe*>(object.Get())) item.SetText(recipe->GetTitle());
+    item.SetEmbeddedRecipe(recipes[k]);
+  });
+  return written > 0 ? 1 : 0;
+}
+
+int RZListTable::InsertItemLists(unsigned row, const std::vector<RTCPropertyList>& items) {
+  return WriteItems(row, items.size(), kStrUndoInsertMenuItems, [&](RZMenuItem& item, std::size_t k) {
+    CopyPropertyList(item.EditPropertyList(), items[k]);
+    item.Changed();
+  });
+}
+
+int RZListTable::InsertMenuItems(unsigned row, AFXDataObject* data) {
+  if (data == nullptr || !data->IsDataAvailable(RZClipboardFormats::MenuItemList())) return 0;
+  const RZClipboardRefList list(*data, RZClipboardFormats::kMenuItemListName);
+  std::vector<RTCPropertyList> items;
+  int first = 0;
+  int last = -1;
+  list.GetItemRange(first, last);
+  for (int i = first; i <= last; ++i) {
+    if (list.GetItem(i).GetRZObjectType() != kMenuItem) continue;
+    const AFXPtrLock<RZObject> object = list.GetItem(i).Dereference();
+    if (const auto* item = dynamic_cast<RZMenuItem*>(object.Get())) items.push_back(ListOf(*item));
+  }
+  return InsertItemLists(row, items) > 0 ? 1 : 0;
+}
+
+// --- Records ---
+
+int RZListTable::InsertClipboardRefs(RZRecordReader& records, unsigned row, unsigned /*col*/, bool /*takeSnapshot*/,
+                                     bool /*inPlace*/) {
+  // Only records of the stream's own kind are read; another kind ends it.
+  RZSameKindRecords stream(records);
+  std::vector<RTCPropertyList> lists;
+  for (RZRecord record; stream.Next(record);) lists.push_back(std::move(record.list));
+  if (lists.empty() || !GetDayOfRow(row)) return 0;
+  if (stream.GetKind() == kDayplan) return LayDays({lists}, *GetDayOfRow(row));
+  if (stream.GetKind() == kMenuTag) return BringMenus(row, lists);
+  if (stream.GetKind() == kMenuItem) return InsertItemLists(row, lists);
+  return 0;
 }
 
 // --- Paste and drop ---
+
+// What a paste and a drop take, in this order: the first the data offers decides.
+int RZListTable::BringData(unsigned row, AFXDataObject& data) {
+  if (data.IsDataAvailable(RZClipboardFormats::MenuList())) return InsertMenus(row, &data);
+  if (data.IsDataAvailable(RZClipboardFormats::RecipeList())) return PasteRecipes(row, &data);
+  if (data.IsDataAvailable(RZClipboardFormats::MealPlanList())) return InsertDayPlans(row, &data);
+  if (data.IsDataAvailable(RZClipboardFormats::MenuItemList())) return InsertMenuItems(row, &data);
+  for (unsigned format : {RZClipboardFormats::MenuRecords(), RZClipboardFormats::DayRecords(),
+                          RZClipboardFormats::MenuItemRecords()}) {
+    if (!data.IsDataAvailable(format)) continue;
+    const AFXGlobalBlock block(data.GetGlobalData(format));
+    RZRecordReader records(block.Get());
+    return InsertClipboardRefs(records, row, kTextCol, true, false) > 0 ? 1 : 0;
+  }
+  // Meal-plan records are taken while dragging, and bring nothing.
+  return 0;
+}
 
 bool RZListTable::CanDropData(AFXDataObject* data) {
   AFXCell cell;
@@ -244,8 +311,9 @@ bool RZListTable::CanDropData(AFXDataObject* data) {
     return IsItemRowLevel(row.level) || row.IsEmptyRow();
   }
   for (unsigned format : {RZClipboardFormats::MenuList(), RZClipboardFormats::MealPlanList(),
-                          RZClipboardFormats::MealPlanRecords(), RZClipboardFormats::DayRecords(),
-                          RZClipboardFormats::MenuRecords(), RZClipboardFormats::MenuItemRecords()}) {
+                          RZClipboardFormats::MenuItemList(), RZClipboardFormats::MealPlanRecords(),
+                          RZClipboardFormats::DayRecords(), RZClipboardFormats::MenuRecords(),
+                          RZClipboardFormats::MenuItemRecords()}) {
     if (data->IsDataAvailable(format)) return true;
   }
   return false;
@@ -256,16 +324,12 @@ int RZListTable::DropData(AFXDataObject* data, DROPEFFECT /*effect*/, CPoint poi
   AFXCell cell;
   if (data == nullptr || !GetCellHitBy(point, cell)) return 0;
   if (IsDragging() && CellIsSelected(cell)) return 0;
-  // A drop that changed nothing says so, so that a moving source keeps what it dragged.
-  int result = 0;
-  if (data->IsDataAvailable(RZClipboardFormats::RecipeList())) {
-    const RowData& row = GetRow(cell.row);
-    if (IsItemRowLevel(row.level) || row.IsEmptyRow()) result = PasteRecipes(cell.row, data);
-  } else if (data->IsDataAvailable(RZClipboardFormats::MenuList())) {
-    result = InsertMenus(cell.row, data);
-  } else if (data->IsDataAvailable(RZClipboardFormats::MealPlanList())) {
-    result = InsertDayPlans(cell.row, data);
+  const RowData& row = GetRow(cell.row);
+  if (data->IsDataAvailable(RZClipboardFormats::RecipeList()) && !IsItemRowLevel(row.level) && !row.IsEmptyRow()) {
+    return 0;
   }
+  // A drop that changed nothing says so, so that a moving source keeps what it dragged.
+  const int result = BringData(cell.row, *data);
   SetFocus();
   return result;
 }
@@ -278,37 +342,28 @@ bool RZListTable::CanPaste(AFXCmdUI* cmdUI) {
       if (CellIsSelected(AFXCell(row, col))) first = AFXCell(row, col);
     }
   }
-  // Stored menus go onto rows of every level, stored plans onto any but new-item rows;
-  // anything else is the base's.
-  const bool can = first.IsSet() && (clipboard.IsFormatAvailable(RZClipboardFormats::MenuList()) ||
-                                     (clipboard.IsFormatAvailable(RZClipboardFormats::MealPlanList()) &&
-                                      !GetRow(first.row).IsEmptyRow()));
+  bool can = false;
+  if (first.IsSet()) {
+    const RowData& row = GetRow(first.row);
+    const bool dayRow = dynamic_cast<RZDay*>(row.object.Get()) != nullptr;
+    // Menus go onto rows of every level, plans onto any but new-item rows, days onto days.
+    can = clipboard.IsFormatAvailable(RZClipboardFormats::MenuList()) ||
+          clipboard.IsFormatAvailable(RZClipboardFormats::MenuRecords()) ||
+          (clipboard.IsFormatAvailable(RZClipboardFormats::MealPlanList()) && !row.IsEmptyRow()) ||
+          (clipboard.IsFormatAvailable(RZClipboardFormats::DayRecords()) && dayRow);
+  }
   if (!can) return RZListTableBase::CanPaste(cmdUI);
   if (cmdUI != nullptr) cmdUI->Enable(true);
   return true;
 }
 
 void RZListTable::PasteRows() {
-  AFXGlobalClipboard& clipboard = AFXGlobalClipboard::Get();
-  const bool menus = clipboard.IsFormatAvailable(RZClipboardFormats::MenuList());
-  const bool recipes = clipboard.IsFormatAvailable(RZClipboardFormats::RecipeList());
-  const bool plans = clipboard.IsFormatAvailable(RZClipboardFormats::MealPlanList());
-  if (!menus && !recipes && !plans) {
-    RZListTableBase::PasteRows();
-    return;
-  }
   CloseEditor();
   const AFXCell caret = GetCaretCell();
   if (IsValidCell(caret)) {
     AFXDataObject data;
     data.AttachClipboard();
-    if (menus) {
-      InsertMenus(caret.row, &data);
-    } else if (recipes) {
-      PasteRecipes(caret.row, &data);
-    } else {
-      InsertDayPlans(caret.row, &data);
-    }
+    BringData(caret.row, data);
   }
   UnselectAllCells();
 }

@@ -315,12 +315,3 @@ void RZListTable::CreateNutritionLink() {
     return true;
   });
 }
-
-// --- Insertions (not taken yet) ---
-
-int RZListTable::InsertClipboardRefs(RZRecordReader& /*records*/, unsigned /*row*/, unsigned /*col*/,
-                                     bool /*takeSnapshot*/, bool /*inPlace*/) {
-  return 0;
-}
-
-int RZListTable::InsertMenuItems(unsigned /*row*/, AFXDataObject* /*data*/) { return 0; }

@@ -39,12 +39,9 @@ bool RZListTable::AskReplaceAll() {
   return question.DoModal() == IDYES;
 }
 
-int RZListTable::LayPlans(const std::vector<RZPlanner*>& plans, RZDay& start) {
+int RZListTable::LayDays(const std::vector<std::vector<RTCPropertyList>>& sources, RZDay& start) {
   RZPlanner* plan = GetPlanDocument();
   RZCalendar* calendar = GetCalendarDocument();
-  // Every plan's days are read before any is written: a plan may be laid onto itself.
-  std::vector<std::vector<RTCPropertyList>> sources;
-  for (RZPlanner* source : plans) sources.push_back(RZReadPlanDays(*source));
   int copied = 0;
   if (plan != nullptr) {
     int position = start.GetPosition();
@@ -113,6 +110,13 @@ int RZListTable::InsertDayPlans(unsigned row, AFXDataObject* data) {
     }
   }
   return LayPlans(plans, *start) > 0 ? 1 : 0;
+}
+
+int RZListTable::LayPlans(const std::vector<RZPlanner*>& plans, RZDay& start) {
+  // Every plan's days are read before any is written: a plan may be laid onto itself.
+  std::vector<std::vector<RTCPropertyList>> sources;
+  for (RZPlanner* source : plans) sources.push_back(RZReadPlanDays(*source));
+  return LayDays(sources, start);
 }
 
 // --- The window's additions ---
