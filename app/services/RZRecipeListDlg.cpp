@@ -7,6 +7,8 @@
 #include "host/model/RZTags.h"
 #include "host/model/RZWorldMap.h"
 #include "host/ui/AFXCommandMap.h"
+#include "host/ui/AFXEventQueue.h"
+#include "host/ui/AFXKeyState.h"
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
@@ -74,19 +76,38 @@ void RZRecipeListDlg::OnSelectionChange() {
   SetDlgItemText(kDetails, name.empty() ? std::string("Aucune recette : importez-en avec « meals import ».")
                                         : Describe(name));
   if (CWnd* copy = GetDlgItem(kCopy)) copy->EnableWindow(!name.empty());
+  // A press on a row chooses it and, the button held, may drag it: the list notifies the
+  // press even on the row already chosen.
+  if (GetKeyState(VK_LBUTTON) < 0) DragChosen();
 }
 
-void RZRecipeListDlg::OnCopy() {
+std::unique_ptr<AFXDataSource> RZRecipeListDlg::ChosenSource() const {
   const std::string name = SelectedName();
   if (name.empty()) {
-    return;
+    return nullptr;
   }
   RZClipboardRefList recipes{std::string(kRecipeFormatName)};
   recipes.AddItem(RZPersistentReference(kRecipe, name));
   auto source = std::make_unique<AFXDataSource>();
-  if (recipes.SetToDataSource(source.get()) != 0) {
+  return recipes.SetToDataSource(source.get()) != 0 ? std::move(source) : nullptr;
+}
+
+void RZRecipeListDlg::OnCopy() {
+  if (std::unique_ptr<AFXDataSource> source = ChosenSource()) {
     AFXDataSource::SetClipboard(std::move(source));
   }
+}
+
+void RZRecipeListDlg::DragChosen() {
+  const std::unique_ptr<AFXDataSource> source = ChosenSource();
+  if (source == nullptr) {
+    return;
+  }
+  // The drag begins once the mouse leaves a few pixels around the press: a click stays a click.
+  const CPoint press = AFXEventQueue::Instance().GetCursorPos();
+  const CRect start(press.x - 5, press.y - 5, press.x + 5, press.y + 5);
+  // A copy only: the recipe stays in the store whatever the drop does.
+  source->DoDragDrop(DROPEFFECT_COPY, &start);
 }
 
 const AFXCommandMap* RZRecipeListDlg::GetCommandMap() const {

@@ -1,10 +1,14 @@
 #pragma once
 // The host's recipe list: the stored recipes by name, what the chosen one is (servings,
-// times, ingredients), and a copy of it for the clipboard in the form the menu and meal-plan
-// tables paste ("RZ5Recipe" reference lists).
+// times, ingredients), and the chosen one in the form the menu and meal-plan tables paste
+// and take as drops ("RZ5Recipe" reference lists): copied to the clipboard, or dragged out
+// of the list with the mouse.
+#include <memory>
 #include <string>
 
 #include "host/ui/CDialog.h"
+
+class AFXDataSource;
 
 class RZRecipeListDlg : public CDialog {
  public:
@@ -26,5 +30,9 @@ class RZRecipeListDlg : public CDialog {
  private:
   void OnSelectionChange();
   void OnCopy();
+  // Drags the chosen recipe while the button that chose it is still held.
+  void DragChosen();
+  // The chosen recipe as a reference list on a data source; null when none is chosen.
+  std::unique_ptr<AFXDataSource> ChosenSource() const;
   std::string SelectedName() const;
 };
