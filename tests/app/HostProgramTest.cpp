@@ -271,6 +271,8 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
       {"export", "ics", "--from", "2026-02-30", "--to", "2026-03-08", "--out", Db() + ".ics"},
       {"print", "--from", "2026-03-08", "--to", "2026-03-02", "--out", Db() + ".pdf"},
       {"shopping-list", "--from", "2026-03-02", "--out", Db() + ".md"},
+      {"price", "pommes"},
+      {"price", "pommes", "deux", "kg"},
   };
   for (const auto& args : cases) {
     const ProgramRun run = Meals(args);
