@@ -16,6 +16,8 @@
 #include "host/model/RZVerbs.h"
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXCommandMap.h"
+#include "host/ui/AFXMessageBoxWnd.h"
+#include "host/ui/dialogs/RZCreateNutritionLink.h"
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/dialogs/RZEmbedRecipeDlg.h"
 #include "host/ui/grid/AFXCellEditor.h"
@@ -241,6 +243,28 @@ RZMenuItem* RZListTableBase::GetCaretIngredient() {
   if (!IsValidCell(caret) || !IsItemRowLevel(GetRow(caret.row).level)) return nullptr;
   RZMenuItem* item = GetRowItem(caret.row);
   return item != nullptr && item->GetType() == kIngredientLine ? item : nullptr;
+}
+
+bool RZListTableBase::ConfirmNutritionLink(const RZMenuItem& item, unsigned replaceIcon) {
+  const int link = item.GetIngredientLink();
+  if (link != 0 && link != kNutritionRemoved) {
+    return AfxMessageBox(kStrReplaceNutritionLink, MB_OKCANCEL | replaceIcon) == IDOK;
+  }
+  AFXPtrLock<RZIngredientItem> ingredient;
+  return !RZIngredientResolver::ResolveToRealIngredient(item.GetText(), link, ingredient) ||
+         AfxMessageBox(kStrLinkRecognizedIngredient, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
+bool RZListTableBase::EditNutritionLink(RZMenuItem& item) {
+  const int link = item.GetIngredientLink();
+  RZCreateNutritionLink dialog(item.GetText(), link, this);
+  if (dialog.DoModal() != IDOK) return false;
+  if (dialog.GetLink() != 0) {
+    item.SetIngredientLink(dialog.GetLink());
+  } else {
+    item.RemoveIngredientLink();
+  }
+  return item.GetIngredientLink() != link;
 }
 
 AFXPtrLock<RZObject> RZListTableBase::ResolveEmbeddedRecipe(unsigned row) {

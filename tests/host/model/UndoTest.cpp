@@ -305,4 +305,38 @@ TEST(UndoTest, ACommandMayLetGoOfTheHistoryThatRunsIt) {
   EXPECT_FALSE(editor->CanRedo());
 }
 
+// A command that can run only while `runnable` says so.
+class Gated : public RZCommand {
+ public:
+  Gated(const bool* runnable, int* runs) : RZCommand("Gated"), runnable_(runnable), runs_(runs) {}
+  void Undo() override { ++*runs_; }
+  void Redo() override { ++*runs_; }
+  bool CanPerform() const override { return *runnable_; }
+
+ private:
+  const bool* runnable_;
+  int* runs_;
+};
+
+TEST(UndoHistoryTest, ACommandThatCannotRunIsNeitherOfferedNorSpent) {
+  RZUndoRedoImp history;
+  history.CreateCommandLists();
+  bool runnable = false;
+  int runs = 0;
+  history.AddUndo(std::make_unique<Gated>(&runnable, &runs));
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_EQ(history.GetUndoLabel(), "");
+  EXPECT_FALSE(history.PerformUndo());
+  EXPECT_EQ(runs, 0);
+  runnable = true;
+  ASSERT_TRUE(history.CanUndo()) << "it stayed in its list";
+  ASSERT_TRUE(history.PerformUndo());
+  runnable = false;
+  EXPECT_FALSE(history.CanRedo());
+  EXPECT_FALSE(history.PerformRedo());
+  runnable = true;
+  EXPECT_TRUE(history.PerformRedo());
+  EXPECT_EQ(runs, 2);
+}
+
 }  // namespace
