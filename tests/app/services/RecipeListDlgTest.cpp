@@ -66,6 +66,7 @@ TEST_F(RecipeListDlgTest, WithoutRecipesItSaysHowToGetSome) {
         EXPECT_EQ(dialog.GetDlgItemText(RZRecipeListDlg::kDetails),
                   "Aucune recette : importez-en avec « meals import ».");
         EXPECT_FALSE(dialog.GetDlgItem(RZRecipeListDlg::kCopy)->IsWindowEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(RZRecipeListDlg::kPrices)->IsWindowEnabled());
       })
       .Press(IDOK);
   RZRecipeListDlg dialog;
