@@ -285,6 +285,14 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
   }
 }
 
+TEST_F(HostProgramTest, APriceIsGivenToAnIngredientOfTheStore) {
+  const ProgramRun run = Meals({"--db", Db(), "price", "pommes", "2,40", "kg"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "pommes : 2,4 \xE2\x82\xAC pour 1 kg\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"meals.db"});
+}
+
 TEST_F(HostProgramTest, HelpIsPrintedWhereverItIsAsked) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"-h"}, {"render", "--help"}, {"registrations", "-h"}}) {
