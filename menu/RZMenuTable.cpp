@@ -7,12 +7,10 @@
 #include <set>
 
 #include "clipboard/RZClipboardFormats.h"
-#include "host/model/RZIngredientResolver.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZTags.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/AFXMessageBoxWnd.h"
-#include "host/ui/dialogs/RZCreateNutritionLink.h"
 #include "host/ui/grid/AFXCellEditor.h"
 #include "menu/RZMenuSnapshot.h"
 #include "menu/RZMenuTableUndo.h"
@@ -35,11 +33,11 @@ RZMenu* RZMenuTable::GetMenuDocument() const { return dynamic_cast<RZMenu*>(GetD
 // --- Creation ---
 
 int RZMenuTable::OnCreate(const AFXCreateParams& params) {
-  toolTip_.Create(this);
+  tips_.Create(*this);
   if (RZListTableBase::OnCreate(params) == -1) return -1;
   if (!contextMenu.LoadMenu(kMenuTableContextMenu)) return -1;
   InitTable();
-  RegisterTools();
+  tips_.Register(*this, popupCol, numberCol, kindCol);
   return 0;
 }
 
@@ -54,9 +52,7 @@ void RZMenuTable::InitTable() {
 
 void RZMenuTable::OnDestroy() {
   RZListTableBase::OnDestroy();
-  toolTip_.RemoveAllTools();
-  toolIds_.clear();
-  kindToolRects_.clear();
+  tips_.RemoveAll();
   ClearRows();
 }
 
@@ -66,7 +62,10 @@ void RZMenuTable::SetUseDragSelect(bool /*use*/) {}
 
 void RZMenuTable::FillRows() {
   RZMenu* menu = GetMenuDocument();
-  if (menu == nullptr) return;
+  if (menu == nullptr) {
+    ClearRows();  // no menu: no line of the one shown before stays
+    return;
+  }
   const std::vector<const RTCPropertyList*> items = menu->GetItemLists();
   std::vector<RowFill> fills;
   fills.reserve(items.size());
@@ -389,13 +388,6 @@ void RZMenuTable::ClearSelectedLines() {
 
 // --- Nutrition links ---
 
-AFXPtrLock<RZMenuItem> RZMenuTable::GetCaretIngredient() {
-  const AFXCell caret = GetCaretCell();
-  if (!IsValidCell(caret) || !IsItemRowLevel(GetRow(caret.row).level)) return nullptr;
-  RZMenuItem* item = GetRowItem(caret.row);
-  return item != nullptr && item->GetType() == 'I' ? item : nullptr;
-}
-
 void RZMenuTable::RemoveNutritionFunction() {
   const AFXPtrLock<RZMenuItem> item = GetCaretIngredient();
   if (!item) return;
@@ -418,26 +410,6 @@ void RZMenuTable::ResetNutritionFunction() {
 
 void RZMenuTable::CreateNutritionLink() {
   const AFXPtrLock<RZMenuItem> item = GetCaretIngredient();
-  if (!item) return;
-  const int link = item->GetIngredientLink();
-  const std::string text = item->GetText();
-  if (link != 0 && link != kNutritionRemoved) {
-    if (AfxMessageBox(kStrReplaceNutritionLink, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
-  } else {
-    AFXPtrLock<RZIngredientItem> ingredient;
-    if (RZIngredientResolver::ResolveToRealIngredient(text, link, ingredient) &&
-        AfxMessageBox(kStrLinkRecognizedIngredient, MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
-      return;
-    }
-  }
-  RunWrapped(kStrUndoCreateNutritionLink, false, [&] {
-    RZCreateNutritionLink dialog(text, link, this);
-    if (dialog.DoModal() != IDOK) return false;
-    if (dialog.GetLink() != 0) {
-      item->SetIngredientLink(dialog.GetLink());
-    } else {
-      item->RemoveIngredientLink();
-    }
-    return item->GetIngredientLink() != link;
-  });
+  if (!item || !ConfirmNutritionLink(*item, MB_ICONQUESTION)) return;
+  RunWrapped(kStrUndoCreateNutritionLink, false, [&] { return EditNutritionLink(*item); });
 }

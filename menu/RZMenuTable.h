@@ -24,6 +24,7 @@
 #include "host/ui/AFXWindowStyles.h"
 #include "host/ui/controls/CToolTipCtrl.h"
 #include "table/RZListTableBase.h"
+#include "table/RZRowToolTips.h"
 
 class RZMenu;
 class RZSharedMemFile;
@@ -52,29 +53,13 @@ class RZMenuTable : public RZListTableBase {
   static constexpr unsigned kCreateTableStyle = WS_CHILD | WS_VISIBLE | kTableStyleBits;
   static constexpr unsigned kAddedStyle = WS_VSCROLL | kTableStyleBits;
 
-  // The tooltip tools of the visible rows: per row one over the pop-up cell, one over the
-  // row-number cell and one over the kind cell, numbered from these ids.
-  static constexpr unsigned kFirstPopupTool = 9300;
-  static constexpr unsigned kFirstNumberTool = 9349;
-  static constexpr unsigned kFirstKindTool = 9471;
-  // The most rows with tools: the id ranges must not meet.
-  static constexpr unsigned kMaxToolRows = kFirstNumberTool - kFirstPopupTool;
+  // The tips are at most this long (the tools themselves: RZRowToolTips).
   static constexpr std::size_t kMaxTipChars = 79;
 
   // The host's strings the table uses.
   static constexpr unsigned kStrUndoDeleteLines = 50004;
   static constexpr unsigned kStrUndoInsertLine = 50005;
   static constexpr unsigned kStrUndoClearLines = 50027;
-  static constexpr unsigned kStrReplaceNutritionLink = 50130;
-  static constexpr unsigned kStrLinkRecognizedIngredient = 50131;
-  static constexpr unsigned kStrPopupTip = 9800;
-  static constexpr unsigned kStrNumberTip = 9849;
-  static constexpr unsigned kStrIngredientTip = 9971;
-  static constexpr unsigned kStrLinkedIngredientTip = 9972;
-  static constexpr unsigned kStrRemovedIngredientTip = 9973;
-  static constexpr unsigned kStrRecipeTip = 9974;
-  static constexpr unsigned kStrSubtitleTip = 9975;
-  static constexpr unsigned kStrTextTip = 9976;
 
   RZMenuTable();
   ~RZMenuTable() override;
@@ -118,9 +103,9 @@ class RZMenuTable : public RZListTableBase {
   // The row from which Shift-clicks in the row-number column extend the selection; 0 before
   // the first click there.
   unsigned GetAnchorRow() const { return anchorRow_; }
-  const CToolTipCtrl& GetToolTip() const { return toolTip_; }
+  const CToolTipCtrl& GetToolTip() const { return tips_.GetControl(); }
   // The ids of the tooltip tools now registered.
-  const std::vector<unsigned>& GetToolIds() const { return toolIds_; }
+  const std::vector<unsigned>& GetToolIds() const { return tips_.GetToolIds(); }
 
   // --- The grid's operations ---
 
@@ -210,22 +195,14 @@ class RZMenuTable : public RZListTableBase {
   bool LinesFitTheMenu(RZRecordReader& records);
   // Whether the row counts as selected for pastes and drops (its row-number cell is).
   bool IsRowSelected(unsigned row) const;
-  // The caret row's item when the row is an item row of an ingredient.
-  AFXPtrLock<RZMenuItem> GetCaretIngredient();
   // A click on a row number: the rows from the anchor to it, or (Ctrl) this row as well.
   void SelectRowsFromNumber(unsigned row, unsigned flags);
   void LayoutColumns(int clientWidth);
   void DrawGridLines(CDC& dc, const CRect& rect);
-  // The tooltip tools for the rows now visible, and the control's preferences.
-  void RegisterTools();
   // The text of the kind tool over the row: by kind, and for ingredients by their link.
   std::string KindTipText(unsigned row);
 
-  CToolTipCtrl toolTip_;
-  std::vector<unsigned> toolIds_;
-  // Where each kind tool is, by its id less kFirstKindTool: its text is that of the row
-  // under it when it shows.
-  std::vector<CRect> kindToolRects_;
+  RZRowToolTips tips_{kMaxTipChars};
   unsigned anchorRow_ = 0;
   // The identity of the item the editor was opened on; 0 for a new line.
   std::int64_t editedLine_ = 0;

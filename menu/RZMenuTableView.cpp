@@ -5,7 +5,6 @@
 
 #include "host/model/RZPreferences.h"
 #include "host/model/RZTags.h"
-#include "host/ui/AFXEventQueue.h"
 #include "host/ui/AFXKeyState.h"
 #include "host/ui/AFXKeys.h"
 #include "host/ui/paint/CDC.h"
@@ -18,21 +17,6 @@ namespace {
 constexpr COLORREF kPaletteRelative = 0x02000000u;
 
 COLORREF PrefColor(RZPrefID id) { return RZPreferences::Instance().GetColor(id) | kPaletteRelative; }
-
-// The text cut to `limit` characters (not bytes: the texts are UTF-8).
-std::string CutToChars(std::string text, std::size_t limit) {
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
-    if (chars == limit) {
-      text.resize(i);
-      break;
-    }
-    ++chars;
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -50,7 +34,7 @@ void RZMenuTable::OnSize(unsigned type, int cx, int cy) {
   // The columns first, so that the rows are laid out once, for the new widths.
   LayoutColumns(cx);
   RZListTableBase::OnSize(type, cx, cy);
-  RegisterTools();
+  tips_.Register(*this, popupCol, numberCol, kindCol);
 }
 
 // --- Drawing ---
@@ -143,82 +127,22 @@ void RZMenuTable::OnChar(unsigned codePoint, unsigned repeat, unsigned flags) {
 
 // --- Tooltips ---
 
-void RZMenuTable::RegisterTools() {
-  toolTip_.RemoveAllTools();
-  toolIds_.clear();
-  kindToolRects_.clear();
-  const RZPreferences& prefs = RZPreferences::Instance();
-  toolTip_.Activate(prefs.GetInteger(kPrefTooltipsOff) == 0);
-  toolTip_.SetDelayTime(static_cast<int>(prefs.GetInteger(kPrefTooltipDelay)));
-  if (GetColCount() < kColCount) return;
-  const CRect client = GetClientRect();
-  AFXCell top;
-  if (!GetCellHitBy(CPoint(GetColLeft(numberCol), 0), top)) return;
-  const RZResources& resources = RZResources::Instance();
-  const std::string popupTip = CutToChars(resources.LoadString(kStrPopupTip), kMaxTipChars);
-  const std::string numberTip = CutToChars(resources.LoadString(kStrNumberTip), kMaxTipChars);
-  for (unsigned k = 0, row = top.row; k < kMaxToolRows && row <= GetRowCount(); ++k, ++row) {
-    CRect popup;
-    CRect number;
-    CRect kind;
-    GetLocalCellRect(AFXCell(row, popupCol), popup);
-    if (popup.top >= client.bottom) break;
-    GetLocalCellRect(AFXCell(row, numberCol), number);
-    GetLocalCellRect(AFXCell(row, kindCol), kind);
-    toolTip_.AddTool(this, kFirstPopupTool + k, popup, popupTip);
-    toolTip_.AddTool(this, kFirstNumberTool + k, number, numberTip);
-    toolTip_.AddTool(this, kFirstKindTool + k, kind);
-    toolIds_.insert(toolIds_.end(), {kFirstPopupTool + k, kFirstNumberTool + k, kFirstKindTool + k});
-    kindToolRects_.push_back(kind);
-  }
-}
-
 bool RZMenuTable::OnNeedToolTipText(AFXToolTipRequest& request) {
-  if (request.id < kFirstKindTool || request.id - kFirstKindTool >= kindToolRects_.size()) {
-    return RZListTableBase::OnNeedToolTipText(request);
-  }
-  // The row under the tool now: the rows may have scrolled since the tools were placed.
-  AFXCell cell;
-  if (!GetCellHitBy(kindToolRects_[request.id - kFirstKindTool].CenterPoint(), cell)) return false;
-  request.text = CutToChars(KindTipText(cell.row), kMaxTipChars);
+  const unsigned row = tips_.GetKindToolRow(*this, request.id);
+  if (row == 0) return RZListTableBase::OnNeedToolTipText(request);
+  request.text = tips_.Cut(KindTipText(row));
   return !request.text.empty();
 }
 
 std::string RZMenuTable::KindTipText(unsigned row) {
   char kind = 0;
   if (!GetRowKind(row, kind)) return std::string();
-  unsigned id = 0;
-  switch (kind) {
-    case 'I': {
-      const RZMenuItem* item = GetRowItem(row);
-      const int link = item != nullptr ? item->GetIngredientLink() : 0;
-      id = link == 0 ? kStrIngredientTip : link == kNutritionRemoved ? kStrRemovedIngredientTip : kStrLinkedIngredientTip;
-      break;
-    }
-    case 'R': id = kStrRecipeTip; break;
-    case 'S': id = kStrSubtitleTip; break;
-    case 'T': id = kStrTextTip; break;
-    default: return std::string();
-  }
-  return RZResources::Instance().LoadString(id);
+  const RZMenuItem* item = GetRowItem(row);
+  const unsigned id = RZRowToolTips::KindTipString(kind, item != nullptr ? item->GetIngredientLink() : 0);
+  return id != 0 ? RZResources::Instance().LoadString(id) : std::string();
 }
 
 bool RZMenuTable::PreTranslateMessage(const AFXMessage& message) {
-  switch (message.kind) {
-    case AFXMsg::kMouseMove:
-    case AFXMsg::kLButtonDown:
-    case AFXMsg::kLButtonUp:
-    case AFXMsg::kRButtonDown:
-    case AFXMsg::kRButtonUp:
-    case AFXMsg::kMButtonDown:
-    case AFXMsg::kMButtonUp: {
-      // The message's point belongs to the window it is for: the table or its editor.
-      CWnd* target = AFXEventQueue::Instance().GetInputTarget();
-      toolTip_.RelayEvent(message, target != nullptr ? target : this);
-      break;
-    }
-    default:
-      break;
-  }
+  tips_.Relay(message, *this);
   return RZListTableBase::PreTranslateMessage(message);
 }

@@ -27,6 +27,7 @@
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/paint/CDC.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/ui/text/RZText.h"
 #include "menu/RZMenuTable.h"
 #include "menu/RZMenuViewOwner.h"
 #include "observe/AFXChanged.h"
@@ -487,12 +488,8 @@ bool RZMenuView::IsModified() {
 }
 
 int RZMenuView::ShowQuestion(unsigned stringId, unsigned type) {
-  std::string text = RZResources::Instance().LoadString(stringId);
-  const std::size_t at = text.find("%s");
-  if (at != std::string::npos) {
-    text.replace(at, 2, GetMenu() != nullptr ? GetMenu()->GetTitle() : std::string());
-  }
-  return AfxMessageBox(text, type);
+  const std::string title = GetMenu() != nullptr ? GetMenu()->GetTitle() : std::string();
+  return AfxMessageBox(RZReplaceFirst(RZResources::Instance().LoadString(stringId), "%s", title), type);
 }
 
 int RZMenuView::AskCannotSave() {

@@ -5,6 +5,7 @@
 #include "resources/MealsWindowResources.h"
 #include "resources/MenuTableResources.h"
 #include "resources/MenuViewResources.h"
+#include "resources/PlanTableResources.h"
 #include "resources/RZMealsStrings.h"
 #include "resources/ServingsDialogs.h"
 #include "resources/TableBaseResources.h"
@@ -20,6 +21,7 @@ RZResourceModule MakeModule() {
   AddTableBaseResources(module);
   AddMenuTableResources(module);
   AddMenuViewResources(module);
+  AddPlanTableResources(module);
   AddMealsWindowResources(module);
   AddCalendarResources(module);
   return module;

@@ -5,6 +5,7 @@ target_sources(meals_plugin_objects PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RZMealsRes
   ${CMAKE_CURRENT_LIST_DIR}/MealsWindowResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuTableResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuViewResources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlanTableResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ServingsDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableBaseIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableBaseResources.cpp

@@ -71,9 +71,10 @@ class RZListTableBase : public RZMenuPropTable {
   static constexpr unsigned kCmdLineAnalysis = 9465;
   static constexpr unsigned kCmdIngredientQuantity = 9524;
   static constexpr unsigned kCmdSetServings = 9528;
-  static constexpr unsigned kCmdEditCut = 57635;
-  static constexpr unsigned kCmdEditCopy = 57634;
-  static constexpr unsigned kCmdEditPaste = 57637;
+
+  // The questions before a nutrition link is made (host strings).
+  static constexpr unsigned kStrReplaceNutritionLink = 50130;
+  static constexpr unsigned kStrLinkRecognizedIngredient = 50131;
 
   RZListTableBase();
   ~RZListTableBase() override;
@@ -197,6 +198,15 @@ class RZListTableBase : public RZMenuPropTable {
  protected:
   // The menu item that the row shows; null for any other row.
   RZMenuItem* GetRowItem(unsigned row);
+  // The caret row's item when the caret row is an item row of an ingredient; null otherwise.
+  RZMenuItem* GetCaretIngredient();
+  // Asks before a nutrition link is made for the item: whether to replace its real link
+  // (host string 50130, with `replaceIcon`), or to go on for a text that the host already
+  // knows as an ingredient (50131, a warning). True when the person goes on.
+  bool ConfirmNutritionLink(const RZMenuItem& item, unsigned replaceIcon);
+  // The host's nutrition-link dialog for the item; on OK the chosen link is set, or the
+  // link removed when none was chosen. True when the item's link changed.
+  bool EditNutritionLink(RZMenuItem& item);
   // The one row of the selected cells; 0 when none or more than one row is selected.
   unsigned GetSingleSelectedRow() const;
   // Opens the row menu at `screenPoint`, every item refreshed through the table's commands.
@@ -276,8 +286,6 @@ class RZListTableBase : public RZMenuPropTable {
   // is a line change of its own (RecordLineChange); otherwise it is part of the commit that
   // asks it.
   int EditQuantityOfRow(unsigned row, bool asStep);
-  // Whether the caret row is an item row whose item is an ingredient; its item when so.
-  RZMenuItem* GetCaretIngredient();
   void OnInsertLine();
   void OnDeleteLine();
   void OnEmbedRecipe();

@@ -15,6 +15,9 @@ class RZCommand {
 
   virtual void Undo() = 0;
   virtual void Redo() = 0;
+  // Whether the command can run now. One that cannot (its document is not shown where it
+  // would act) stays in its list, and the Edit menu offers neither undo nor redo past it.
+  virtual bool CanPerform() const { return true; }
 
   // What the Edit menu shows after "Annuler" and "Rétablir".
   const std::string& GetLabel() const { return label_; }

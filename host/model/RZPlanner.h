@@ -16,6 +16,9 @@ class RZPlanner : public RZRTCObject {
   AFXPtrLock<RZDay> GetDay(unsigned i);
   // The number of days.
   int GetLastDay() const;
+  // Inserts an empty day before i (-1 or past the end appends) and returns it; later days
+  // move up.
+  AFXPtrLock<RZDay> InsertDay(int i);
   // Removes the days first..last inclusive; later days move down.
   void RemoveDayRange(int first, int last);
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/rtc/RZRequire.h"
+
 RZUndoRedoImp::~RZUndoRedoImp() = default;
 
 void RZUndoRedoImp::CreateCommandLists() {
@@ -47,6 +49,7 @@ bool RZUndoRedoImp::EnsureCommandLists() {
 }
 
 bool RZUndoRedoImp::AddUndo(std::unique_ptr<RZCommand> command) {
+  RZ_REQUIRE(command != nullptr);
   if (!EnsureCommandLists()) {
     return false;
   }
@@ -57,9 +60,9 @@ bool RZUndoRedoImp::AddUndo(std::unique_ptr<RZCommand> command) {
   return true;
 }
 
-bool RZUndoRedoImp::CanUndo() { return EnsureCommandLists() && !undo_->IsEmpty(); }
+bool RZUndoRedoImp::CanUndo() { return EnsureCommandLists() && !undo_->IsEmpty() && undo_->GetLast()->CanPerform(); }
 
-bool RZUndoRedoImp::CanRedo() { return EnsureCommandLists() && !redo_->IsEmpty(); }
+bool RZUndoRedoImp::CanRedo() { return EnsureCommandLists() && !redo_->IsEmpty() && redo_->GetLast()->CanPerform(); }
 
 std::string RZUndoRedoImp::GetUndoLabel() { return CanUndo() ? undo_->GetLast()->GetLabel() : std::string(); }
 
@@ -77,10 +80,10 @@ bool RZUndoRedoImp::Perform(bool undo) {
   // flush the history or free this object's lists without pulling itself from under it.
   const std::shared_ptr<RZCommandList> from = undo ? undo_ : redo_;
   const std::shared_ptr<RZCommandList> to = undo ? redo_ : undo_;
-  std::unique_ptr<RZCommand> command = from->Pop();
-  if (command == nullptr) {
+  if (from->IsEmpty() || !from->GetLast()->CanPerform()) {
     return false;
   }
+  std::unique_ptr<RZCommand> command = from->Pop();
   if (undo) {
     command->Undo();
   } else {

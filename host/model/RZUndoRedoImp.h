@@ -38,6 +38,7 @@ class RZUndoRedoImp {
   // destroyed and false is returned. Requires: command is not null.
   bool AddUndo(std::unique_ptr<RZCommand> command);
 
+  // Whether there is a command to undo (redo) that can run now.
   bool CanUndo();
   bool CanRedo();
   // The label of the command that PerformUndo (PerformRedo) would run; empty when none.
@@ -45,7 +46,7 @@ class RZUndoRedoImp {
   std::string GetRedoLabel();
 
   // Undoes the most recent command and moves it to the redo list; false when there was
-  // nothing to undo.
+  // nothing to undo, or the command cannot run now (it then stays where it is).
   bool PerformUndo();
   // Redoes the most recent undone command and moves it back to the undo list.
   bool PerformRedo();

@@ -257,9 +257,9 @@ TEST_F(MenuTableViewTest, ToolsCoverTheVisibleRowsAndFollowTheSize) {
   EXPECT_EQ(table_->GetToolIds().size(), 3 * rows);
   EXPECT_EQ(table_->GetToolTip().GetToolCount(), static_cast<int>(3 * rows));
   const std::vector<unsigned>& ids = table_->GetToolIds();
-  EXPECT_EQ(ids[0], RZMenuTable::kFirstPopupTool);
-  EXPECT_EQ(ids[1], RZMenuTable::kFirstNumberTool);
-  EXPECT_EQ(ids[2], RZMenuTable::kFirstKindTool);
+  EXPECT_EQ(ids[0], RZRowToolTips::kFirstPopupTool);
+  EXPECT_EQ(ids[1], RZRowToolTips::kFirstNumberTool);
+  EXPECT_EQ(ids[2], RZRowToolTips::kFirstKindTool);
   table_->MoveWindow(CRect(0, 0, 375, 100));
   rows = visibleRows();
   EXPECT_EQ(table_->GetToolIds().size(), 3 * rows);

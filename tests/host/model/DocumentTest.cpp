@@ -238,6 +238,22 @@ TEST_F(DocumentTest, PlanDaysAndMealsFollowThePositionRules) {
   EXPECT_EQ(third->GetMenuCount(), 0) << "day 3's position is now past the end";
 }
 
+TEST_F(DocumentTest, InsertingADayMovesTheLaterDaysUp) {
+  AFXPtrLock<RZRTCObject> document = RZObjectFactory::Instance().CreateDoc(kMealplanTag, "Plan", "", 1);
+  auto* plan = dynamic_cast<RZPlanner*>(document.Get());
+  ASSERT_NE(plan, nullptr);
+  plan->GetDay(0)->AddMenu(-1)->SetTitle("Un");
+  plan->GetDay(1)->AddMenu(-1)->SetTitle("Deux");
+  AFXPtrLock<RZDay> inserted = plan->InsertDay(1);
+  EXPECT_EQ(inserted->GetPosition(), 1);
+  EXPECT_EQ(inserted->GetMenuCount(), 0);
+  EXPECT_EQ(plan->GetLastDay(), 3);
+  EXPECT_EQ(plan->GetDay(2)->GetMenu(0)->GetTitle(), "Deux");
+  EXPECT_EQ(plan->InsertDay(-1)->GetPosition(), 3) << "-1 appends";
+  EXPECT_EQ(plan->InsertDay(99)->GetPosition(), 4) << "past the end appends";
+  EXPECT_EQ(plan->GetLastDay(), 5);
+}
+
 struct EmptinessCase {
   const char* name;
   std::function<void(RZDay&)> fill;

@@ -12,6 +12,7 @@
 #include "host/model/RZUndoRedoImp.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/rtc/RTCPropertyList.h"
+#include "tests/support/RequireDeath.h"
 
 namespace {
 
@@ -186,6 +187,15 @@ TEST(UndoTest, TheHistoryKeepsTheMostRecentCommandsUpToItsLimit) {
   EXPECT_EQ(log.back(), "undo 1");  // command 0 was dropped
 }
 
+TEST(UndoTest, RecordingNoCommandStopsAtTheCall) {
+  UndoWindow window;
+  window.CreateCommandLists();
+  EXPECT_REQUIRE_STOPS(window.AddUndo(nullptr));
+  RZCommandList list;
+  EXPECT_REQUIRE_STOPS(list.Push(nullptr));
+  EXPECT_TRUE(list.IsEmpty());
+}
+
 TEST(UndoTest, ControlsOfOneWindowShareItsPairOfLists) {
   int alive = 0;
   std::vector<std::string> log;
@@ -293,6 +303,40 @@ TEST(UndoTest, ACommandMayLetGoOfTheHistoryThatRunsIt) {
   EXPECT_TRUE(editor->PerformUndo());
   EXPECT_EQ(alive, 0);  // freed with the lists once it had run
   EXPECT_FALSE(editor->CanRedo());
+}
+
+// A command that can run only while `runnable` says so.
+class Gated : public RZCommand {
+ public:
+  Gated(const bool* runnable, int* runs) : RZCommand("Gated"), runnable_(runnable), runs_(runs) {}
+  void Undo() override { ++*runs_; }
+  void Redo() override { ++*runs_; }
+  bool CanPerform() const override { return *runnable_; }
+
+ private:
+  const bool* runnable_;
+  int* runs_;
+};
+
+TEST(UndoHistoryTest, ACommandThatCannotRunIsNeitherOfferedNorSpent) {
+  RZUndoRedoImp history;
+  history.CreateCommandLists();
+  bool runnable = false;
+  int runs = 0;
+  history.AddUndo(std::make_unique<Gated>(&runnable, &runs));
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_EQ(history.GetUndoLabel(), "");
+  EXPECT_FALSE(history.PerformUndo());
+  EXPECT_EQ(runs, 0);
+  runnable = true;
+  ASSERT_TRUE(history.CanUndo()) << "it stayed in its list";
+  ASSERT_TRUE(history.PerformUndo());
+  runnable = false;
+  EXPECT_FALSE(history.CanRedo());
+  EXPECT_FALSE(history.PerformRedo());
+  runnable = true;
+  EXPECT_TRUE(history.PerformRedo());
+  EXPECT_EQ(runs, 2);
 }
 
 }  // namespace
