@@ -10,6 +10,7 @@
 #include "resources/ServingsDialogs.h"
 #include "resources/TableBaseResources.h"
 #include "resources/TableResources.h"
+#include "resources/WeekViewResources.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ RZResourceModule MakeModule() {
   AddMenuTableResources(module);
   AddMenuViewResources(module);
   AddPlanTableResources(module);
+  AddWeekViewResources(module);
   AddMealsWindowResources(module);
   AddCalendarResources(module);
   return module;

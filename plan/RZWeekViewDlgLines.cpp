@@ -1,0 +1,123 @@
+// The Meals window's editing commands on the meal-plan editor: each runs on the meal-plan
+// table, with the table's own enabling; the insertion commands are enabled only while the
+// table has the keyboard focus.
+#include "host/model/RZPlanner.h"
+#include "host/ui/AFXCmdUI.h"
+#include "plan/RZListTable.h"
+#include "plan/RZWeekViewDlg.h"
+#include "table/RZTableCommandRelay.h"
+
+namespace {
+
+bool Answer(AFXCmdUI* cmdUI, bool enabled) { return RZTableCommandRelay::Answer(cmdUI, enabled); }
+
+}  // namespace
+
+bool RZWeekViewDlg::CanInsertNewDay(AFXCmdUI* cmdUI) {
+  return Answer(cmdUI, table_ != nullptr && CWnd::GetFocus() == table_ && table_->GetPlanDocument() != nullptr);
+}
+
+void RZWeekViewDlg::InsertNewDay() { RZTableCommandRelay::Run(table_, kCmdInsertDay); }
+
+bool RZWeekViewDlg::CanInsertMeal(int course, AFXCmdUI* cmdUI) {
+  bool enabled = false;
+  if (table_ != nullptr && CWnd::GetFocus() == table_ && course >= 1 && course <= kCourseCount) {
+    if (AFXPtrLock<RZDay> day = table_->GetCurrentDay()) {
+      enabled = day->GetMenuSummary()[static_cast<std::size_t>(course - 1)] == 0;
+    }
+  }
+  return Answer(cmdUI, enabled);
+}
+
+void RZWeekViewDlg::InsertMeal(int course) {
+  if (course >= 1 && course <= kCourseCount) {
+    RZTableCommandRelay::Run(table_, kCmdInsertFirstMeal + static_cast<unsigned>(course - 1));
+  }
+}
+
+void RZWeekViewDlg::SelectAll(bool select) {
+  if (table_ != nullptr) {
+    select ? table_->SelectAllCells() : table_->UnselectAllCells();
+  }
+}
+
+void RZWeekViewDlg::InsertLine() {
+  if (table_ != nullptr) table_->InsertLineAtCell();
+}
+
+void RZWeekViewDlg::DeleteLines() {
+  if (table_ != nullptr) table_->DeleteSelectedLines();
+}
+
+void RZWeekViewDlg::EmbedRecipe() {
+  if (table_ != nullptr) table_->EmbedRecipe();
+}
+
+void RZWeekViewDlg::Copy() { RZTableCommandRelay::Run(table_, RZListTableBase::kCmdEditCopy); }
+void RZWeekViewDlg::Cut() { RZTableCommandRelay::Run(table_, RZListTableBase::kCmdEditCut); }
+
+void RZWeekViewDlg::ClearLines() {
+  if (table_ != nullptr) table_->Clear();
+}
+
+bool RZWeekViewDlg::CanInsertLine(AFXCmdUI* cmdUI) {
+  return RZTableCommandRelay::Can(table_, RZListTableBase::kCmdInsertLine, cmdUI);
+}
+
+bool RZWeekViewDlg::CanDeleteLines(AFXCmdUI* cmdUI) {
+  return table_ != nullptr ? table_->CanActOnSelection(cmdUI) : Answer(cmdUI, false);
+}
+
+bool RZWeekViewDlg::CanClearLines(AFXCmdUI* cmdUI) {
+  return table_ != nullptr ? table_->CanClearSelection(cmdUI) : Answer(cmdUI, false);
+}
+
+bool RZWeekViewDlg::CanCopy(AFXCmdUI* cmdUI) {
+  return table_ != nullptr ? table_->CanCopy(cmdUI) : Answer(cmdUI, false);
+}
+
+bool RZWeekViewDlg::CanEmbedRecipe(AFXCmdUI* cmdUI) {
+  return table_ != nullptr ? table_->CanEmbedRecipe(cmdUI) : Answer(cmdUI, false);
+}
+
+std::string RZWeekViewDlg::GetCourseName(int course) const {
+  return table_ != nullptr ? table_->GetCourseName(course).value_or(std::string()) : std::string();
+}
+
+void RZWeekViewDlg::ChangeIngredientQuantity() {
+  RZTableCommandRelay::Run(table_, RZListTableBase::kCmdIngredientQuantity);
+}
+
+bool RZWeekViewDlg::CanChangeIngredientQuantity(AFXCmdUI* cmdUI) {
+  return RZTableCommandRelay::Can(table_, RZListTableBase::kCmdIngredientQuantity, cmdUI);
+}
+
+void RZWeekViewDlg::CreateNutritionLink() {
+  if (table_ != nullptr) table_->CreateNutritionLink();
+}
+
+void RZWeekViewDlg::RemoveNutritionFunction() {
+  if (table_ != nullptr) table_->RemoveNutritionFunction();
+}
+
+void RZWeekViewDlg::ResetNutritionFunction() {
+  if (table_ != nullptr) table_->ResetNutritionFunction();
+}
+
+bool RZWeekViewDlg::CanCreateNutritionLink(AFXCmdUI* cmdUI) {
+  return RZTableCommandRelay::Can(table_, RZListTableBase::kCmdCreateNutritionLink, cmdUI);
+}
+
+bool RZWeekViewDlg::CanRemoveNutritionFunction(AFXCmdUI* cmdUI) {
+  return RZTableCommandRelay::Can(table_, RZListTableBase::kCmdRemoveNutritionFunction, cmdUI);
+}
+
+bool RZWeekViewDlg::CanResetNutritionFunction(AFXCmdUI* cmdUI) {
+  return RZTableCommandRelay::Can(table_, RZListTableBase::kCmdResetNutritionFunction, cmdUI);
+}
+
+void RZWeekViewDlg::SetServings() { RZTableCommandRelay::Run(table_, RZListTableBase::kCmdSetServings); }
+
+bool RZWeekViewDlg::CanSetServings(AFXCmdUI* cmdUI) {
+  return RZTableCommandRelay::Can(table_, RZListTableBase::kCmdSetServings, cmdUI);
+}
