@@ -1,5 +1,6 @@
 #include "app/RZMealsHost.h"
 
+#include "app/services/RZHostServices.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZVerbs.h"
@@ -24,6 +25,7 @@ RTCStatus RZMealsHost::Start(const RZHostOptions& options) {
   }
   RZObjectFactory::Instance().AttachStore(store_.get());
   RZPreferences::Instance().AttachStore(store_.get());
+  RZHostServices::Register(RZObjectFactory::Instance());
 
   status = loader_.Load(options.pluginPath.empty() ? RZPluginLoader::DefaultPath() : options.pluginPath);
   if (!status.ok()) {

@@ -9,6 +9,7 @@
 
 #include "app/RZMealsHost.h"
 #include "app/RenderCommand.h"
+#include "app/services/RZServiceCommands.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 
 namespace {
@@ -33,13 +34,20 @@ constexpr const char* kUsage =
 constexpr int kFailed = 1;
 constexpr int kWrongCommandLine = 2;
 
+// The usage, with the service commands after the program's own.
+std::string FullUsage() {
+  std::string usage = kUsage;
+  usage.insert(usage.find("  --refuse N"), RZServiceCommands::Usage());
+  return usage;
+}
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "meals : %s\n", message.c_str());
   return kFailed;
 }
 
 int Usage(const std::string& message) {
-  std::fprintf(stderr, "meals : %s\n%s", message.c_str(), kUsage);
+  std::fprintf(stderr, "meals : %s\n%s", message.c_str(), FullUsage().c_str());
   return kWrongCommandLine;
 }
 
@@ -82,7 +90,7 @@ int Run(int argc, char** argv) {
         return Usage("l'option --refuse attend un nombre entier positif ou nul, pas « " + value + " »");
       }
     } else if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+      std::fputs(FullUsage().c_str(), stdout);
       return 0;
     } else if (arg == "--version") {
       std::printf("meals %s\n", MEALS_VERSION);
@@ -95,7 +103,11 @@ int Run(int argc, char** argv) {
   }
 
   // The command line is checked whole before anything is opened or made.
-  if (!command.empty() && command[0] != "registrations" && command[0] != "render") {
+  if (!command.empty() && RZServiceCommands::Handles(command[0])) {
+    if (const int refused = RZServiceCommands::Check(command); refused != 0) {
+      return refused;
+    }
+  } else if (!command.empty() && command[0] != "registrations" && command[0] != "render") {
     return Usage("commande inconnue : " + command[0]);
   }
   if (!command.empty() && command[0] == "registrations" && command.size() > 1) {
@@ -114,8 +126,11 @@ int Run(int argc, char** argv) {
   }
   if (command.empty()) {
     std::printf("Meals est prêt : données dans %s\n", host.GetStore().GetPath().c_str());
-    std::fputs(kUsage, stdout);
+    std::fputs(FullUsage().c_str(), stdout);
     return 0;
+  }
+  if (RZServiceCommands::Handles(command[0])) {
+    return RZServiceCommands::Run(command);
   }
   return PrintRegistrations(host);
 }

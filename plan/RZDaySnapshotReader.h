@@ -23,11 +23,11 @@ class RZDaySnapshotReader {
 
   // Why reading ended.
   enum class Stop {
-    kNone,              // not yet
-    kEnd,               // no bytes left, or a size of 0 (the block's zero tail): the normal end
-    kTruncatedHeader,   // fewer than 8 bytes left that are not a size of 0
-    kNegativeSize,      // a size below 0
-    kTruncatedData,     // a size larger than the bytes left
+    kNone,             // not yet
+    kEnd,              // no bytes left, or a size of 0 (the block's zero tail): the normal end
+    kTruncatedHeader,  // fewer than 8 bytes left that are not a size of 0
+    kNegativeSize,     // a size below 0
+    kTruncatedData,    // a size larger than the bytes left
   };
 
   // Reads from a copy of `bytes`.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "clipboard/RZClipboardFormats.h"
+#include "dialogs/RZCourseNames.h"
 #include "host/model/RZCalendar.h"
 #include "host/model/RZClock.h"
 #include "host/model/RZMenu.h"
@@ -20,7 +21,6 @@
 #include "plan/RZMealTimeText.h"
 #include "resources/PlanTableResources.h"
 #include "resources/TableBaseResources.h"
-#include "dialogs/RZCourseNames.h"
 
 namespace {
 
@@ -62,7 +62,9 @@ RZPlanner* RZListTable::GetPlanDocument() const { return dynamic_cast<RZPlanner*
 
 RZCalendar* RZListTable::GetCalendarDocument() const { return dynamic_cast<RZCalendar*>(GetDocument()); }
 
-bool RZListTable::IsCalendar() const { return GetDocument() != nullptr && GetDocument()->GetObjectType() == kCalendarTag; }
+bool RZListTable::IsCalendar() const {
+  return GetDocument() != nullptr && GetDocument()->GetObjectType() == kCalendarTag;
+}
 
 std::optional<std::string> RZListTable::GetCourseName(int course) const {
   if (course < 0 || course > 8 || static_cast<std::size_t>(course) >= courseNames_.size()) return std::nullopt;
@@ -107,8 +109,8 @@ void RZListTable::FillRows() {
     return;
   }
   const RZShownDays& days = owner_->GetShownDays();
-  const RowFill fill{RZClock::Instance().Today(), IsCalendar(), CFont(RZPreferences::Instance().GetFont(kPrefHeadingFont)),
-                     RowData()};
+  const RowFill fill{RZClock::Instance().Today(), IsCalendar(),
+                     CFont(RZPreferences::Instance().GetFont(kPrefHeadingFont)), RowData()};
   unsigned row = 1;
   for (unsigned i = 0; i < days.GetCount(); ++i) {
     if (const AFXPtrLock<RZDay> day = days.Get(i)) row = FillDayRows(row, *day, i, days.GetCount(), fill);
@@ -180,7 +182,8 @@ unsigned RZListTable::FillDayRows(unsigned row, RZDay& day, unsigned index, unsi
     for (std::size_t i = 0; i < items.size(); ++i) {
       const auto position = static_cast<std::int32_t>(i);
       const bool held = HoldsChild(GetRow(row), meal.Get(), kMenuItem, position);
-      const AFXPtrLock<RZRTCObject> item = held ? GetRow(row).object : AFXPtrLock<RZRTCObject>(meal->GetItem(position).Get());
+      const AFXPtrLock<RZRTCObject> item =
+          held ? GetRow(row).object : AFXPtrLock<RZRTCObject>(meal->GetItem(position).Get());
       RowData& itemRow = FillRow(row++, item.Get(), kMealItemRowLevel, itemLook);
       itemRow.SetKind(RZMenuItem::GetType(items[i]));
       itemRow.text = RZMenuItem::GetText(items[i]);
@@ -237,7 +240,9 @@ bool RZListTable::IsRowUnder(unsigned row, unsigned above) {
   const RZRTCObject* target = GetRow(above).object.Get();
   if (target == nullptr) return false;
   // A new-item row stands for a place in its meal, so it lies under the meal itself.
-  const RZRTCObject* object = record.IsEmptyRow() ? record.object.Get() : record.object ? record.object->GetParent() : nullptr;
+  const RZRTCObject* object = record.IsEmptyRow() ? record.object.Get()
+                              : record.object     ? record.object->GetParent()
+                                                  : nullptr;
   for (; object != nullptr; object = object->GetParent()) {
     if (object == target) return true;
   }

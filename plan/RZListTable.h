@@ -141,6 +141,8 @@ class RZListTable : public RZListTableBase {
   void RemoveRows(unsigned count, unsigned firstRow) override;
   // The time cell gets the meal's time as the table shows it.
   void LoadEditor(bool selectAll) override;
+  // Commits what was typed and the kind it settles as one edit.
+  void UpdateEditorCell() override;
   // The plan table takes no pastes or drops yet (they come with the insertion commands).
   bool CanDropData(AFXDataObject* data) override;
   int DropData(AFXDataObject* data, DROPEFFECT effect, CPoint point) override;
@@ -241,6 +243,9 @@ class RZListTable : public RZListTableBase {
   bool RunCaretDayEdit(unsigned labelId, const std::function<bool()>& change);
   // Tells the document now, or once at the end of the step that is running.
   void TellDocument();
+  // Ends a step begun by raising stepDepth_; the outermost tells the document once when
+  // something changed.
+  void EndStep();
 
   // --- On screen (RZListTableView.cpp) ---
   void LayoutColumns(int clientWidth);

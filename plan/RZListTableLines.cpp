@@ -48,29 +48,40 @@ void RZListTable::TellDocument() {
   NotifyDocumentChanged();
 }
 
+void RZListTable::EndStep() {
+  --stepDepth_;
+  if (stepDepth_ == 0 && noticePending_) {
+    noticePending_ = false;
+    NotifyDocumentChanged();
+  }
+}
+
+void RZListTable::UpdateEditorCell() {
+  // The typed text and the kind it settles are one edit: one notice, one refill.
+  ++stepDepth_;
+  RZListTableBase::UpdateEditorCell();
+  EndStep();
+}
+
 void RZListTable::RunDayEdit(unsigned labelId, const std::function<void(RZDayEditRecorder&)>& change) {
   if (!GetDocument()) return;
   RZDayEditRecorder recorder;
   ++stepDepth_;
   change(recorder);
   recorder.Finish();
-  --stepDepth_;
   // The change may have let go of the document (a dialog in between): nothing to record.
   if (GetDocument() != nullptr) {
     if (recorder.HasDeletions()) {
       const AFXGlobalHandle before = recorder.TakeBefore();
       const AFXGlobalHandle after = recorder.TakeAfter();
-      AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, AFXGlobalHandle(), recorder.TakeDeleted(),
-                                                              labelId, before, after));
+      AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, AFXGlobalHandle(), recorder.TakeDeleted(), labelId,
+                                                              before, after));
     } else if (recorder.HasEdits()) {
       const AFXGlobalHandle before = recorder.TakeBefore();
       AddUndo(std::make_unique<RZMealplanDayEditUndo>(*this, before, recorder.TakeAfter(), labelId));
     }
   }
-  if (stepDepth_ == 0 && noticePending_) {
-    noticePending_ = false;
-    NotifyDocumentChanged();
-  }
+  EndStep();
 }
 
 bool RZListTable::RunCaretDayEdit(unsigned labelId, const std::function<bool()>& change) {
@@ -118,7 +129,7 @@ void RZListTable::ReplaceDays(const std::vector<RZDayRecord>& records) {
   RZPlanner* plan = GetPlanDocument();
   RZCalendar* calendar = GetCalendarDocument();
   for (const RZDayRecord& record : records) {
-    const AFXPtrLock<RZDay> day = plan != nullptr       ? plan->GetDay(static_cast<unsigned>(std::max(record.position, 0)))
+    const AFXPtrLock<RZDay> day = plan != nullptr ? plan->GetDay(static_cast<unsigned>(std::max(record.position, 0)))
                                   : calendar != nullptr ? calendar->GetDay(record.position * kSecondsPerDay)
                                                         : nullptr;
     if (day) PutImage(*day, record);

@@ -78,7 +78,8 @@ void RZListTable::DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, bool
     dc.DrawText(row.text, inside, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
   } else if (row.level == kMealRowLevel) {
     auto* meal = dynamic_cast<RZMenu*>(row.object.Get());
-    if (cell.col == kTimeCol && row.dateOrTime != -1) dc.DrawText(RZFormatDate(row.dateOrTime, kTimeFormat), rect, centred);
+    if (cell.col == kTimeCol && row.dateOrTime != -1)
+      dc.DrawText(RZFormatDate(row.dateOrTime, kTimeFormat), rect, centred);
     if (cell.col == textCol) dc.DrawText(row.text, rect, centred | DT_NOPREFIX);
     if (cell.col == kServingsCol && meal != nullptr) dc.DrawText(std::to_string(meal->GetServings()), rect, centred);
   } else if (itemRow && cell.col == kServingsCol && row.kind[0] == 'R') {

@@ -14,8 +14,8 @@
 class RZMealplanDayInsertDeleteUndo : public RZMealplanUndo {
  public:
   // Takes over every block (any may be null: passed over).
-  RZMealplanDayInsertDeleteUndo(RZListTable& table, AFXGlobalHandle inserted, AFXGlobalHandle deleted,
-                                unsigned labelId, AFXGlobalHandle keptBefore = {}, AFXGlobalHandle keptAfter = {});
+  RZMealplanDayInsertDeleteUndo(RZListTable& table, AFXGlobalHandle inserted, AFXGlobalHandle deleted, unsigned labelId,
+                                AFXGlobalHandle keptBefore = {}, AFXGlobalHandle keptAfter = {});
 
   void Undo() override;
   void Redo() override;

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing Meals need, when some are missing.
 set -euo pipefail
 packages=(cmake ninja-build clang libclang-rt-14-dev g++ libsqlite3-dev sqlite3
-          libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev
+          pkg-config nlohmann-json3-dev libgumbo-dev libical-dev libcairo2-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -15,10 +15,14 @@ unsigned RZRowToolTips::KindTipString(char kind, int link) {
     case 'I':
       if (link == 0) return kStrIngredientTip;
       return link == kNutritionRemoved ? kStrRemovedIngredientTip : kStrLinkedIngredientTip;
-    case 'R': return kStrRecipeTip;
-    case 'S': return kStrSubtitleTip;
-    case 'T': return kStrTextTip;
-    default: return 0;
+    case 'R':
+      return kStrRecipeTip;
+    case 'S':
+      return kStrSubtitleTip;
+    case 'T':
+      return kStrTextTip;
+    default:
+      return 0;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// An ingredient of the host's ingredient list, known by its description.
+// An ingredient of the host's ingredient list, known by its description, with what it costs
+// where the person gave a price.
 #include <string>
 
 #include "host/model/RZRTCObject.h"
@@ -11,4 +12,9 @@ class RZIngredientItem : public RZRTCObject {
 
   std::string GetDescription() const;
   void SetDescription(const std::string& description);
+
+  // The price: `euros` for `amount` of `unit` ("2,40 € le kg": 2.4, 1, "kg"; a unit of ""
+  // prices a piece). False when the ingredient has none.
+  bool GetPrice(double& euros, double& amount, std::string& unit) const;
+  void SetPrice(double euros, double amount, const std::string& unit);
 };

@@ -8,9 +8,7 @@ std::string RZPlanner::GetTitle() const { return ReadText(kTitleTag); }
 void RZPlanner::SetTitle(const std::string& title) { WriteText(kTitleTag, title); }
 AFXPtrLock<RZDay> RZPlanner::GetDay(unsigned i) { return GetChild<RZDay>(kDayplan, static_cast<std::int32_t>(i)); }
 int RZPlanner::GetLastDay() const { return CountEntries(kDayplan); }
-AFXPtrLock<RZDay> RZPlanner::InsertDay(int i) {
-  return GetDay(static_cast<unsigned>(InsertEntry(kDayplan, i)));
-}
+AFXPtrLock<RZDay> RZPlanner::InsertDay(int i) { return GetDay(static_cast<unsigned>(InsertEntry(kDayplan, i))); }
 void RZPlanner::RemoveDayRange(int first, int last) { RemoveEntries(kDayplan, first, last); }
 
 AFXPtrLock<RZRTCObject> RZPlanner::GetChildObject(RTCTag tag, std::int32_t position) {

@@ -47,6 +47,27 @@ inline constexpr RTCTag kIngredientLineTag = RTCMakeTag("line");
 inline constexpr RTCTag kReferenceKindTag = RTCMakeTag("rknd");
 inline constexpr RTCTag kReferenceNameTag = RTCMakeTag("rnam");
 inline constexpr RTCTag kReferenceAuxTag = RTCMakeTag("raux");
+// Properties of recipes.
+inline constexpr RTCTag kYieldTextTag = RTCMakeTag("yldt");
+inline constexpr RTCTag kStepTag = RTCMakeTag("step");
+inline constexpr RTCTag kPrepTimeTag = RTCMakeTag("tprp");
+inline constexpr RTCTag kCookTimeTag = RTCMakeTag("tcok");
+inline constexpr RTCTag kTotalTimeTag = RTCMakeTag("ttot");
+inline constexpr RTCTag kImageLinkTag = RTCMakeTag("imgl");
+inline constexpr RTCTag kSourceLinkTag = RTCMakeTag("srcl");
+inline constexpr RTCTag kCostTag = RTCMakeTag("cost");
+inline constexpr RTCTag kNutrientCaloriesTag = RTCMakeTag("nkca");
+inline constexpr RTCTag kNutrientFatTag = RTCMakeTag("nfat");
+inline constexpr RTCTag kNutrientSaturatedFatTag = RTCMakeTag("nsat");
+inline constexpr RTCTag kNutrientCarbohydrateTag = RTCMakeTag("ncar");
+inline constexpr RTCTag kNutrientSugarTag = RTCMakeTag("nsug");
+inline constexpr RTCTag kNutrientFibreTag = RTCMakeTag("nfib");
+inline constexpr RTCTag kNutrientProteinTag = RTCMakeTag("npro");
+inline constexpr RTCTag kNutrientSodiumTag = RTCMakeTag("nsod");
+// Properties of the ingredients of the ingredient list: a price for an amount of a unit.
+inline constexpr RTCTag kPriceTag = RTCMakeTag("pric");
+inline constexpr RTCTag kPriceAmountTag = RTCMakeTag("pamt");
+inline constexpr RTCTag kPriceUnitTag = RTCMakeTag("punt");
 // The flags of a reference, kept as one of its auxiliary properties.
 inline constexpr RTCTag kReferenceFlagsTag = RTCMakeTag("rflg");
 // A reference to an object inside a document: the document's kind, then per step down the

@@ -266,6 +266,11 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
       {"--db", Db(), "fly"},
       {"fly"},
       {"--frobnicate", "registrations"},
+      {"import"},
+      {"export", "csv", "--from", "2026-03-02", "--to", "2026-03-08", "--out", Db() + ".csv"},
+      {"export", "ics", "--from", "2026-02-30", "--to", "2026-03-08", "--out", Db() + ".ics"},
+      {"print", "--from", "2026-03-08", "--to", "2026-03-02", "--out", Db() + ".pdf"},
+      {"shopping-list", "--from", "2026-03-02", "--out", Db() + ".md"},
   };
   for (const auto& args : cases) {
     const ProgramRun run = Meals(args);

@@ -90,16 +90,9 @@ class MenuTableTest : public PluginTableFixture {
   }
 
   // The middle of a cell, in the table's client coordinates.
-  CPoint At(unsigned row, unsigned col) const {
-    CRect rect;
-    EXPECT_TRUE(table_->GetLocalCellRect(AFXCell(row, col), rect)) << "no cell " << row << ", " << col;
-    return rect.CenterPoint();
-  }
+  CPoint At(unsigned row, unsigned col) const { return CellCenter(*table_, row, col); }
 
-  void SelectRows(std::initializer_list<unsigned> rows) {
-    table_->UnselectAllCells();
-    for (unsigned row : rows) table_->SelectRow(row, true);
-  }
+  void SelectRows(std::initializer_list<unsigned> rows) { SelectOnly(*table_, rows); }
 
   // A data source offering a list of recipe references (or others) as "RZ5Recipe".
   static std::unique_ptr<AFXDataSource> RecipeSource(const std::vector<RZPersistentReference>& references) {

@@ -103,9 +103,10 @@ TEST_F(PlanTableEditTest, OnlyTimesOfMealsAndTextsOfItemsAreEditable) {
     AFXCell cell;
     bool editable;
   };
-  for (const Case& c : {Case{{1, kText}, false}, Case{{1, kTime}, false}, Case{{2, kTime}, true}, Case{{2, kText}, false},
-                        Case{{3, kText}, true}, Case{{3, kTime}, false}, Case{{3, kKind}, false},
-                        Case{{4, kText}, true}, Case{{4, kServings}, false}, Case{{2, kServings}, false}}) {
+  for (const Case& c :
+       {Case{{1, kText}, false}, Case{{1, kTime}, false}, Case{{2, kTime}, true}, Case{{2, kText}, false},
+        Case{{3, kText}, true}, Case{{3, kTime}, false}, Case{{3, kKind}, false}, Case{{4, kText}, true},
+        Case{{4, kServings}, false}, Case{{2, kServings}, false}}) {
     EXPECT_EQ(table_->IsEditableCell(c.cell), c.editable) << c.cell.row << ", " << c.cell.col;
   }
 }
@@ -149,6 +150,12 @@ TEST_F(PlanTableEditTest, EditingAnItemTellsTheDocumentOnce) {
   robot.Key(VK_RETURN);
   EXPECT_EQ(ItemTexts(0, 0), (std::vector<std::string>{"Pain complet"}));
   EXPECT_EQ(counter.notices, 1);
+  // A new line gets its item, its text and its kind: still one edit.
+  robot.Click(table_, At(4, kText));
+  robot.Type("Beurre");
+  robot.Key(VK_RETURN);
+  EXPECT_EQ(ItemTexts(0, 0), (std::vector<std::string>{"Pain complet", "Beurre"}));
+  EXPECT_EQ(counter.notices, 2);
 }
 
 }  // namespace

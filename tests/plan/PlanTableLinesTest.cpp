@@ -15,7 +15,7 @@ using PlanTableLinesTest = PlanTableTest;
 
 // Rows: 1 day 1, 2 breakfast, 3 Pain, 4 Beurre, 5 new item, 6 dinner, 7 Soupe, 8 new item,
 // 9 day 2, 10 lunch, 11 Salade, 12 new item, 13 day 3.
-std::vector<DaySpec> ThreeDays() { return {{{1, {"Pain", "Beurre"}}, {6, {"Soupe"}}}, {{4, {"Salade"}}}, {}}; }
+std::vector<DayOutline> ThreeDays() { return {{{1, {"Pain", "Beurre"}}, {6, {"Soupe"}}}, {{4, {"Salade"}}}, {}}; }
 
 TEST_F(PlanTableLinesTest, SelectingARowSelectsTheRowsUnderIt) {
   ShowPlan(ThreeDays());

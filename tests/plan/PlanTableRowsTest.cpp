@@ -21,8 +21,8 @@ TEST_F(PlanTableRowsTest, AThreeDayPlanShowsItsDaysMealsItemsAndNewItemRows) {
   ShowPlan({{{1, {"Pain", "Confiture"}}}, {}, {}});
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Jour 1 sur 3", " Petit déjeuner", "Pain", "Confiture", "",
                                                   "Jour 2 sur 3", "Jour 3 sur 3"}));
-  EXPECT_EQ(RowLevels(), (std::vector<std::int32_t>{kDayRowLevel, kMealRowLevel, kMealItemRowLevel,
-                                                     kMealItemRowLevel, kEmptyRowLevel, kDayRowLevel, kDayRowLevel}));
+  EXPECT_EQ(RowLevels(), (std::vector<std::int32_t>{kDayRowLevel, kMealRowLevel, kMealItemRowLevel, kMealItemRowLevel,
+                                                    kEmptyRowLevel, kDayRowLevel, kDayRowLevel}));
   EXPECT_EQ(table_->GetRow(5).object.Get(), plan_->GetDay(0)->GetMenu(0).Get()) << "the new-item row shows its meal";
 }
 
@@ -57,8 +57,8 @@ TEST_F(PlanTableRowsTest, EachLevelHasTheColoursOfAPlan) {
     COLORREF back;
     COLORREF selBack;
   };
-  for (const Case& c : {Case{1, 0x024F85A3, 0x02365C70}, Case{2, 0x0293B7CB, 0x0245758F}, Case{3, 0x02E3ECF1, 0x02AEC9D8},
-                        Case{4, 0x02E3ECF1, 0x02AEC9D8}}) {
+  for (const Case& c : {Case{1, 0x024F85A3, 0x02365C70}, Case{2, 0x0293B7CB, 0x0245758F},
+                        Case{3, 0x02E3ECF1, 0x02AEC9D8}, Case{4, 0x02E3ECF1, 0x02AEC9D8}}) {
     EXPECT_EQ(table_->GetRow(c.row).backColor, c.back) << c.row;
     EXPECT_EQ(table_->GetRow(c.row).selBackColor, c.selBack) << c.row;
   }
@@ -76,7 +76,8 @@ class PlanCalendarTest : public PlanTableTest {
     PlanTableTest::SetUp();
     RZClock::Instance().SetSource([] { return kToday + 3600; });
     RZClock::Instance().SetTimeZoneOffset(0);
-    calendar_ = dynamic_cast<RZCalendar*>(RZObjectFactory::Instance().CreateDoc(kCalendarTag, "Calendrier", "", 1).Get());
+    calendar_ =
+        dynamic_cast<RZCalendar*>(RZObjectFactory::Instance().CreateDoc(kCalendarTag, "Calendrier", "", 1).Get());
     ASSERT_TRUE(calendar_);
     for (long date : {kToday - 86400, kToday}) {
       AFXPtrLock<RZDay> day = calendar_->GetDay(date);
@@ -202,9 +203,9 @@ TEST_F(PlanTableRowsTest, GridLinesLeaveTheTextColumnAndDayRowsOpenToTheRight) {
     AFXCell cell;
     bool line;
   };
-  for (const Case& c : {Case{{3, kKind}, true}, Case{{3, kText}, false}, Case{{3, kServings}, true},
-                        Case{{1, kTime}, false}, Case{{1, kServings}, true}, Case{{2, kTime}, true},
-                        Case{{3, kPopup}, false}}) {
+  for (const Case& c :
+       {Case{{3, kKind}, true}, Case{{3, kText}, false}, Case{{3, kServings}, true}, Case{{1, kTime}, false},
+        Case{{1, kServings}, true}, Case{{2, kTime}, true}, Case{{3, kPopup}, false}}) {
     EXPECT_EQ(HasRightGridLine(*table_, c.cell), c.line) << c.cell.row << ", " << c.cell.col;
   }
 }

@@ -39,11 +39,11 @@ class PlanWindow : public RZUndoRedo<CWnd>, public RZListTableOwner {
 };
 
 // One meal of a plan's day: its course and the texts of its items (kind 'T').
-struct MealSpec {
+struct MealOutline {
   int course;
   std::vector<std::string> items;
 };
-using DaySpec = std::vector<MealSpec>;
+using DayOutline = std::vector<MealOutline>;
 
 class PlanTableTest : public PluginTableFixture {
  protected:
@@ -71,13 +71,13 @@ class PlanTableTest : public PluginTableFixture {
 
   // A stored plan of the given days, shown in the table, committed so that it reads as
   // unmodified.
-  void ShowPlan(const std::vector<DaySpec>& days, const std::string& name = "Semaine") {
+  void ShowPlan(const std::vector<DayOutline>& days, const std::string& name = "Semaine") {
     plan_ = MakePlan(days, name);
     window_->ShowPlan(*plan_);
     table_->SetDocument(plan_);
   }
 
-  static AFXPtrLock<RZPlanner> MakePlan(const std::vector<DaySpec>& days, const std::string& name) {
+  static AFXPtrLock<RZPlanner> MakePlan(const std::vector<DayOutline>& days, const std::string& name) {
     AFXPtrLock<RZPlanner> plan(
         dynamic_cast<RZPlanner*>(RZObjectFactory::Instance().CreateDoc(kMealplanTag, name, "", 1).Get()));
     EXPECT_TRUE(plan);
@@ -85,11 +85,11 @@ class PlanTableTest : public PluginTableFixture {
     plan->SetTitle(name);
     for (unsigned d = 0; d < days.size(); ++d) {
       AFXPtrLock<RZDay> day = plan->InsertDay(-1);
-      for (const MealSpec& spec : days[d]) {
+      for (const MealOutline& outline : days[d]) {
         AFXPtrLock<RZMenu> meal = day->AddMenu(-1);
-        meal->SetCourse(spec.course, "");
+        meal->SetCourse(outline.course, "");
         meal->SetServings(4);
-        for (const std::string& text : spec.items) {
+        for (const std::string& text : outline.items) {
           AFXPtrLock<RZMenuItem> item = meal->AddItem(-1);
           item->SetType('T');
           item->SetText(text);
@@ -130,16 +130,9 @@ class PlanTableTest : public PluginTableFixture {
   }
 
   // The middle of a cell, in the table's client coordinates.
-  CPoint At(unsigned row, unsigned col) const {
-    CRect rect;
-    EXPECT_TRUE(table_->GetLocalCellRect(AFXCell(row, col), rect)) << "no cell " << row << ", " << col;
-    return rect.CenterPoint();
-  }
+  CPoint At(unsigned row, unsigned col) const { return CellCenter(*table_, row, col); }
 
-  void SelectRows(std::initializer_list<unsigned> rows) {
-    table_->UnselectAllCells();
-    for (unsigned row : rows) table_->SelectRow(row, true);
-  }
+  void SelectRows(std::initializer_list<unsigned> rows) { SelectOnly(*table_, rows); }
 
   std::vector<unsigned> SelectedRows() const {
     std::vector<unsigned> rows;

@@ -24,7 +24,7 @@ namespace {
 
 // Rows: 1 day 1, 2 breakfast, 3 Pain, 4 Sel, 5 new item, 6 day 2, 7 lunch, 8 Salade,
 // 9 new item, 10 day 3, 11 day 4.
-std::vector<DaySpec> FourDays() { return {{{1, {"Pain", "Sel"}}}, {{4, {"Salade"}}}, {}, {}}; }
+std::vector<DayOutline> FourDays() { return {{{1, {"Pain", "Sel"}}}, {{4, {"Salade"}}}, {}, {}}; }
 
 struct UndoCase {
   const char* name;
@@ -68,68 +68,77 @@ TEST_P(PlanTableUndoCaseTest, UndoAndRedoPutTheWholePlanBackByteForByte) {
   EXPECT_FALSE(window_->CanUndo()) << "one command, one step";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, PlanTableUndoCaseTest,
-    ::testing::Values(
-        UndoCase{"insert_line", "Insérer une ligne",
-                 [](RZListTable& t) {
-                   t.SetCaretCell(AFXCell(4, RZListTable::kTextCol));
-                   t.InsertLineAtCell();
-                 }},
-        UndoCase{"delete_caret_line", "Supprimer les lignes",
-                 [](RZListTable& t) {
-                   t.SetCaretCell(AFXCell(3, RZListTable::kTextCol));
-                   t.DeleteCaretLine();
-                 }},
-        UndoCase{"delete_items_of_two_days", "Supprimer lignes", [](RZListTable& t) {
-                   Select(t, {3, 8});
-                   t.DeleteSelectedLines();
-                 }},
-        UndoCase{"delete_a_meal", "Supprimer lignes", [](RZListTable& t) {
-                   Select(t, {7});
-                   t.DeleteSelectedLines();
-                 }},
-        UndoCase{"delete_days_2_and_3", "Supprimer lignes", [](RZListTable& t) {
-                   Select(t, {6, 10});
-                   t.DeleteSelectedLines();
-                 }},
-        UndoCase{"delete_a_day_and_lines_of_others", "Supprimer lignes", [](RZListTable& t) {
-                   Select(t, {3, 6, 11});
-                   t.DeleteSelectedLines();
-                 }},
-        UndoCase{"delete_the_first_day_and_a_line_after_it", "Supprimer lignes", [](RZListTable& t) {
-                   Select(t, {1, 8});
-                   t.DeleteSelectedLines();
-                 }},
-        UndoCase{"clear_lines_of_two_days", "Effacer lignes", [](RZListTable& t) {
-                   Select(t, {2, 8});
-                   t.ClearSelectedLines();
-                 }},
-        UndoCase{"change_property", "Modifier propriété", [](RZListTable& t) {
-                   t.SetCaretCell(AFXCell(3, RZListTable::kTextCol));
-                   EXPECT_EQ(t.ChangeRowProperty('S'), 1);
-                 }},
-        UndoCase{"remove_nutrition_function", "Supprimer la fonction Nutrition", [](RZListTable& t) {
-                   t.SetCaretCell(AFXCell(4, RZListTable::kTextCol));
-                   t.RemoveNutritionFunction();
-                 }},
-        UndoCase{"reset_nutrition_function", "Redéfinir la fonction Nutrition", [](RZListTable& t) {
-                   t.SetCaretCell(AFXCell(4, RZListTable::kTextCol));
-                   t.ResetNutritionFunction();
-                 }},
-        UndoCase{"type_into_a_new_item_row", "Saisie", [](RZListTable& t) {
-                   t.GoToRow(5, true);
-                   AFXRobot robot;
-                   robot.Type("Beurre");
-                   t.CloseEditor();
-                 }},
-        UndoCase{"type_a_time", "Saisie", [](RZListTable& t) {
-                   t.MoveEditor(AFXCell(7, RZListTable::kTimeCol), true);
-                   AFXRobot robot;
-                   robot.Type("1230");
-                   t.CloseEditor();
-                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, PlanTableUndoCaseTest,
+                         ::testing::Values(UndoCase{"insert_line", "Insérer une ligne",
+                                                    [](RZListTable& t) {
+                                                      t.SetCaretCell(AFXCell(4, RZListTable::kTextCol));
+                                                      t.InsertLineAtCell();
+                                                    }},
+                                           UndoCase{"delete_caret_line", "Supprimer les lignes",
+                                                    [](RZListTable& t) {
+                                                      t.SetCaretCell(AFXCell(3, RZListTable::kTextCol));
+                                                      t.DeleteCaretLine();
+                                                    }},
+                                           UndoCase{"delete_items_of_two_days", "Supprimer lignes",
+                                                    [](RZListTable& t) {
+                                                      Select(t, {3, 8});
+                                                      t.DeleteSelectedLines();
+                                                    }},
+                                           UndoCase{"delete_a_meal", "Supprimer lignes",
+                                                    [](RZListTable& t) {
+                                                      Select(t, {7});
+                                                      t.DeleteSelectedLines();
+                                                    }},
+                                           UndoCase{"delete_days_2_and_3", "Supprimer lignes",
+                                                    [](RZListTable& t) {
+                                                      Select(t, {6, 10});
+                                                      t.DeleteSelectedLines();
+                                                    }},
+                                           UndoCase{"delete_a_day_and_lines_of_others", "Supprimer lignes",
+                                                    [](RZListTable& t) {
+                                                      Select(t, {3, 6, 11});
+                                                      t.DeleteSelectedLines();
+                                                    }},
+                                           UndoCase{"delete_the_first_day_and_a_line_after_it", "Supprimer lignes",
+                                                    [](RZListTable& t) {
+                                                      Select(t, {1, 8});
+                                                      t.DeleteSelectedLines();
+                                                    }},
+                                           UndoCase{"clear_lines_of_two_days", "Effacer lignes",
+                                                    [](RZListTable& t) {
+                                                      Select(t, {2, 8});
+                                                      t.ClearSelectedLines();
+                                                    }},
+                                           UndoCase{"change_property", "Modifier propriété",
+                                                    [](RZListTable& t) {
+                                                      t.SetCaretCell(AFXCell(3, RZListTable::kTextCol));
+                                                      EXPECT_EQ(t.ChangeRowProperty('S'), 1);
+                                                    }},
+                                           UndoCase{"remove_nutrition_function", "Supprimer la fonction Nutrition",
+                                                    [](RZListTable& t) {
+                                                      t.SetCaretCell(AFXCell(4, RZListTable::kTextCol));
+                                                      t.RemoveNutritionFunction();
+                                                    }},
+                                           UndoCase{"reset_nutrition_function", "Redéfinir la fonction Nutrition",
+                                                    [](RZListTable& t) {
+                                                      t.SetCaretCell(AFXCell(4, RZListTable::kTextCol));
+                                                      t.ResetNutritionFunction();
+                                                    }},
+                                           UndoCase{"type_into_a_new_item_row", "Saisie",
+                                                    [](RZListTable& t) {
+                                                      t.GoToRow(5, true);
+                                                      AFXRobot robot;
+                                                      robot.Type("Beurre");
+                                                      t.CloseEditor();
+                                                    }},
+                                           UndoCase{"type_a_time", "Saisie",
+                                                    [](RZListTable& t) {
+                                                      t.MoveEditor(AFXCell(7, RZListTable::kTimeCol), true);
+                                                      AFXRobot robot;
+                                                      robot.Type("1230");
+                                                      t.CloseEditor();
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using PlanTableUndoTest = PlanTableTest;
 

@@ -320,11 +320,7 @@ class BaseTableTest : public PluginTableFixture {
   }
 
   // The middle of a cell, in the table's client coordinates.
-  CPoint At(unsigned row, unsigned col) const {
-    CRect rect;
-    EXPECT_TRUE(table_->GetLocalCellRect(AFXCell(row, col), rect)) << "no cell " << row << ", " << col;
-    return rect.CenterPoint();
-  }
+  CPoint At(unsigned row, unsigned col) const { return CellCenter(*table_, row, col); }
 
   // The state the table's update handler gives the command.
   AFXCmdUI Update(unsigned command) {
@@ -334,10 +330,7 @@ class BaseTableTest : public PluginTableFixture {
   }
   bool Enabled(unsigned command) { return Update(command).GetEnabled().value_or(false); }
 
-  void SelectRows(std::initializer_list<unsigned> rows) {
-    table_->UnselectAllCells();
-    for (unsigned row : rows) table_->SelectRow(row, true);
-  }
+  void SelectRows(std::initializer_list<unsigned> rows) { SelectOnly(*table_, rows); }
 
   std::vector<std::string> MenuTexts() const {
     std::vector<std::string> texts;

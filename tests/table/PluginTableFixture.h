@@ -1,9 +1,11 @@
 #pragma once
 // What the suites of the plug-in's tables share: a fresh store, the plug-in's resources in
 // the chain, default preferences, an empty clipboard, the framework's failures as test
-// failures, and no window or queued message left behind; and the documents they fill.
+// failures, and no window or queued message left behind; the documents they fill, and the
+// cells they click and the rows they select.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "host/model/RZMenu.h"
@@ -16,8 +18,10 @@
 #include "host/ui/AFXKeyState.h"
 #include "host/ui/CWnd.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
+#include "host/ui/grid/AFXTableControl.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/RZMealsResources.h"
+#include "table/RZMenuPropTable.h"
 #include "tests/host/model/ModelFixture.h"
 
 // Counts the notices a document sends, through a lock of its own.
@@ -61,6 +65,19 @@ class PluginTableFixture : public ModelFixture {
     ASSERT_TRUE(clipboard.Open(nullptr));
     clipboard.Empty();
     clipboard.Close();
+  }
+
+  // The middle of a cell of the table, in its client coordinates.
+  static CPoint CellCenter(const AFXTableControl& table, unsigned row, unsigned col) {
+    CRect rect;
+    EXPECT_TRUE(table.GetLocalCellRect(AFXCell(row, col), rect)) << "no cell " << row << ", " << col;
+    return rect.CenterPoint();
+  }
+
+  // Exactly these rows selected, each as the table selects a row.
+  static void SelectOnly(RZMenuPropTable& table, std::initializer_list<unsigned> rows) {
+    table.UnselectAllCells();
+    for (unsigned row : rows) table.SelectRow(row, true);
   }
 
   static AFXPtrLock<RZMenu> MakeMenu(const std::string& name, int servings) {

@@ -1,0 +1,26 @@
+#pragma once
+// vAddSList: adds what the subject's meals need to a shopping list of the host and shows
+// the list, which the person can save as text or Markdown. Perform adds to the default
+// list; InvokeWithTarget to the list the add-to dialog named (an RZPersistentReference).
+#include <string>
+
+#include "host/model/RZService.h"
+#include "host/rtc/RTCStatus.h"
+
+class CWnd;
+
+class RZShoppingListService : public RZService {
+ public:
+  explicit RZShoppingListService(CWnd* window) : window_(window) {}
+
+  int Perform(int b) override;
+  int InvokeWithTarget(void* target, int b) override;
+
+  // Saves `listName`'s list to `path`: Markdown for a name ending in ".md", else text.
+  static RTCStatus Save(const std::string& listName, const std::string& path);
+
+ private:
+  int AddAndShow(const std::string& listName);
+
+  CWnd* window_;
+};
