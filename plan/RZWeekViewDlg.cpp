@@ -359,7 +359,7 @@ int RZWeekViewDlg::Save() {
     return 0;
   }
   if (mealsWindow_ != nullptr && (mealsWindow_->GetStateFlags() & RZMenuViewOwner::kValidating) == 0) {
-    mealsWindow_->MenuSaved(titleText_);
+    mealsWindow_->PlanSaved(titleText_);
   }
   return 1;
 }

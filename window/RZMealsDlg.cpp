@@ -11,7 +11,9 @@
 #include "host/ui/controls/AFXStatic.h"
 #include "host/ui/controls/CTabCtrl.h"
 #include "host/view/RZView.h"
+#include "host/model/RZPlanner.h"
 #include "menu/RZMenuView.h"
+#include "plan/RZWeekViewDlg.h"
 #include "resources/MealsWindowResources.h"
 
 namespace {
@@ -36,7 +38,7 @@ int RZMealsDlg::OnCreate(const AFXCreateParams& params) {
 
 bool RZMealsDlg::OnInitDialog() {
   const bool result = RZViewDialog::OnInitDialog();
-  if (!CreateMenuEditor()) {
+  if (!CreateEditors()) {
     return result;
   }
   SetLayout();
@@ -49,7 +51,7 @@ bool RZMealsDlg::OnInitDialog() {
   return result;
 }
 
-bool RZMealsDlg::CreateMenuEditor() {
+bool RZMealsDlg::CreateEditors() {
   CWnd* area = GetDlgItem(kMealsAreaFrame);
   if (area == nullptr) {
     return false;
@@ -57,9 +59,11 @@ bool RZMealsDlg::CreateMenuEditor() {
   const CRect rect = area->GetRectInParent();
   auto editor = std::make_unique<RZMenuView>(this);
   editor->SetMealsWindow(this);
-  // Hidden until it is given a menu to show.
   menuView_ = CreateChild(std::move(editor), AFXCreateParams{"", "", WS_CHILD, rect, 0});
-  return menuView_ != nullptr;
+  auto planEditor = std::make_unique<RZWeekViewDlg>(this);
+  planEditor->SetMealsWindow(this);
+  planView_ = CreateChild(std::move(planEditor), AFXCreateParams{"", "", WS_CHILD, rect, 0});
+  return menuView_ != nullptr && planView_ != nullptr;
 }
 
 void RZMealsDlg::SetLayout() {
@@ -84,6 +88,7 @@ void RZMealsDlg::SetLayout() {
   for (E edge : {E::kLeft, E::kTop, E::kRight, E::kBottom}) {
     pin(area, edge);
     AttachEdge(menuView_, edge, area, edge, 0);
+    AttachEdge(planView_, edge, area, edge, 0);
   }
   for (unsigned id : {kMealsNext, kMealsNextFour}) {
     if (CWnd* button = GetDlgItem(id)) {
@@ -132,6 +137,8 @@ void RZMealsDlg::ShowViewSubject() {
   }
   if (auto* menu = dynamic_cast<RZMenu*>(view_->GetSubject())) {
     ShowMenu(menu);
+  } else if (auto* plan = dynamic_cast<RZPlanner*>(view_->GetSubject())) {
+    ShowPlan(plan);
   }
 }
 
@@ -145,7 +152,22 @@ void RZMealsDlg::ShowMenu(RZMenu* menu) {
   menuView_->ShowWindow(SW_SHOW);
 }
 
+void RZMealsDlg::ShowPlan(RZPlanner* plan) {
+  displayMode_ = kPlanShown;
+  if (planView_->OpenDocument(plan) == 0) {
+    return;
+  }
+  view_->SetSubject(plan);
+  planView_->ShowWindow(SW_SHOW);
+}
+
 int RZMealsDlg::QueryClose() {
+  if (displayMode_ == kPlanShown && planView_ != nullptr) {
+    const int answer = planView_->QueryClose();
+    // The editor set the flag for its own query-close step, as the menu editor does.
+    flags_ &= ~kValidating;
+    return answer;
+  }
   if (displayMode_ != kMenuShown || menuView_ == nullptr) {
     return 1;
   }
@@ -162,6 +184,8 @@ void RZMealsDlg::RenameMenuEntry(const std::string& /*oldName*/, const std::stri
 }
 
 void RZMealsDlg::MenuSaved(const std::string& title) { NotifyMenusChanged(title.c_str()); }
+
+void RZMealsDlg::PlanSaved(const std::string& /*title*/) { RZWorldMap::Instance().BroadcastChanged(kMealplanTag); }
 
 void RZMealsDlg::MenuRenamed(const std::string& newTitle, const std::string& oldName) {
   RenameMenuEntry(oldName, newTitle);

@@ -15,7 +15,9 @@
 class AFXView;
 class RZMenu;
 class RZMenuView;
+class RZPlanner;
 class RZView;
+class RZWeekViewDlg;
 
 class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow, public RZMenuViewOwner {
  public:
@@ -34,8 +36,8 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   // The host hides or closes the window only when QueryClose agrees.
   bool QueryHideView() override { return QueryClose() != 0; }
 
-  // Whether the window may close: with a menu shown, the menu editor's answer (it asks to
-  // save a changed menu); 1 otherwise.
+  // Whether the window may close: with a menu or a plan shown, its editor's answer (it asks
+  // to save a changed document); 1 otherwise.
   int QueryClose();
 
   // Tells the followers of the document registry that the set of menus changed; `title`, the
@@ -49,12 +51,14 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   RZView* GetView() const { return view_; }
   // Null until the dialog is initialised.
   RZMenuView* GetMenuView() const { return menuView_; }
+  RZWeekViewDlg* GetPlanView() const { return planView_; }
 
   // --- RZMenuViewOwner: the editor's state flags are the window's `flags` word ---
   unsigned GetStateFlags() const override { return flags_; }
   void SetStateFlags(unsigned flags) override { flags_ = flags; }
   void MenuSaved(const std::string& title) override;
   void MenuRenamed(const std::string& newTitle, const std::string& oldName) override;
+  void PlanSaved(const std::string& title) override;
 
  protected:
   int OnCreate(const AFXCreateParams& params) override;
@@ -62,15 +66,19 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   AFXBrush* OnCtlColor(CDC* dc, CWnd* control, unsigned kind) override;
 
  private:
-  bool CreateMenuEditor();
+  // The menu editor and the meal-plan editor over the large area, hidden until they are
+  // given something to show.
+  bool CreateEditors();
   void SetLayout();
   void SetAppearance();
-  // Shows the view's subject when it is a menu.
+  // Shows the view's subject when it is a menu or a meal plan.
   void ShowViewSubject();
   void ShowMenu(RZMenu* menu);
+  void ShowPlan(RZPlanner* plan);
 
   RZView* view_;
   RZMenuView* menuView_ = nullptr;
+  RZWeekViewDlg* planView_ = nullptr;
   int displayMode_ = kNothing;
   unsigned flags_ = 0;
   AFXBrush editBrush_;

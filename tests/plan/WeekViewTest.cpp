@@ -8,6 +8,9 @@
 
 #include "dialogs/RZSaveQuestion.h"
 #include "host/model/RZVerbs.h"
+#include "host/model/RZRecipe.h"
+#include "host/rtc/RTCPropertyList.h"
+#include "host/ui/AFXEventQueue.h"
 #include "host/ui/calendar/AFXCalendarDate.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/AFXRobot.h"
@@ -255,6 +258,86 @@ TEST_F(WeekViewTest, PageDesignHandsOverTheDaysThatAreNotEmptyWithTheirTitles) {
   EXPECT_EQ(titles, (std::vector<std::string>{"Jour 1 sur 4", "Jour 4 sur 4"}));
   ASSERT_NE(selection->GetAppendixSelection(), nullptr);
   EXPECT_EQ(selection->GetAppendixSelection()->GetObjectType(), kAppendixRecipes);
+}
+
+// A save the host refuses keeps the person on the plan, with the host's reason.
+TEST_F(WeekViewTest, ARefusedSaveKeepsThePlanOnScreenAndSaysWhy) {
+  MakePlans();
+  ASSERT_EQ(first_->OpenDocument(plan_.Get()), 1);
+  // A line nesting as deep as a list may on its own stands too deep in the plan's store.
+  AFXPtrLock<RZMenuItem> line = plan_->GetDay(0)->GetMenu(0)->GetItem(0);
+  RTCPropertyList* level = &line->EditPropertyList();
+  for (int i = 1; i < kRTCMaxListDepth; ++i) level = &level->Ensure(kNotesTag, 0).MakeList();
+  line->Changed();
+  ASSERT_EQ(plan_->Commit(0), 0);
+  const std::string reason = plan_->GetLastError();
+  ASSERT_NE(reason.find("levels deep"), std::string::npos) << reason;
+  ASSERT_TRUE(plan_->IsModified());
+  AFXRobot robot;
+  robot.ExpectMessageBoxText(Question(RZSaveQuestion::kStrSaveChanges, "Semaine"), IDYES);
+  robot.ExpectMessageBoxText(reason, IDOK);
+  EXPECT_EQ(first_->OpenDocument(other_.Get()), 0);
+  robot.Verify();
+  EXPECT_EQ(first_->GetDocument(), plan_.Get());
+  EXPECT_TRUE(plan_->IsModified()) << "the changes stay";
+  robot.ExpectMessageBoxText(Question(RZSaveQuestion::kStrSaveChanges, "Semaine"), IDYES);
+  robot.ExpectMessageBoxText(reason, IDOK);
+  EXPECT_EQ(first_->QueryClose(), 0);
+  robot.Verify();
+}
+
+struct QuantityButtonCase {
+  const char* name;
+  std::vector<unsigned> selectedRows;  // none: the caret goes to the text cell of `caretRow`
+  unsigned caretRow;
+  const char* label;
+};
+
+class WeekViewQuantityButtonTest : public WeekViewTest, public testing::WithParamInterface<QuantityButtonCase> {};
+
+// Rows: day 1, meal (dinner), an ingredient, a recipe line, the new-item row.
+TEST_P(WeekViewQuantityButtonTest, FollowsTheCaretLineOrTheSelection) {
+  plan_ = MakePlan({{{6, {"Sel", "Quiche"}}}}, "Semaine");
+  AFXPtrLock<RZMenu> meal = plan_->GetDay(0)->GetMenu(0);
+  meal->GetItem(0)->SetType('I');
+  meal->GetItem(1)->SetType('R');
+  const AFXPtrLock<RZRecipe> recipe = MakeRecipe("Quiche");
+  meal->GetItem(1)->SetEmbeddedRecipe(recipe->GetPersistentReference());
+  ASSERT_EQ(first_->OpenDocument(plan_.Get()), 1);
+  RZListTable* table = first_->GetTable();
+  if (GetParam().selectedRows.empty()) {
+    table->MoveEditor(AFXCell(GetParam().caretRow, RZListTable::kTextCol));
+  } else {
+    for (unsigned row : GetParam().selectedRows) table->SelectRow(row, true);
+  }
+  AFXEventQueue::Instance().Idle();
+  CWnd* button = first_->GetDlgItem(kWeekViewQuantityButton);
+  EXPECT_EQ(button->GetWindowText(), GetParam().label);
+  EXPECT_TRUE(button->IsWindowEnabled());
+  table->MoveEditor(AFXCell(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, WeekViewQuantityButtonTest,
+                         testing::Values(QuantityButtonCase{"ingredient", {}, 3, "Définir la quantité"},
+                                         QuantityButtonCase{"recipe", {}, 4, "Définir les portions"},
+                                         QuantityButtonCase{"meal_rows", {2}, 0, "Définir les portions"}),
+                         [](const testing::TestParamInfo<QuantityButtonCase>& info) { return info.param.name; });
+
+// The insertion commands are the table's, and offered only while it has the focus.
+TEST_F(WeekViewTest, InsertionIsOfferedOnlyWhileTheTableHasTheFocus) {
+  MakePlans();
+  ASSERT_EQ(first_->OpenDocument(plan_.Get()), 1);
+  RZListTable* table = first_->GetTable();
+  table->SetCaretCell(AFXCell(3, RZListTable::kTextCol));  // Soupe, in the lunch of day 1
+  Title(first_)->SetFocus();
+  EXPECT_FALSE(first_->CanInsertNewDay());
+  EXPECT_FALSE(first_->CanInsertMeal(1));
+  table->SetFocus();
+  EXPECT_TRUE(first_->CanInsertNewDay());
+  EXPECT_TRUE(first_->CanInsertMeal(1)) << "day 1 has no breakfast";
+  EXPECT_FALSE(first_->CanInsertMeal(4)) << "day 1 has its lunch";
+  EXPECT_FALSE(first_->CanInsertMeal(0));
+  EXPECT_FALSE(first_->CanInsertMeal(9));
 }
 
 }  // namespace

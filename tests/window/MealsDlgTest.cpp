@@ -17,7 +17,9 @@
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/paint/CDC.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/model/RZPlanner.h"
 #include "menu/RZMenuView.h"
+#include "plan/RZWeekViewDlg.h"
 #include "menu/RZMenuViewOwner.h"
 #include "plugin/RZMealsView.h"
 #include "resources/MealsWindowResources.h"
@@ -121,13 +123,22 @@ TEST_F(MealsDlgTest, AMenuShowsInTheMenuEditorOverTheLargeArea) {
   EXPECT_EQ(RectIn(window, editor), after);
 }
 
-TEST_F(MealsDlgTest, WithoutAMenuTheEditorStaysHidden) {
-  AFXPtrLock<RZRTCObject> plan = RZObjectFactory::Instance().CreateDoc(kMealplanTag, "Semaine", "", 1);
+// A plan shows in the meal-plan editor; the menu editor stays hidden without a menu.
+TEST_F(MealsDlgTest, APlanShowsInThePlanEditorAndTheMenuEditorStaysHidden) {
+  AFXPtrLock<RZPlanner> plan(
+      dynamic_cast<RZPlanner*>(RZObjectFactory::Instance().CreateDoc(kMealplanTag, "Semaine", "", 1).Get()));
+  ASSERT_TRUE(plan);
+  plan->SetTitle("Semaine");
+  ASSERT_EQ(plan->Save(), 1);
   RZMealsDlg* window = Open(plan, kMealplanTag);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->GetDisplayMode(), RZMealsDlg::kNothing);
+  EXPECT_EQ(window->GetDisplayMode(), RZMealsDlg::kPlanShown);
   EXPECT_FALSE(window->GetMenuView()->IsWindowVisible());
   EXPECT_EQ(window->GetMenuView()->GetMenu(), nullptr);
+  ASSERT_NE(window->GetPlanView(), nullptr);
+  EXPECT_TRUE(window->GetPlanView()->IsWindowVisible());
+  EXPECT_EQ(window->GetPlanView()->GetDocument(), plan.Get());
+  EXPECT_EQ(window->GetPlanView()->GetMealsWindow(), window);
   AFXRobot robot;
   EXPECT_TRUE(view_->QueryHide()) << "nothing to ask";
   EXPECT_TRUE(robot.GetMessageBoxes().empty());
