@@ -25,13 +25,13 @@ struct Line {
 };
 
 const Line kLines[] = {
-    {'S', "Plat principal", 0, ""},
-    {'I', "1,5 kg de gigot d'agneau", 1.5f, "kg"},
-    {'I', "1 kg de pommes de terre grenaille", 1, "kg"},
-    {'I', "500 g de carottes nouvelles", 500, "g"},
-    {'I', "400 g de haricots verts", 400, "g"},
-    {'R', kRecipeTitle, 0, ""},
-    {'T', "Servir avec un vin rouge léger et du pain de campagne.", 0, ""},
+    {kSubtitleLine, "Plat principal", 0, ""},
+    {kIngredientLine, "1,5 kg de gigot d'agneau", 1.5f, "kg"},
+    {kIngredientLine, "1 kg de pommes de terre grenaille", 1, "kg"},
+    {kIngredientLine, "500 g de carottes nouvelles", 500, "g"},
+    {kIngredientLine, "400 g de haricots verts", 400, "g"},
+    {kRecipeLine, kRecipeTitle, 0, ""},
+    {kTextLine, "Servir avec un vin rouge léger et du pain de campagne.", 0, ""},
 };
 
 template <class T>
@@ -58,7 +58,7 @@ RTCStatus CreateSampleMenu() {
   recipe->SetTitle(kRecipeTitle);
   recipe->SetServings(kServings);
   for (const Line& line : kLines) {
-    if (line.kind == 'I') {
+    if (line.kind == kIngredientLine) {
       AFXPtrLock<RZMenuItem> ingredient = recipe->AddIngredientLine(-1);
       ingredient->SetText(line.text);
       ingredient->SetAmount(line.amount);
@@ -79,11 +79,11 @@ RTCStatus CreateSampleMenu() {
     AFXPtrLock<RZMenuItem> item = menu->AddItem(-1);
     item->SetType(line.kind);
     item->SetText(line.text);
-    if (line.kind == 'I') {
+    if (line.kind == kIngredientLine) {
       item->SetAmount(line.amount);
       item->SetUnit(line.unit);
     }
-    if (line.kind == 'R') {
+    if (line.kind == kRecipeLine) {
       item->SetEmbeddedRecipe(recipe->GetPersistentReference());
     }
   }

@@ -14,7 +14,7 @@
 #include "host/model/RZUndoRedo.h"
 #include "host/rtc/RTCPropertyList.h"
 #include "host/ui/CWnd.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 #include "host/ui/resources/RZResources.h"
 #include "menu/RZMenuSnapshot.h"
@@ -133,16 +133,16 @@ void MenuSnapshotRoundTrip(benchmark::State& state) {
       state.SkipWithError("the snapshot could not be written");
       break;
     }
-    const AFXGlobalHandle block = written.Detach();
+    AFXGlobalBlock block = written.Detach();
     {
-      RZSharedMemFile file(block);
+      RZSharedMemFile file(block.Get());
       if (!RZMenuSnapshot::Read(*menu, file).ok()) {
         state.SkipWithError("the snapshot could not be restored");
         break;
       }
     }
     state.PauseTiming();
-    AFXGlobalMemory::Free(block);
+    block.Reset();
     for (int i = 0; i < menu->GetItemCount(); ++i) benchmark::DoNotOptimize(menu->GetItem(i)->GetText());
     state.ResumeTiming();
   }

@@ -5,18 +5,13 @@
 #include "host/model/RZTags.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/ui/text/RZText.h"
 #include "resources/CalendarResources.h"
 #include "servings/ChooseCourseDialog.h"
 
 namespace {
 
 constexpr int kLastCourse = 8;
-
-// Replaces the first "%s" of `text` by `value`.
-void FillIn(std::string& text, const std::string& value) {
-  const std::size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, value);
-}
 
 }  // namespace
 
@@ -67,9 +62,9 @@ std::optional<int> RZMealPlacer::MakeRoom(RZDay& day, int course) const {
   if (meal->GetItemCount() == 0) return position;
   RZResources& resources = RZResources::Instance();
   std::string text = resources.LoadString(kStrReplaceMeal);
-  FillIn(text, resources.LoadString(ArticleFor(course)));
-  FillIn(text, NameOf(course));
-  FillIn(text, NameOf(course));
+  text = RZReplaceFirst(text, "%s", resources.LoadString(ArticleFor(course)));
+  text = RZReplaceFirst(text, "%s", NameOf(course));
+  text = RZReplaceFirst(text, "%s", NameOf(course));
   AFXMessageBoxWnd question(text, std::string(), MB_YESNO | MB_ICONQUESTION, kStrReplaceMeal, parent_);
   if (question.DoModal() != IDYES) return std::nullopt;
   return position;

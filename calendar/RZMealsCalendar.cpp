@@ -18,7 +18,7 @@
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/calendar/AFXCalendarDate.h"
 #include "host/ui/clipboard/AFXDataObject.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
 #include "host/ui/resources/RZResources.h"
 #include "observe/AFXChanged.h"
@@ -189,13 +189,10 @@ bool RZMealsCalendar::CanPaste(AFXCmdUI* cmdUI) {
 }
 
 void RZMealsCalendar::Copy() {
-  const AFXGlobalHandle block = WriteSelectedDays();
+  AFXGlobalBlock block(WriteSelectedDays());
   if (!block) return;
   auto source = std::make_unique<AFXDataSource>();
-  if (!source->CacheGlobalData(RZClipboardFormats::DayRecords(), block)) {
-    AFXGlobalMemory::Free(block);
-    return;
-  }
+  if (!source->CacheGlobalData(RZClipboardFormats::DayRecords(), block)) return;
   AFXDataSource::SetClipboard(std::move(source));
 }
 
@@ -259,10 +256,9 @@ int RZMealsCalendar::TakeData(const AFXDataObject& data, long date, bool* recipe
     if (laid > 0) SendChangeNotice();
     return laid > 0 ? 1 : 0;
   }
-  AFXGlobalHandle block = data.GetGlobalData(RZClipboardFormats::MenuRecords());
-  if (!block) block = data.GetGlobalData(RZClipboardFormats::DayRecords());
-  RZRecordReader records(block);
-  AFXGlobalMemory::Free(block);
+  AFXGlobalBlock block(data.GetGlobalData(RZClipboardFormats::MenuRecords()));
+  if (!block) block.Reset(data.GetGlobalData(RZClipboardFormats::DayRecords()));
+  RZRecordReader records(block.Get());
   std::set<long> written;
   int pasted = 0;
   if (records.PeekFirstTag() == kDayplan) {

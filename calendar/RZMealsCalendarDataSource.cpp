@@ -4,6 +4,8 @@
 
 #include "calendar/RZMealsCalendar.h"
 #include "clipboard/RZClipboardFormats.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
+#include "host/ui/clipboard/AFXGlobalLock.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 
 bool RZMealsCalendarDataSource::SetCalendar(RZMealsCalendar* calendar) {
@@ -13,22 +15,17 @@ bool RZMealsCalendarDataSource::SetCalendar(RZMealsCalendar* calendar) {
 
 bool RZMealsCalendarDataSource::OnRenderGlobalData(unsigned format, AFXGlobalHandle* handle) {
   if (calendar_ == nullptr || format != RZClipboardFormats::DayRecords()) return false;
-  const AFXGlobalHandle records = calendar_->WriteSelectedDays();
+  AFXGlobalBlock records(calendar_->WriteSelectedDays());
   if (!records) return false;
   if (!*handle) {
-    *handle = records;
+    *handle = records.Release();
     return true;
   }
-  const std::size_t size = AFXGlobalMemory::Size(records);
-  bool copied = AFXGlobalMemory::ReAlloc(*handle, size);
-  if (copied) {
-    std::uint8_t* to = AFXGlobalMemory::Lock(*handle);
-    const std::uint8_t* from = AFXGlobalMemory::Lock(records);
-    copied = to != nullptr && from != nullptr;
-    if (copied) std::memcpy(to, from, size);
-    AFXGlobalMemory::Unlock(records);
-    AFXGlobalMemory::Unlock(*handle);
-  }
-  AFXGlobalMemory::Free(records);
-  return copied;
+  const std::size_t size = AFXGlobalMemory::Size(records.Get());
+  if (!AFXGlobalMemory::ReAlloc(*handle, size)) return false;
+  const AFXGlobalLock to(*handle);
+  const AFXGlobalLock from(records.Get());
+  if (!to || !from) return false;
+  std::memcpy(to.GetBytes(), from.GetBytes(), size);
+  return true;
 }

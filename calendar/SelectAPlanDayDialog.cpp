@@ -9,6 +9,7 @@
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/ui/text/RZText.h"
 #include "resources/CalendarResources.h"
 
 namespace {
@@ -26,12 +27,6 @@ constexpr StepButton kStepButtons[] = {
     {kPickerWeekOn, kPictureWeekOn},
     {kPickerDayOn, kPictureDayOn},
 };
-
-// Replaces the first "%d" of `text` by `value`.
-void FillIn(std::string& text, int value) {
-  const std::size_t at = text.find("%d");
-  if (at != std::string::npos) text.replace(at, 2, std::to_string(value));
-}
 
 }  // namespace
 
@@ -56,8 +51,8 @@ bool SelectAPlanDayDialog::OnInitDialog() {
 
 void SelectAPlanDayDialog::ShowDay() {
   std::string text = RZResources::Instance().LoadString(kStrPlanDayOf);
-  FillIn(text, chosenDay_);
-  FillIn(text, dayCount_);
+  text = RZReplaceFirst(text, "%d", std::to_string(chosenDay_));
+  text = RZReplaceFirst(text, "%d", std::to_string(dayCount_));
   SetDlgItemText(kPickerDayLabel, text);
 }
 

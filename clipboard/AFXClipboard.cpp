@@ -7,6 +7,8 @@
 #include <new>
 
 #include "host/ui/CWnd.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
+#include "host/ui/clipboard/AFXGlobalLock.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
 
@@ -27,18 +29,17 @@ CWnd* FindMainWindow() {
 
 // The text of a CF_TEXT block, up to its first zero byte or its end, whichever comes first.
 std::string TextOf(AFXGlobalHandle block) {
-  const std::uint8_t* bytes = AFXGlobalMemory::Lock(block);
-  if (bytes == nullptr) {
+  const AFXGlobalLock lock(block);
+  if (!lock) {
     return std::string();
   }
-  const std::size_t size = AFXGlobalMemory::Size(block);
-  const auto* begin = reinterpret_cast<const char*>(bytes);
-  std::string text(begin, std::find(begin, begin + size, '\0'));
-  AFXGlobalMemory::Unlock(block);
-  return text;
+  const auto* begin = reinterpret_cast<const char*>(lock.GetBytes());
+  return std::string(begin, std::find(begin, begin + lock.GetSize(), '\0'));
 }
 
 }  // namespace
+
+AFXClipboard::AFXClipboard() = default;
 
 AFXClipboard::~AFXClipboard() {
   if (openCount_ > 0) {
@@ -57,8 +58,8 @@ bool AFXClipboard::Open() {
     AFXCreateParams params;
     params.className = kHelperWindowClass;
     if (helper->CreateEx(params)) {
-      owner_ = helper.release();
-      ownWindow_ = 1;
+      helper_ = std::move(helper);
+      owner_ = helper_.get();
     }
   }
   emptied_ = 0;
@@ -78,12 +79,11 @@ void AFXClipboard::Close() {
 }
 
 void AFXClipboard::DestroyHelperWindow() {
-  if (ownWindow_ == 0) {
+  if (helper_ == nullptr) {
     return;
   }
-  std::unique_ptr<CWnd> helper(owner_);
-  helper->DestroyWindow();
-  ownWindow_ = 0;
+  helper_->DestroyWindow();
+  helper_.reset();
 }
 
 void AFXClipboard::EmptyOnce() {
@@ -125,14 +125,15 @@ bool AFXClipboard::SetText(const char* text, int length) {
   if (text == nullptr || length < 0) {
     return false;
   }
-  const AFXGlobalHandle block = AFXGlobalMemory::Alloc(GMEM_MOVEABLE, static_cast<std::size_t>(length) + 1);
-  std::uint8_t* bytes = AFXGlobalMemory::Lock(block);
-  if (bytes == nullptr) {
-    return false;
+  AFXGlobalBlock block = AFXGlobalBlock::Alloc(GMEM_MOVEABLE, static_cast<std::size_t>(length) + 1);
+  {
+    const AFXGlobalLock lock(block.Get());
+    if (!lock) {
+      return false;
+    }
+    std::memcpy(lock.GetBytes(), text, static_cast<std::size_t>(length));  // the block is zero-filled: terminated
   }
-  std::memcpy(bytes, text, static_cast<std::size_t>(length));  // the block is zero-filled: terminated
-  AFXGlobalMemory::Unlock(block);
-  return SetData(CF_TEXT, block);
+  return SetData(CF_TEXT, block.Release());
 }
 
 bool AFXClipboard::Empty() {
@@ -155,14 +156,15 @@ AFXGlobalHandle AFXClipboard::GetData(unsigned format) {
 }
 
 bool AFXClipboard::SetData(unsigned format, AFXGlobalHandle handle) {
+  AFXGlobalBlock block(handle);  // freed here unless the clipboard takes it
   bool taken = false;
   if (Open()) {
     EmptyOnce();
-    taken = System().SetData(format, handle);
+    taken = System().SetData(format, block.Get());
   }
   Close();
-  if (!taken) {
-    AFXGlobalMemory::Free(handle);
+  if (taken) {
+    static_cast<void>(block.Release());  // the clipboard's now
   }
   return taken;
 }

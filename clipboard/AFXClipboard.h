@@ -12,6 +12,7 @@
 //
 // Used from the user-interface thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host/ui/clipboard/AFXGlobalHandle.h"
@@ -23,7 +24,7 @@ class AFXClipboard {
   // The class name of the helper window.
   static constexpr const char* kHelperWindowClass = "RZCBUtilWnd";
 
-  AFXClipboard() = default;
+  AFXClipboard();
   AFXClipboard(const AFXClipboard&) = delete;
   AFXClipboard& operator=(const AFXClipboard&) = delete;
 
@@ -66,7 +67,7 @@ class AFXClipboard {
   // State, for the enabling code and tests.
   int GetOpenCount() const { return openCount_; }
   CWnd* GetOwnerWindow() const { return owner_; }
-  bool OwnsWindow() const { return ownWindow_ != 0; }
+  bool OwnsWindow() const { return helper_ != nullptr; }
   bool WasEmptied() const { return emptied_ != 0; }
 
  private:
@@ -74,8 +75,8 @@ class AFXClipboard {
   void EmptyOnce();
   void DestroyHelperWindow();
 
-  std::int32_t openCount_ = 0;  // nested opens in force
-  CWnd* owner_ = nullptr;       // the window the clipboard is open for
-  std::int32_t ownWindow_ = 0;  // owner_ is a helper window this object made (and owns)
-  std::int32_t emptied_ = 0;    // emptied since the outermost open
+  std::int32_t openCount_ = 0;    // nested opens in force
+  CWnd* owner_ = nullptr;         // the window the clipboard is open for
+  std::unique_ptr<CWnd> helper_;  // the helper window this object made, when owner_ is it
+  std::int32_t emptied_ = 0;      // emptied since the outermost open
 };

@@ -18,18 +18,16 @@
 #include "host/model/RZTags.h"
 #include "host/rtc/RTCCoding.h"
 #include "host/rtc/RTCListCodec.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalLock.h"
 
 namespace {
 
 std::vector<std::uint8_t> BytesOf(AFXGlobalHandle block) {
-  const std::uint8_t* bytes = AFXGlobalMemory::Lock(block);
-  if (bytes == nullptr) {
+  const AFXGlobalLock lock(block);
+  if (!lock) {
     return {};
   }
-  std::vector<std::uint8_t> copy(bytes, bytes + AFXGlobalMemory::Size(block));
-  AFXGlobalMemory::Unlock(block);
-  return copy;
+  return std::vector<std::uint8_t>(lock.GetBytes(), lock.GetBytes() + lock.GetSize());
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "clipboard/RZRecordWriter.h"
 
-#include <cstring>
 #include <limits>
 
 #include "clipboard/RZRecordReader.h"
 #include "host/rtc/RTCCoding.h"
 #include "host/rtc/RTCListCodec.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 
 void RZRecordWriter::AddHeader(RTCTag tag, std::int32_t sourceIndex, std::uint32_t size) {
   RTCAppendFixed<std::uint32_t>(bytes_, tag);
@@ -35,15 +34,4 @@ RTCStatus RZRecordWriter::Add(RTCTag tag, std::int32_t sourceIndex, const RTCPro
 
 void RZRecordWriter::AddEnd(RTCTag tag, std::int32_t sourceIndex) { AddHeader(tag, sourceIndex, 0); }
 
-AFXGlobalHandle RZRecordWriter::ToGlobal() const {
-  const AFXGlobalHandle block = AFXGlobalMemory::Alloc(GMEM_MOVEABLE | GMEM_SHARE, bytes_.size());
-  std::uint8_t* bytes = AFXGlobalMemory::Lock(block);
-  if (bytes == nullptr) {
-    return AFXGlobalHandle();
-  }
-  if (!bytes_.empty()) {
-    std::memcpy(bytes, bytes_.data(), bytes_.size());
-  }
-  AFXGlobalMemory::Unlock(block);
-  return block;
-}
+AFXGlobalHandle RZRecordWriter::ToGlobal() const { return AFXGlobalBlock::Copy(bytes_).Release(); }

@@ -4,14 +4,10 @@
 #include "host/model/RZRTCObject.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/ui/text/RZText.h"
 
 int RZSaveQuestion::Show(unsigned stringId, const std::string& title, unsigned type) {
-  std::string text = RZResources::Instance().LoadString(stringId);
-  const std::size_t at = text.find("%s");
-  if (at != std::string::npos) {
-    text.replace(at, 2, title);
-  }
-  return AfxMessageBox(text, type);
+  return AfxMessageBox(RZReplaceFirst(RZResources::Instance().LoadString(stringId), "%s", title), type);
 }
 
 int RZSaveQuestion::AskCannotSave(const std::string& title) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/FuzzRequire.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "menu/RZSharedMemFile.h"
 #include "plan/RZDaySnapshotReader.h"
 #include "plan/RZDaySnapshotWriter.h"
@@ -30,9 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Require(file.GetLength() == consumed);
 
-  const AFXGlobalHandle block = file.Detach();
-  RZDaySnapshotReader again(block);
-  AFXGlobalMemory::Free(block);
+  const AFXGlobalBlock block = file.Detach();
+  RZDaySnapshotReader again(block.Get());
   const std::vector<RZDayRecord> reread = again.ReadAll();
   Require(again.GetStop() == RZDaySnapshotReader::Stop::kEnd);
   Require(reread.size() == records.size());

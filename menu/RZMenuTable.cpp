@@ -62,7 +62,10 @@ void RZMenuTable::SetUseDragSelect(bool /*use*/) {}
 
 void RZMenuTable::FillRows() {
   RZMenu* menu = GetMenuDocument();
-  if (menu == nullptr) return;
+  if (menu == nullptr) {
+    ClearRows();  // no menu: no line of the one shown before stays
+    return;
+  }
   const std::vector<const RTCPropertyList*> items = menu->GetItemLists();
   std::vector<RowFill> fills;
   fills.reserve(items.size());

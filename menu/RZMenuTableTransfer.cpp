@@ -11,7 +11,7 @@
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/clipboard/AFXDataObject.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
 #include "menu/RZMenuTable.h"
 #include "resources/MenuTableResources.h"
@@ -63,9 +63,8 @@ int RZMenuTable::DropData(AFXDataObject* data, DROPEFFECT effect, CPoint point) 
   if (data->IsDataAvailable(RZClipboardFormats::RecipeList())) {
     result = PasteRecipes(cell.row, data);
   } else if (data->IsDataAvailable(RZClipboardFormats::MenuRecords())) {
-    const AFXGlobalHandle block = data->GetGlobalData(RZClipboardFormats::MenuRecords());
-    RZRecordReader records(block);
-    AFXGlobalMemory::Free(block);
+    const AFXGlobalBlock block(data->GetGlobalData(RZClipboardFormats::MenuRecords()));
+    RZRecordReader records(block.Get());
     // The meals' lines are copied, never moved: the source keeps its meals.
     result = InsertClipboardRefs(records, cell.row, cell.col, true, false) > 0 ? 1 : 0;
     if (result != 0) TakeAsCopy();
@@ -105,7 +104,7 @@ int RZMenuTable::PasteRecipes(unsigned row, AFXDataObject* data) {
         item = menu->AddItem(position);
         InsertRows(1, static_cast<unsigned>(position) + 1);
       }
-      item->SetType('R');
+      item->SetType(kRecipeLine);
       const AFXPtrLock<RZObject> object = reference.Dereference();
       if (const auto* recipe = dynamic_cast<RZRecipe*>(object.Get())) {
         item->SetText(recipe->GetTitle());

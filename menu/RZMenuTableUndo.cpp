@@ -1,25 +1,21 @@
 #include "menu/RZMenuTableUndo.h"
 
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include <utility>
+
 #include "host/ui/resources/RZResources.h"
 #include "menu/RZMenuTable.h"
 
-RZMenuTableUndo::RZMenuTableUndo(RZMenuTable& table, AFXGlobalHandle before, AFXGlobalHandle after,
+RZMenuTableUndo::RZMenuTableUndo(RZMenuTable& table, AFXGlobalBlock before, AFXGlobalBlock after,
                                  unsigned labelId)
     : RZCommand(RZResources::Instance().LoadString(labelId)),
       table_(table.GetSafeHwnd()),
       menu_(table.GetDocument()),
-      before_(before),
-      after_(after) {}
+      before_(std::move(before)),
+      after_(std::move(after)) {}
 
-RZMenuTableUndo::~RZMenuTableUndo() {
-  if (after_) AFXGlobalMemory::Free(after_);
-  if (before_) AFXGlobalMemory::Free(before_);
-}
+void RZMenuTableUndo::Undo() { Restore(before_.Get()); }
 
-void RZMenuTableUndo::Undo() { Restore(before_); }
-
-void RZMenuTableUndo::Redo() { Restore(after_); }
+void RZMenuTableUndo::Redo() { Restore(after_.Get()); }
 
 void RZMenuTableUndo::Restore(AFXGlobalHandle block) {
   auto* table = dynamic_cast<RZMenuTable*>(CWnd::FromHandle(table_));

@@ -10,6 +10,7 @@
 #include "host/model/RZCommand.h"
 #include "host/model/RZRTCObject.h"
 #include "host/ui/CWnd.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/AFXGlobalHandle.h"
 #include "observe/AFXPtrLock.h"
 
@@ -17,11 +18,9 @@ class RZMenuTable;
 
 class RZMenuTableUndo : public RZCommand {
  public:
-  // Takes over both blocks (either may be null: an image that could not be taken). The
+  // Takes over both blocks (either may be empty: an image that could not be taken). The
   // label is the string `labelId` of the resources. Requires: the table shows a menu.
-  RZMenuTableUndo(RZMenuTable& table, AFXGlobalHandle before, AFXGlobalHandle after, unsigned labelId);
-  // Frees the after block, then the before block.
-  ~RZMenuTableUndo() override;
+  RZMenuTableUndo(RZMenuTable& table, AFXGlobalBlock before, AFXGlobalBlock after, unsigned labelId);
 
   void Undo() override;
   void Redo() override;
@@ -32,6 +31,7 @@ class RZMenuTableUndo : public RZCommand {
 
   AFXHandle table_;
   AFXPtrLock<RZRTCObject> menu_;
-  AFXGlobalHandle before_;
-  AFXGlobalHandle after_;
+  // Freed with the command, the after block first.
+  AFXGlobalBlock before_;
+  AFXGlobalBlock after_;
 };

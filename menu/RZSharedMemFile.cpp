@@ -1,22 +1,16 @@
 #include "menu/RZSharedMemFile.h"
 
 #include <cstring>
+#include <utility>
 
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 
 RZSharedMemFile::RZSharedMemFile(AFXGlobalHandle block) {
-  readOnly_ = AFXGlobalMemory::Lock(block);
-  if (readOnly_ != nullptr) {
-    block_ = block;
-    length_ = AFXGlobalMemory::Size(block);
-  }
-}
-
-RZSharedMemFile::~RZSharedMemFile() {
-  if (readOnly_ != nullptr) {
-    AFXGlobalMemory::Unlock(block_);
-  } else if (block_) {
-    AFXGlobalMemory::Free(block_);
+  readOnly_.emplace(block);
+  if (*readOnly_) {
+    length_ = readOnly_->GetSize();
+  } else {
+    readOnly_.reset();
   }
 }
 
@@ -26,19 +20,18 @@ std::size_t RZSharedMemFile::Read(void* buffer, std::size_t count) {
   if (taken == 0) {
     return 0;
   }
-  if (readOnly_ != nullptr) {
-    std::memcpy(buffer, readOnly_ + position_, taken);
+  if (readOnly_) {
+    std::memcpy(buffer, readOnly_->GetBytes() + position_, taken);
   } else {
-    const std::uint8_t* bytes = AFXGlobalMemory::Lock(block_);
-    std::memcpy(buffer, bytes + position_, taken);
-    AFXGlobalMemory::Unlock(block_);
+    const AFXGlobalLock lock(block_.Get());
+    std::memcpy(buffer, lock.GetBytes() + position_, taken);
   }
   position_ += taken;
   return taken;
 }
 
 bool RZSharedMemFile::Write(const void* data, std::size_t count) {
-  if (readOnly_ != nullptr) {
+  if (readOnly_) {
     return false;
   }
   if (count == 0) {
@@ -48,21 +41,22 @@ bool RZSharedMemFile::Write(const void* data, std::size_t count) {
   if (end < position_ || end > AFXGlobalMemory::kMaxSize) {
     return false;
   }
-  const std::size_t capacity = block_ ? AFXGlobalMemory::Size(block_) : 0;
+  const std::size_t capacity = block_ ? AFXGlobalMemory::Size(block_.Get()) : 0;
   if (end > capacity) {
     const std::size_t grown = (end + kGrowBytes - 1) / kGrowBytes * kGrowBytes;
     if (!block_) {
-      block_ = AFXGlobalMemory::Alloc(GMEM_MOVEABLE | GMEM_SHARE, grown);
+      block_ = AFXGlobalBlock::Alloc(GMEM_MOVEABLE | GMEM_SHARE, grown);
       if (!block_) {
         return false;
       }
-    } else if (!AFXGlobalMemory::ReAlloc(block_, grown)) {
+    } else if (!AFXGlobalMemory::ReAlloc(block_.Get(), grown)) {
       return false;
     }
   }
-  std::uint8_t* bytes = AFXGlobalMemory::Lock(block_);
-  std::memcpy(bytes + position_, data, count);
-  AFXGlobalMemory::Unlock(block_);
+  {
+    const AFXGlobalLock lock(block_.Get());
+    std::memcpy(lock.GetBytes() + position_, data, count);
+  }
   position_ = end;
   if (end > length_) {
     length_ = end;
@@ -70,13 +64,11 @@ bool RZSharedMemFile::Write(const void* data, std::size_t count) {
   return true;
 }
 
-AFXGlobalHandle RZSharedMemFile::Detach() {
-  if (readOnly_ != nullptr) {
-    return AFXGlobalHandle();
+AFXGlobalBlock RZSharedMemFile::Detach() {
+  if (readOnly_) {
+    return AFXGlobalBlock();
   }
-  const AFXGlobalHandle block = block_;
-  block_ = AFXGlobalHandle();
   length_ = 0;
   position_ = 0;
-  return block;
+  return std::move(block_);
 }

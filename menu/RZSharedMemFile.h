@@ -5,8 +5,11 @@
 // while the file lives, and its length is the block's size.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/AFXGlobalHandle.h"
+#include "host/ui/clipboard/AFXGlobalLock.h"
 
 class RZSharedMemFile {
  public:
@@ -20,7 +23,7 @@ class RZSharedMemFile {
   RZSharedMemFile(const RZSharedMemFile&) = delete;
   RZSharedMemFile& operator=(const RZSharedMemFile&) = delete;
   // Frees a block still owned (not detached); unlocks a read-only one.
-  ~RZSharedMemFile();
+  ~RZSharedMemFile() = default;
 
   // Reads up to `count` bytes from the position on; returns how many were read.
   std::size_t Read(void* buffer, std::size_t count);
@@ -30,13 +33,13 @@ class RZSharedMemFile {
   void SeekToBegin() { position_ = 0; }
   std::size_t GetLength() const { return length_; }
 
-  // Hands the block over to the caller and leaves the file empty; null when nothing was
-  // ever written, and for a read-only file.
-  AFXGlobalHandle Detach();
+  // Hands the block over to the caller and leaves the file empty; no block when nothing
+  // was ever written, and for a read-only file.
+  AFXGlobalBlock Detach();
 
  private:
-  AFXGlobalHandle block_;
-  const std::uint8_t* readOnly_ = nullptr;  // the locked block of a read-only file
+  AFXGlobalBlock block_;                   // the block of a writable file
+  std::optional<AFXGlobalLock> readOnly_;  // the locked block of a read-only file
   std::size_t length_ = 0;
   std::size_t position_ = 0;
 };

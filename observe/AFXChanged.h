@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/rtc/RTCTag.h"
+#include "host/rtc/RZRequire.h"
 
 class AFXObserver;
 class AFXSubject;
@@ -38,7 +39,10 @@ class RZPrefsChanged : public AFXChanged {
       : AFXChanged(origin), changedIds_(std::move(changedIds)) {}
   int GetChangedPrefIDCount() const { return static_cast<int>(changedIds_.size()); }
   // Requires: 0 <= i < GetChangedPrefIDCount().
-  int GetChangedPrefID(int i) const { return changedIds_[static_cast<std::size_t>(i)]; }
+  int GetChangedPrefID(int i) const {
+    RZ_REQUIRE(i >= 0 && i < GetChangedPrefIDCount());
+    return changedIds_[static_cast<std::size_t>(i)];
+  }
 
  private:
   std::vector<int> changedIds_;

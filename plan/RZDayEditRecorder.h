@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/model/RZDay.h"
-#include "host/ui/clipboard/AFXGlobalHandle.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "menu/RZSharedMemFile.h"
 #include "observe/AFXPtrLock.h"
 
@@ -29,9 +29,9 @@ class RZDayEditRecorder {
   bool HasDeletions() const { return deletions_ > 0; }
   // The three streams, handed over (null when empty): the edited days before and after
   // the command, and the deleted days (highest position first, as they were removed).
-  AFXGlobalHandle TakeBefore() { return before_.Detach(); }
-  AFXGlobalHandle TakeAfter() { return after_.Detach(); }
-  AFXGlobalHandle TakeDeleted() { return deleted_.Detach(); }
+  AFXGlobalBlock TakeBefore() { return before_.Detach(); }
+  AFXGlobalBlock TakeAfter() { return after_.Detach(); }
+  AFXGlobalBlock TakeDeleted() { return deleted_.Detach(); }
 
  private:
   struct Pending {

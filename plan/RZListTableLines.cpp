@@ -72,13 +72,10 @@ void RZListTable::RunDayEdit(unsigned labelId, const std::function<void(RZDayEdi
   // The change may have let go of the document (a dialog in between): nothing to record.
   if (GetDocument() != nullptr) {
     if (recorder.HasDeletions()) {
-      const AFXGlobalHandle before = recorder.TakeBefore();
-      const AFXGlobalHandle after = recorder.TakeAfter();
-      AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, AFXGlobalHandle(), recorder.TakeDeleted(), labelId,
-                                                              before, after));
+      AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, AFXGlobalBlock(), recorder.TakeDeleted(), labelId,
+                                                              recorder.TakeBefore(), recorder.TakeAfter()));
     } else if (recorder.HasEdits()) {
-      const AFXGlobalHandle before = recorder.TakeBefore();
-      AddUndo(std::make_unique<RZMealplanDayEditUndo>(*this, before, recorder.TakeAfter(), labelId));
+      AddUndo(std::make_unique<RZMealplanDayEditUndo>(*this, recorder.TakeBefore(), recorder.TakeAfter(), labelId));
     }
   }
   EndStep();

@@ -82,7 +82,7 @@ void RZListTable::DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, bool
       dc.DrawText(RZFormatDate(row.dateOrTime, kTimeFormat), rect, centred);
     if (cell.col == textCol) dc.DrawText(row.text, rect, centred | DT_NOPREFIX);
     if (cell.col == kServingsCol && meal != nullptr) dc.DrawText(std::to_string(meal->GetServings()), rect, centred);
-  } else if (itemRow && cell.col == kServingsCol && row.kind[0] == 'R') {
+  } else if (itemRow && cell.col == kServingsCol && row.kind[0] == kRecipeLine) {
     const RZMenuItem* item = GetRowItem(cell.row);
     const auto* meal = item != nullptr ? dynamic_cast<const RZMenu*>(item->GetParent()) : nullptr;
     if (item != nullptr) {

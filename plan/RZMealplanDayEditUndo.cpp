@@ -1,5 +1,7 @@
 #include "plan/RZMealplanDayEditUndo.h"
 
+#include <utility>
+
 #include "plan/RZListTable.h"
 
 namespace {
@@ -8,9 +10,9 @@ enum : std::size_t { kBefore, kAfter };
 
 }  // namespace
 
-RZMealplanDayEditUndo::RZMealplanDayEditUndo(RZListTable& table, AFXGlobalHandle before, AFXGlobalHandle after,
+RZMealplanDayEditUndo::RZMealplanDayEditUndo(RZListTable& table, AFXGlobalBlock before, AFXGlobalBlock after,
                                              unsigned labelId)
-    : RZMealplanUndo(table, labelId, {before, after}) {}
+    : RZMealplanUndo(table, labelId, Blocks(std::move(before), std::move(after))) {}
 
 void RZMealplanDayEditUndo::Undo() {
   if (RZListTable* table = GetTable()) table->ApplyDayImages({{RZListTable::DayStep::kReplace, GetBlock(kBefore)}});

@@ -7,8 +7,8 @@
 
 class RZMealplanDayEditUndo : public RZMealplanUndo {
  public:
-  // Takes over both blocks (either may be null: nothing to put back).
-  RZMealplanDayEditUndo(RZListTable& table, AFXGlobalHandle before, AFXGlobalHandle after, unsigned labelId);
+  // Takes over both blocks (either may be empty: nothing to put back).
+  RZMealplanDayEditUndo(RZListTable& table, AFXGlobalBlock before, AFXGlobalBlock after, unsigned labelId);
 
   void Undo() override;
   void Redo() override;

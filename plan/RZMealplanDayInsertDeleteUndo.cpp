@@ -1,5 +1,7 @@
 #include "plan/RZMealplanDayInsertDeleteUndo.h"
 
+#include <utility>
+
 #include "plan/RZListTable.h"
 
 namespace {
@@ -8,10 +10,11 @@ enum : std::size_t { kInserted, kDeleted, kKeptBefore, kKeptAfter };
 
 }  // namespace
 
-RZMealplanDayInsertDeleteUndo::RZMealplanDayInsertDeleteUndo(RZListTable& table, AFXGlobalHandle inserted,
-                                                             AFXGlobalHandle deleted, unsigned labelId,
-                                                             AFXGlobalHandle keptBefore, AFXGlobalHandle keptAfter)
-    : RZMealplanUndo(table, labelId, {inserted, deleted, keptBefore, keptAfter}) {}
+RZMealplanDayInsertDeleteUndo::RZMealplanDayInsertDeleteUndo(RZListTable& table, AFXGlobalBlock inserted,
+                                                             AFXGlobalBlock deleted, unsigned labelId,
+                                                             AFXGlobalBlock keptBefore, AFXGlobalBlock keptAfter)
+    : RZMealplanUndo(table, labelId,
+                     Blocks(std::move(inserted), std::move(deleted), std::move(keptBefore), std::move(keptAfter))) {}
 
 void RZMealplanDayInsertDeleteUndo::Undo() {
   RZListTable* table = GetTable();

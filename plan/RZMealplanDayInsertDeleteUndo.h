@@ -13,9 +13,9 @@
 
 class RZMealplanDayInsertDeleteUndo : public RZMealplanUndo {
  public:
-  // Takes over every block (any may be null: passed over).
-  RZMealplanDayInsertDeleteUndo(RZListTable& table, AFXGlobalHandle inserted, AFXGlobalHandle deleted, unsigned labelId,
-                                AFXGlobalHandle keptBefore = {}, AFXGlobalHandle keptAfter = {});
+  // Takes over every block (any may be empty: passed over).
+  RZMealplanDayInsertDeleteUndo(RZListTable& table, AFXGlobalBlock inserted, AFXGlobalBlock deleted, unsigned labelId,
+                                AFXGlobalBlock keptBefore = {}, AFXGlobalBlock keptAfter = {});
 
   void Undo() override;
   void Redo() override;

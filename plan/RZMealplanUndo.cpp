@@ -2,21 +2,16 @@
 
 #include <utility>
 
-#include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/resources/RZResources.h"
 #include "plan/RZListTable.h"
 
-RZMealplanUndo::RZMealplanUndo(RZListTable& table, unsigned labelId, std::vector<AFXGlobalHandle> blocks)
+RZMealplanUndo::RZMealplanUndo(RZListTable& table, unsigned labelId, std::vector<AFXGlobalBlock> blocks)
     : RZCommand(RZResources::Instance().LoadString(labelId)),
       table_(table.GetSafeHwnd()),
       document_(table.GetDocument()),
       blocks_(std::move(blocks)) {}
 
-RZMealplanUndo::~RZMealplanUndo() {
-  for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
-    if (*block) AFXGlobalMemory::Free(*block);
-  }
-}
+RZMealplanUndo::~RZMealplanUndo() = default;
 
 RZListTable* RZMealplanUndo::GetTable() const {
   auto* table = dynamic_cast<RZListTable*>(CWnd::FromHandle(table_));

@@ -1,6 +1,6 @@
 // The selections the meal-plan editor hands to the host's services: the lines selected in
 // the table, and the shown days as titled sections for page design and publishing.
-#include <cstdio>
+#include <string>
 
 #include "clipboard/RZClipboardFormats.h"
 #include "host/model/RTCRCPtr.h"
@@ -11,6 +11,7 @@
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/resources/RZResources.h"
 #include "host/ui/text/RZDateFormat.h"
+#include "host/ui/text/RZText.h"
 #include "plan/RZListTable.h"
 #include "plan/RZWeekViewDlg.h"
 #include "resources/PlanTableResources.h"
@@ -36,11 +37,10 @@ RTCTag SelectionKindOf(RTCTag objectType) {
   }
 }
 
-std::string PlanDayTitle(int position, int count) {
-  std::string format = RZResources::Instance().LoadString(kStrPlanDayTitle);
-  char text[128];
-  std::snprintf(text, sizeof text, format.c_str(), position, count);
-  return text;
+// "Jour %d sur %d" with the day's number and the plan's day count.
+std::string PlanDayTitle(int number, int count) {
+  const std::string format = RZResources::Instance().LoadString(kStrPlanDayTitle);
+  return RZReplaceFirst(RZReplaceFirst(format, "%d", std::to_string(number)), "%d", std::to_string(count));
 }
 
 void RunOn(CWnd* window, RZObject* subject, const char* verb) {

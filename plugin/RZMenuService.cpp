@@ -37,10 +37,10 @@ struct Line {
 
 std::optional<Line> LineFor(RZRTCObject* object) {
   if (auto* recipe = dynamic_cast<RZRecipe*>(object)) {
-    return Line{'R', recipe->GetTitle(), recipe->GetPersistentReference()};
+    return Line{kRecipeLine, recipe->GetTitle(), recipe->GetPersistentReference()};
   }
   if (auto* ingredient = dynamic_cast<RZIngredientItem*>(object)) {
-    return Line{'I', ingredient->GetDescription(), RZPersistentReference()};
+    return Line{kIngredientLine, ingredient->GetDescription(), RZPersistentReference()};
   }
   return std::nullopt;
 }

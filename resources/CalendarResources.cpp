@@ -56,7 +56,8 @@ AFXDialogTemplate SelectAPlanDayTemplate() {
 AFXMenuItemTemplate Command(const char* text, unsigned id) { return AFXMenuItemTemplate{text, id, MF_STRING, {}}; }
 
 std::vector<AFXMenuItemTemplate> EditItems() {
-  return {Command("&Couper\tCtrl+X", 57635), Command("Co&pier\tCtrl+C", 57634), Command("C&oller\tCtrl+V", 57637)};
+  return {Command("&Couper\tCtrl+X", kCmdEditCut), Command("Co&pier\tCtrl+C", kCmdEditCopy),
+          Command("C&oller\tCtrl+V", kCmdEditPaste)};
 }
 
 AFXMenuTemplate CalendarViewMenu() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/resources/RZResourceModule.h"
 
 namespace {
@@ -22,9 +23,9 @@ std::vector<AFXMenuItemTemplate> RowMenuItems() {
       Command("&Supprimer les lignes", 56055),
       Command("I&mbriquer une recette...", 56018),
       Separator(),
-      Command("Co&uper", 57635),
-      Command("&Copier", 57634),
-      Command("C&oller", 57637),
+      Command("Co&uper", kCmdEditCut),
+      Command("&Copier", kCmdEditCopy),
+      Command("C&oller", kCmdEditPaste),
       Separator(),
       Command("Définir les por&tions...", 9528),
       Command("&Quantité de l'ingrédient...", 9524),

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/rtc/RZRequire.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
 
@@ -67,7 +68,10 @@ void RZSimpleSelection::AddSection(RTCRCPtr<RZSectionList> list) {
 
 int RZSimpleSelection::GetSectionCount() { return static_cast<int>(sections_.size()); }
 
-RTCRCPtr<RTCSortSectionList> RZSimpleSelection::GetSectionAt(int i) { return sections_[static_cast<std::size_t>(i)]; }
+RTCRCPtr<RTCSortSectionList> RZSimpleSelection::GetSectionAt(int i) {
+  RZ_REQUIRE(i >= 0 && i < GetSectionCount());
+  return sections_[static_cast<std::size_t>(i)];
+}
 
 void RZSimpleSelection::GetOwnerHandle(RTCObjectHandle& handle) {
   handle = owner_ ? owner_->GetHandle() : RTCObjectHandle();

@@ -9,21 +9,12 @@
 #include "host/ui/CDataExchange.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/ui/text/RZText.h"
 #include "resources/ServingsDialogIds.h"
 
 namespace {
 
 constexpr int kServingsChars = 4;
-
-// The pattern with its first `placeholder` replaced by `value` (the pattern alone when it
-// has none). The value is never read as a format.
-std::string Fill(std::string pattern, const std::string& placeholder, const std::string& value) {
-  const std::size_t at = pattern.find(placeholder);
-  if (at != std::string::npos) {
-    pattern.replace(at, placeholder.size(), value);
-  }
-  return pattern;
-}
 
 }  // namespace
 
@@ -65,7 +56,7 @@ bool CustomServings::OnInitDialog() {
   SetDlgItemText(kCustomPlanned, strings.LoadString(kStrPlannedServings) + " " + std::to_string(menuServings));
   SetDlgItemText(kCustomIntro, strings.LoadString(kStrCustomIntro));
   SetDlgItemText(kCustomScaleHeading, strings.LoadString(kStrScaleHeading));
-  SetDlgItemText(kCustomItem, Fill(strings.LoadString(kStrCustomItem), "%s", recipeName));
+  SetDlgItemText(kCustomItem, RZReplaceFirst(strings.LoadString(kStrCustomItem), "%s", recipeName));
   SetDlgItemText(kCustomScaleLabel, strings.LoadString(kStrScaleLabel));
   SetDlgItemText(kCustomOriginalLabel, strings.LoadString(kStrOriginalServings));
   SetDlgItemText(kCustomOriginalServings, std::to_string(recipeServings));

@@ -10,7 +10,7 @@ void RZAddScaledRecipes(RZMenu& menu, RZPersistentReferenceSectionList& recipes)
   const int count = menu.GetItemCount();
   for (int i = 0; i < count; ++i) {
     AFXPtrLock<RZMenuItem> item = menu.GetItem(i);
-    if (item->GetType() != 'R') {
+    if (item->GetType() != kRecipeLine) {
       continue;
     }
     AFXPtrLock<RZObject> found = item->GetEmbeddedRecipe().Dereference();

@@ -18,6 +18,7 @@
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/dialogs/RZCreateNutritionLink.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/dialogs/RZEmbedRecipeDlg.h"
 #include "host/ui/grid/AFXCellEditor.h"
 #include "host/ui/grid/RZIngredientFFListBox.h"
@@ -39,10 +40,10 @@ constexpr COLORREF kPaletteRelative = 0x02000000u;
 // The host's names of the line kinds, as the embed-recipe dialog shows them.
 unsigned RowTypeString(char kind) {
   switch (kind) {
-    case 'I': return 50051;
-    case 'R': return 50052;
-    case 'T': return 50053;
-    case 'S': return 50054;
+    case kIngredientLine: return 50051;
+    case kRecipeLine: return 50052;
+    case kTextLine: return 50053;
+    case kSubtitleLine: return 50054;
     default: return 0;
   }
 }
@@ -241,7 +242,7 @@ RZMenuItem* RZListTableBase::GetCaretIngredient() {
   const AFXCell caret = GetCaretCell();
   if (!IsValidCell(caret) || !IsItemRowLevel(GetRow(caret.row).level)) return nullptr;
   RZMenuItem* item = GetRowItem(caret.row);
-  return item != nullptr && item->GetType() == 'I' ? item : nullptr;
+  return item != nullptr && item->GetType() == kIngredientLine ? item : nullptr;
 }
 
 bool RZListTableBase::ConfirmNutritionLink(const RZMenuItem& item, unsigned replaceIcon) {
@@ -308,7 +309,7 @@ int RZListTableBase::EmbedRecipe() {
   if (dialog.InsertsNewRow() || emptyRow || !target) {
     target = menu->AddItem(rowItem ? rowItem->GetPosition() : menu->GetItemCount());
   }
-  target->SetType('R');
+  target->SetType(kRecipeLine);
   target->SetText(recipe->GetTitle());
   target->SetEmbeddedRecipe(reference);
   NotifyDocumentChanged();
@@ -330,7 +331,7 @@ bool RZListTableBase::CanEmbedRecipe(AFXCmdUI* cmdUI) {
 bool RZListTableBase::CanOpenEmbeddedRecipe(AFXCmdUI* cmdUI) {
   const AFXCell caret = GetCaretCell();
   char kind = 0;
-  const bool enabled = IsValidCell(caret) && GetRowKind(caret.row, kind) && kind == 'R';
+  const bool enabled = IsValidCell(caret) && GetRowKind(caret.row, kind) && kind == kRecipeLine;
   if (cmdUI != nullptr) cmdUI->Enable(enabled);
   return enabled;
 }
@@ -361,7 +362,7 @@ bool RZListTableBase::CanSetServings() {
   }
   const unsigned row = GetTargetItemRow();
   char kind = 0;
-  return row != 0 && GetRowKind(row, kind) && kind == 'R';
+  return row != 0 && GetRowKind(row, kind) && kind == kRecipeLine;
 }
 
 int RZListTableBase::EditServings() {
@@ -390,7 +391,7 @@ int RZListTableBase::EditServings() {
   const unsigned row = GetTargetItemRow();
   char kind = 0;
   RZMenuItem* item = GetRowItem(row);
-  if (item == nullptr || !GetRowKind(row, kind) || kind != 'R') return 0;
+  if (item == nullptr || !GetRowKind(row, kind) || kind != kRecipeLine) return 0;
   const bool changed = RecordLineChange(kStrSetServings, [&] {
     if (CustomServings::Edit(this, *item) == 0) return false;
     RefreshCellRange(AFXCell(row, 1), AFXCell(row, GetColCount()));
@@ -408,7 +409,7 @@ bool RZListTableBase::RecordLineChange(unsigned /*labelId*/, const std::function
 bool RZListTableBase::CanEditIngredientQuantity() {
   const unsigned row = GetTargetItemRow();
   char kind = 0;
-  return row != 0 && GetRowKind(row, kind) && kind == 'I';
+  return row != 0 && GetRowKind(row, kind) && kind == kIngredientLine;
 }
 
 int RZListTableBase::EditIngredientQuantity() {
@@ -435,10 +436,12 @@ bool RZListTableBase::CanAnalyzeLine(AFXCmdUI* cmdUI) {
   const unsigned row = GetSingleSelectedRow();
   char kind = 0;
   const bool known = row != 0 && IsItemRowLevel(GetRow(row).level) && GetRow(row).object && GetRowKind(row, kind);
-  const bool enabled = known && (kind == 'I' || kind == 'R');
+  const bool enabled = known && (kind == kIngredientLine || kind == kRecipeLine);
   if (cmdUI != nullptr) {
     cmdUI->Enable(enabled);
-    const unsigned text = !enabled ? kStrAnalyzeLine : kind == 'I' ? kStrAnalyzeIngredient : kStrAnalyzeRecipe;
+    const unsigned text = !enabled                  ? kStrAnalyzeLine
+                          : kind == kIngredientLine ? kStrAnalyzeIngredient
+                                                    : kStrAnalyzeRecipe;
     cmdUI->SetText(RZResources::Instance().LoadString(text));
   }
   return enabled;
@@ -451,7 +454,7 @@ void RZListTableBase::AnalyzeLine() {
   if (item == nullptr) return;
   char kind = 0;
   GetRowKind(row, kind);
-  if (kind == 'I') {
+  if (kind == kIngredientLine) {
     RZNutritionAnalysisParams params;
     const auto* menu = dynamic_cast<const RZMenu*>(item->GetParent());
     const int servings = menu != nullptr ? menu->GetServings() : static_cast<int>(std::floor(item->GetAmount()));

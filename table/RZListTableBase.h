@@ -71,9 +71,6 @@ class RZListTableBase : public RZMenuPropTable {
   static constexpr unsigned kCmdLineAnalysis = 9465;
   static constexpr unsigned kCmdIngredientQuantity = 9524;
   static constexpr unsigned kCmdSetServings = 9528;
-  static constexpr unsigned kCmdEditCut = 57635;
-  static constexpr unsigned kCmdEditCopy = 57634;
-  static constexpr unsigned kCmdEditPaste = 57637;
 
   // The questions before a nutrition link is made (host strings).
   static constexpr unsigned kStrReplaceNutritionLink = 50130;

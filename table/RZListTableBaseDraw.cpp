@@ -17,15 +17,15 @@ COLORREF PrefColor(RZPrefID id) { return RZPreferences::Instance().GetColor(id) 
 // The picture of a line's kind; 0 for none.
 int KindIcon(char kind, const RZMenuItem* item) {
   switch (kind) {
-    case 'I': {
+    case kIngredientLine: {
       const int link = item != nullptr ? item->GetIngredientLink() : 0;
       if (link == 0) return RZListTableBase::kIngredientIcon;
       return link == kNutritionRemoved ? RZListTableBase::kRemovedIngredientIcon
                                        : RZListTableBase::kLinkedIngredientIcon;
     }
-    case 'R': return RZListTableBase::kRecipeIcon;
-    case 'S': return RZListTableBase::kSubtitleIcon;
-    case 'T': return RZListTableBase::kTextIcon;
+    case kRecipeLine: return RZListTableBase::kRecipeIcon;
+    case kSubtitleLine: return RZListTableBase::kSubtitleIcon;
+    case kTextLine: return RZListTableBase::kTextIcon;
     default: return 0;
   }
 }
@@ -83,7 +83,7 @@ void RZListTableBase::DrawTextCell(CDC& dc, const AFXCell& cell, const CRect& re
   std::string text = GetCellData(cell).value_or(std::string());
   char kind = 0;
   const RZMenuItem* item = GetRowItem(cell.row);
-  if (cell.col == textCol && item != nullptr && GetRowKind(cell.row, kind) && kind == 'R') {
+  if (cell.col == textCol && item != nullptr && GetRowKind(cell.row, kind) && kind == kRecipeLine) {
     // A menu on its own (not a meal of a day) shows the portions of each recipe.
     const auto* menu = dynamic_cast<const RZMenu*>(item->GetParent());
     if (menu != nullptr && menu->GetParent() == nullptr) {

@@ -31,7 +31,8 @@ void RZListTableBase::MoveEditor(const AFXCell& cell, bool selectAll) {
   char kind = 0;
   const bool known = GetRowKind(cell.row, kind);
   const char newKind = static_cast<char>(RZPreferences::Instance().GetInteger(kPrefDefaultItemType));
-  OfferIngredientList(cell.col == textCol && known && (kind == 'I' || (kind == 0 && newKind == 'I')));
+  OfferIngredientList(cell.col == textCol && known &&
+                      (kind == kIngredientLine || (kind == 0 && newKind == kIngredientLine)));
 }
 
 void RZListTableBase::MoveEditorDown() {
@@ -73,7 +74,7 @@ void RZListTableBase::UpdateEditorCell() {
   // A new ingredient is asked for its quantity at once, while the person is at the table.
   const CWnd* focus = GetFocus();
   const bool atTable = focus != nullptr && (focus == this || focus == editor || focus == ingredientList);
-  if (newKind == 'I' && atTable && !IsReplayingEditorMove()) EditQuantityOfRow(cell.row, false);
+  if (newKind == kIngredientLine && atTable && !IsReplayingEditorMove()) EditQuantityOfRow(cell.row, false);
 }
 
 // --- The row menu ---
@@ -125,11 +126,11 @@ void RZListTableBase::OnLButtonDblClk(unsigned flags, CPoint point) {
   if (GetCellHitBy(point, cell) && IsItemRowLevel(GetRow(cell.row).level)) {
     char kind = 0;
     GetRowKind(cell.row, kind);
-    if (kind == 'R' && ResolveEmbeddedRecipe(cell.row)) {
+    if (kind == kRecipeLine && ResolveEmbeddedRecipe(cell.row)) {
       GetRowItem(cell.row)->GetEmbeddedRecipe().Execute(this, vOpen, 0, nullptr, 1);
       return;
     }
-    if (kind == 'I') EditQuantityOfRow(cell.row, true);
+    if (kind == kIngredientLine) EditQuantityOfRow(cell.row, true);
   }
   RZMenuPropTable::OnLButtonDblClk(flags, point);
 }

@@ -11,7 +11,7 @@
 #include "host/model/RZTags.h"
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/clipboard/AFXDataObject.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
 #include "host/ui/grid/AFXCellEditor.h"
@@ -48,13 +48,10 @@ void RZListTableBase::CopyRows() {
   AFXCell first;
   if (!GetNextSelectedRow(first)) return;
   const unsigned format = RZClipboardFormats::ForRecordTag(GetRowObjectTag(first));
-  const AFXGlobalHandle block = WriteSelectedRows();
-  if (format == 0 || !block) {
-    AFXGlobalMemory::Free(block);
-    return;
-  }
+  AFXGlobalBlock block(WriteSelectedRows());
+  if (format == 0 || !block) return;
   // The clipboard takes the block over, or frees it when it refuses it.
-  AFXGlobalClipboard::Get().SetData(format, block);
+  AFXGlobalClipboard::Get().SetData(format, block.Release());
 }
 
 // --- Paste ---
@@ -169,10 +166,9 @@ void RZListTableBase::SelectRowsOf(const std::set<RZPersistentReference>& refere
 int RZListTableBase::DropData(AFXDataObject* data, DROPEFFECT /*effect*/, CPoint point) {
   AFXCell cell;
   if (data == nullptr || !GetCellHitBy(point, cell) || CellIsSelected(cell)) return 0;
-  const AFXGlobalHandle block = data->GetGlobalData(GetDragFormat());
+  const AFXGlobalBlock block(data->GetGlobalData(GetDragFormat()));
   if (!block) return 0;
-  RZRecordReader records(block);
-  AFXGlobalMemory::Free(block);
+  RZRecordReader records(block.Get());
   // A drop that inserted nothing (refused lines) is no move: the source keeps its lines.
   const int used = InsertClipboardRefs(records, cell.row, cell.col, true, false);
   SetFocus();

@@ -16,15 +16,17 @@ namespace {
 // The kind that a kind command gives a line.
 char KindOfCommand(unsigned id) {
   switch (id) {
-    case RZMenuPropTable::kIngredientCommand: return 'I';
-    case RZMenuPropTable::kTextCommand: return 'T';
-    case RZMenuPropTable::kRecipeCommand: return 'R';
-    case RZMenuPropTable::kSubtitleCommand: return 'S';
+    case RZMenuPropTable::kIngredientCommand: return kIngredientLine;
+    case RZMenuPropTable::kTextCommand: return kTextLine;
+    case RZMenuPropTable::kRecipeCommand: return kRecipeLine;
+    case RZMenuPropTable::kSubtitleCommand: return kSubtitleLine;
     default: return 0;
   }
 }
 
-bool IsLineKind(char kind) { return kind == 'I' || kind == 'T' || kind == 'R' || kind == 'S'; }
+bool IsLineKind(char kind) {
+  return kind == kIngredientLine || kind == kTextLine || kind == kRecipeLine || kind == kSubtitleLine;
+}
 
 std::string LoadString(unsigned id) { return RZResources::Instance().LoadString(id); }
 
@@ -108,34 +110,34 @@ int RZMenuPropTable::ChangeRowProperty(char kind) {
   switch (current) {
     case 0:
       // A line without kind: an ingredient gets its kind when its text is committed.
-      if (kind == 'R') {
+      if (kind == kRecipeLine) {
         result = EmbedRecipe();
       } else {
-        EditCaretText(kind == 'I');
-        result = kind == 'I' ? 0 : 1;
+        EditCaretText(kind == kIngredientLine);
+        result = kind == kIngredientLine ? 0 : 1;
       }
       break;
-    case 'S':
-    case 'T':
+    case kSubtitleLine:
+    case kTextLine:
       if (kind == current) return 0;
-      if (kind == 'R') {
+      if (kind == kRecipeLine) {
         result = EmbedRecipe();
       } else {
-        if (kind == 'I') EditCaretText(true);
+        if (kind == kIngredientLine) EditCaretText(true);
         result = 1;
       }
       break;
-    case 'I': {
-      if (kind == 'I') return 0;
+    case kIngredientLine: {
+      if (kind == kIngredientLine) return 0;
       const AFXPtrLock<RZMenuItem> item(dynamic_cast<RZMenuItem*>(GetRowObject(caret).Get()));
       if (!item) return 0;
       if (ShowWarning(LoadString(kStrIngredientKindWarning)) == IDCANCEL) return 0;
       // Turned into a subtitle or a text the line keeps its amount and unit; only its type
       // changes.
-      result = kind == 'R' ? EmbedRecipe() : 1;
+      result = kind == kRecipeLine ? EmbedRecipe() : 1;
       break;
     }
-    case 'R': {
+    case kRecipeLine: {
       const AFXPtrLock<RZMenuItem> item(dynamic_cast<RZMenuItem*>(GetRowObject(caret).Get()));
       if (!item) return 0;
       const unsigned warning = item->GetAmount() == 0 ? kStrRecipeKindWarning : kStrRecipeAmountKindWarning;
@@ -151,7 +153,7 @@ int RZMenuPropTable::ChangeRowProperty(char kind) {
 }
 
 int RZMenuPropTable::ChangeRecipeRow(char kind, RZMenuItem& item) {
-  if (kind == 'R') {
+  if (kind == kRecipeLine) {
     // The old recipe's quantity does not carry over to the new one.
     const int changed = EmbedRecipe();
     if (changed != 0) {
@@ -162,7 +164,7 @@ int RZMenuPropTable::ChangeRecipeRow(char kind, RZMenuItem& item) {
   }
   item.RemoveEmbeddedRecipe();
   item.SetUnit(std::string());
-  if (kind == 'I') {
+  if (kind == kIngredientLine) {
     item.SetAmount(1.0f);
     EditCaretText(true);
   } else {

@@ -1,6 +1,9 @@
 #include "table/RZRowStore.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "host/rtc/RZRequire.h"
 
 RZRowStore::RZRowStore() { rows_.push_back(std::make_unique<RowData>()); }
 
@@ -25,6 +28,7 @@ void RZRowStore::InsertRow(const RowData& record, unsigned row) {
 }
 
 RowData& RZRowStore::GetRow(unsigned row) {
+  RZ_REQUIRE(row <= static_cast<unsigned>(std::numeric_limits<int>::max()));
   while (rows_.size() <= row) {
     rows_.push_back(std::make_unique<RowData>());
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/model/RZMenuItem.h"
 #include "host/model/RZPreferences.h"
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
@@ -12,14 +13,14 @@
 
 unsigned RZRowToolTips::KindTipString(char kind, int link) {
   switch (kind) {
-    case 'I':
+    case kIngredientLine:
       if (link == 0) return kStrIngredientTip;
       return link == kNutritionRemoved ? kStrRemovedIngredientTip : kStrLinkedIngredientTip;
-    case 'R':
+    case kRecipeLine:
       return kStrRecipeTip;
-    case 'S':
+    case kSubtitleLine:
       return kStrSubtitleTip;
-    case 'T':
+    case kTextLine:
       return kStrTextTip;
     default:
       return 0;

@@ -51,7 +51,7 @@ std::string Describe(RZMenu& menu) {
     if (!text.empty()) {
       text += '\n';
     }
-    if (line->GetType() == 'I' && line->GetAmount() > 0) {
+    if (line->GetType() == kIngredientLine && line->GetAmount() > 0) {
       text += RZFormatAmount(line->GetAmount()) + " " + (line->GetUnit().empty() ? "" : line->GetUnit() + " ");
     }
     text += words;

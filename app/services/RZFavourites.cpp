@@ -62,7 +62,7 @@ int RZFavourites::AddFrom(RZMealCollection& meals) {
       continue;
     }
     for (const AFXPtrLock<RZMenuItem>& line : meal.lines) {
-      if (line->GetType() == 'R' && meals.FindRecipe(*line) != nullptr) {
+      if (line->GetType() == kRecipeLine && meals.FindRecipe(*line) != nullptr) {
         added += Add(line->GetEmbeddedRecipe()) ? 1 : 0;
       }
     }

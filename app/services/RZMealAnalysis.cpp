@@ -103,7 +103,7 @@ std::vector<RZAnalysedMeal> RZMealAnalysis::Analyse(RZMealCollection& meals, Kin
     meal.title = menu.GetTitle();
     meal.servings = menu.GetServings();
     for (const AFXPtrLock<RZMenuItem>& line : collected.lines) {
-      if (line->GetType() == 'R') {
+      if (line->GetType() == kRecipeLine) {
         RZRecipe* recipe = meals.FindRecipe(*line);
         if (recipe == nullptr) {
           meal.missing.push_back(line->GetText());
@@ -115,7 +115,7 @@ std::vector<RZAnalysedMeal> RZMealAnalysis::Analyse(RZMealCollection& meals, Kin
         const double madeFor = recipe->GetServings() > 0 ? recipe->GetServings() * factors.GetTotalFactor()
                                                          : std::max(1, menu.GetServings());
         AddRecipe(meal, *recipe, madeFor, factors.GetTotalFactor(), kind);
-      } else if (line->GetType() == 'I' && !line->GetText().empty()) {
+      } else if (line->GetType() == kIngredientLine && !line->GetText().empty()) {
         double euros = 0;
         const RZIngredientLine written = RZIngredientLine::Parse(line->GetText());
         const bool typed = line->GetAmount() > 0;

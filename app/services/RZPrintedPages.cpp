@@ -43,7 +43,7 @@ std::string Details(RZMenu& menu) {
 
 std::string LineText(RZMenuItem& line) {
   const std::string text = line.GetText();
-  if (line.GetType() == 'I' && line.GetAmount() > 0) {
+  if (line.GetType() == kIngredientLine && line.GetAmount() > 0) {
     return RZFormatAmount(line.GetAmount()) + " " + (line.GetUnit().empty() ? "" : line.GetUnit() + " ") + text;
   }
   return text;
@@ -228,7 +228,7 @@ RZPrintedPage RZPrintedPages::LayMenu(RZMenu& menu) {
   const int lines = menu.GetItemCount();
   for (int i = 0; i < lines; ++i) {
     AFXPtrLock<RZMenuItem> line = menu.GetItem(i);
-    const bool subtitle = line->GetType() == 'S';
+    const bool subtitle = line->GetType() == kSubtitleLine;
     if (subtitle) text.top += 6;
     if (!Flow(dc, (subtitle ? "" : "\xE2\x80\xA2 ") + LineText(*line), text,
               CFont("Sans", subtitle ? 13 : 12, subtitle ? 700 : 400), kInk,

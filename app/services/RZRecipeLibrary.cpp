@@ -13,7 +13,7 @@ void Fill(RZRecipe& recipe, const RZImportedRecipe& imported) {
   if (!imported.yieldText.empty()) recipe.SetYieldText(imported.yieldText);
   for (const RZIngredientLine& line : imported.ingredients) {
     AFXPtrLock<RZMenuItem> item = recipe.AddIngredientLine(-1);
-    item->SetType('I');
+    item->SetType(kIngredientLine);
     item->SetText(line.name);
     item->SetAmount(static_cast<float>(line.amount.value_or(0)));
     item->SetUnit(line.unit);

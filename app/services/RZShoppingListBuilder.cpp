@@ -8,12 +8,12 @@ void RZShoppingListBuilder::AddMeals(RZMealCollection& meals, RZShoppingList& li
     const double servings = meal.menu->GetServings();
     for (const AFXPtrLock<RZMenuItem>& line : meal.lines) {
       switch (line->GetType()) {
-        case 'R':
+        case kRecipeLine:
           if (RZRecipe* recipe = meals.FindRecipe(*line)) {
             AddRecipe(list, *recipe, servings, line.Get());
           }
           break;
-        case 'I':
+        case kIngredientLine:
           AddIngredientLine(list, *line, 1.0);
           break;
         default:

@@ -49,9 +49,4 @@ std::string RZFoldText(std::string_view text, bool dropDots) {
   return folded;
 }
 
-std::string RZTrimText(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
+std::string RZTrimText(std::string_view text) { return RZTrim(text, " \t\n\r"); }

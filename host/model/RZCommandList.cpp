@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "host/rtc/RZRequire.h"
+
 void RZCommandList::Push(std::unique_ptr<RZCommand> command) {
+  RZ_REQUIRE(command != nullptr);
   commands_.push_back(std::move(command));
   if (commands_.size() > kLimit) {
     commands_.pop_front();

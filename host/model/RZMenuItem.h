@@ -5,12 +5,18 @@
 #include "host/model/RZPersistentReference.h"
 #include "host/model/RZRTCObject.h"
 
+// The kinds of a line, as its type character is stored (0: a line without kind).
+inline constexpr char kIngredientLine = 'I';
+inline constexpr char kRecipeLine = 'R';
+inline constexpr char kSubtitleLine = 'S';
+inline constexpr char kTextLine = 'T';
+
 class RZMenuItem : public RZRTCObject {
  public:
   // Requires: made by its parent (RZRTCObject::GetChild).
   RZMenuItem(RZRTCObject* parent, RTCTag entryTag, std::int32_t position);
 
-  // The kind character: 'I' ingredient, 'R' recipe, 'S' subtitle, 'T' text, 0 none.
+  // The kind character: one of the line kinds above, or 0.
   char GetType() const;
   void SetType(char type);
   std::string GetText() const;

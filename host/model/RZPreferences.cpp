@@ -1,5 +1,6 @@
 #include "host/model/RZPreferences.h"
 
+#include "host/model/RZMenuItem.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/store/RZStore.h"
 
@@ -35,7 +36,7 @@ RZPreferences::Value DefaultValue(int id) {
     case kPrefTooltipsOff: return std::int64_t{0};
     case kPrefTooltipDelay: return std::int64_t{500};
     case kPrefFastFill: return std::int64_t{1};
-    case kPrefDefaultItemType: return std::int64_t{'R'};
+    case kPrefDefaultItemType: return std::int64_t{kRecipeLine};
     case kPrefSaveConfirmationOff: return std::int64_t{0};
     case kPrefPublishing: return std::int64_t{1};
     case kPrefLastMenu: return std::string();
@@ -85,7 +86,8 @@ bool IsSound(int id, const RZPreferences::Value& value) {
     case kPrefSaveConfirmationOff:
     case kPrefPublishing: return Within(number, 0, 1);
     case kPrefDefaultItemType:
-      return number == 0 || number == 'I' || number == 'R' || number == 'S' || number == 'T';
+      return number == 0 || number == kIngredientLine || number == kRecipeLine || number == kSubtitleLine ||
+             number == kTextLine;
     default: return false;
   }
 }

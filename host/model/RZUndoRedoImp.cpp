@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/rtc/RZRequire.h"
+
 RZUndoRedoImp::~RZUndoRedoImp() = default;
 
 void RZUndoRedoImp::CreateCommandLists() {
@@ -47,6 +49,7 @@ bool RZUndoRedoImp::EnsureCommandLists() {
 }
 
 bool RZUndoRedoImp::AddUndo(std::unique_ptr<RZCommand> command) {
+  RZ_REQUIRE(command != nullptr);
   if (!EnsureCommandLists()) {
     return false;
   }

@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "host/rtc/RZRequire.h"
+
 using RTCTag = std::uint32_t;
 
 // Requires: text holds one to four characters.
 constexpr RTCTag RTCMakeTag(std::string_view text) {
+  RZ_REQUIRE(!text.empty() && text.size() <= 4);
   RTCTag tag = 0;
   for (std::size_t i = 0; i < 4; ++i) {
     const char c = i < text.size() ? text[i] : ' ';

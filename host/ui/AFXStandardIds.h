@@ -1,5 +1,7 @@
 #pragma once
-// The end codes of dialogs and message boxes, which are also the ids of their buttons.
+// The framework's standard ids: the end codes of dialogs and message boxes, which are also
+// the ids of their buttons, and the commands of the Edit menu that every editing window
+// answers in its own way.
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
@@ -8,3 +10,11 @@ constexpr int IDRETRY = 4;
 constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+
+constexpr unsigned kCmdEditClear = 57632;
+constexpr unsigned kCmdEditCopy = 57634;
+constexpr unsigned kCmdEditCut = 57635;
+constexpr unsigned kCmdEditPaste = 57637;
+constexpr unsigned kCmdEditSelectAll = 57642;
+constexpr unsigned kCmdEditUndo = 57643;
+constexpr unsigned kCmdEditRedo = 57644;

@@ -15,18 +15,10 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) {
-    return std::string();
-  }
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // A whole number with an optional sign and blanks around it; false for anything else or a
 // number outside the range of long.
 bool ParseWhole(const std::string& text, long* value) {
-  const std::string t = Trimmed(text);
+  const std::string t = RZTrim(text);
   if (t.empty()) {
     return false;
   }
@@ -43,7 +35,7 @@ bool ParseWhole(const std::string& text, long* value) {
 // A real number, "," or "." before the decimals; false for anything else or a value that is
 // not finite.
 bool ParseReal(const std::string& text, double* value) {
-  std::string t = Trimmed(text);
+  std::string t = RZTrim(text);
   if (t.empty()) {
     return false;
   }
@@ -156,10 +148,7 @@ void DDV_MaxChars(CDataExchange* dx, const std::string& value, std::size_t maxCh
   if (dx->HasFailed() || !dx->saveAndValidate || RZCharCount(value) <= maxChars) {
     return;
   }
-  std::string text = RZResources::Instance().LoadString(kStrParseMaxChars);
-  const std::size_t placeholder = text.find("%d");
-  if (placeholder != std::string::npos) {
-    text.replace(placeholder, 2, std::to_string(maxChars));
-  }
+  const std::string text =
+      RZReplaceFirst(RZResources::Instance().LoadString(kStrParseMaxChars), "%d", std::to_string(maxChars));
   Refuse(dx, kStrParseMaxChars, text);
 }

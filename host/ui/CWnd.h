@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/rtc/RZRequire.h"
 #include "host/ui/AFXCmdTarget.h"
 #include "host/ui/AFXCreateParams.h"
 #include "host/ui/AFXMessage.h"
@@ -69,7 +70,10 @@ class CWnd : public AFXCmdTarget {
   bool IsChild(const CWnd* window) const;
   std::size_t GetChildCount() const { return children_.size(); }
   // Children in creation order (which is also the tab order). Requires: i < GetChildCount().
-  CWnd* GetChild(std::size_t i) const { return children_[i].get(); }
+  CWnd* GetChild(std::size_t i) const {
+    RZ_REQUIRE(i < children_.size());
+    return children_[i].get();
+  }
   unsigned GetDlgCtrlID() const { return id_; }
   void SetDlgCtrlID(unsigned id) { id_ = id; }
   // The direct child with this control id, or null.

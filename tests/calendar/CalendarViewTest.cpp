@@ -227,8 +227,9 @@ TEST_F(CalendarViewTest, TheContextMenuEnablesItsItemsAsTheCommandsAre) {
   ASSERT_EQ(robot.GetPopups().size(), 1U);
   std::vector<std::pair<unsigned, bool>> items;
   for (const AFXRobot::MenuItemSeen& item : robot.GetPopups()[0].items) items.emplace_back(item.id, item.enabled);
-  EXPECT_EQ(items, (std::vector<std::pair<unsigned, bool>>{
-                       {57635, false}, {57634, false}, {57637, false}, {kCmdSetDayServings, false}}));
+  EXPECT_EQ(items,
+            (std::vector<std::pair<unsigned, bool>>{
+                {kCmdEditCut, false}, {kCmdEditCopy, false}, {kCmdEditPaste, false}, {kCmdSetDayServings, false}}));
 }
 
 // --- The host's services ---

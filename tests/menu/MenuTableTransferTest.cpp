@@ -8,6 +8,7 @@
 
 #include "clipboard/RZRecordReader.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/AFXMessageBoxWnd.h"
@@ -100,7 +101,7 @@ TEST_F(MenuTableTransferTest, PasteTakesRecipesFromTheClipboardAtTheCaretRow) {
   AddTextLines({"Pain", "Vin"});
   ASSERT_TRUE(AFXDataSource::SetClipboard(RecipeSource({kTarte})));
   table_->SetCaretCell(AFXCell(2, kText));
-  table_->OnCmdMsg(RZListTableBase::kCmdEditPaste, 0, nullptr);
+  table_->OnCmdMsg(kCmdEditPaste, 0, nullptr);
   EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Tarte", "Vin"}));
 }
 
@@ -238,7 +239,7 @@ TEST_F(MenuTableTransferTest, ALineTooDeepForTheStoreIsRefusedAndTheMenuStillReo
   clipboard.Close();
 
   AFXRobot robot;
-  robot.ChoosePopupItem(RZListTableBase::kCmdEditPaste);
+  robot.ChoosePopupItem(kCmdEditPaste);
   robot.ExpectMessageBox(kStrLinesTooDeep, IDOK);
   robot.RightClick(table_, At(2, kText));
   robot.Verify();

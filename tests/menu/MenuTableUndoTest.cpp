@@ -136,7 +136,7 @@ TEST_F(MenuTableUndoTest, InsertingALineThenUndoingGivesBackTheFormerItemsAndRow
 TEST_F(MenuTableUndoTest, AnEmptyCommandRestoresNothingAndStillRefreshes) {
   AddTextLines({"Pain", "Vin"});
   const std::vector<std::uint8_t> before = MenuBytes();
-  RZMenuTableUndo command(*table_, AFXGlobalHandle(), AFXGlobalHandle(), kStrUndoInsertMenuItems);
+  RZMenuTableUndo command(*table_, AFXGlobalBlock(), AFXGlobalBlock(), kStrUndoInsertMenuItems);
   EXPECT_EQ(command.GetLabel(), "Insérer éléments du menu");
   for (bool undo : {true, false}) {
     SelectRows({1});

@@ -26,8 +26,6 @@
 namespace {
 
 constexpr unsigned kText = RZMenuTable::kTextCol;
-constexpr unsigned kCmdEditUndo = 57643;
-constexpr unsigned kCmdEditRedo = 57644;
 
 class MenuViewUndoTest : public MenuViewTest {
  protected:

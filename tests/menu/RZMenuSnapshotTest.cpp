@@ -146,14 +146,14 @@ TEST_F(MenuSnapshot, HostileLengthsAndDamagedBytesChangeNothing) {
 TEST_F(MenuSnapshot, ReadsFromADetachedBlockWithItsGrowthSlack) {
   RZSharedMemFile file;
   ASSERT_TRUE(RZMenuSnapshot::Write(*menu_, file).ok());
-  const AFXGlobalHandle block = file.Detach();
+  AFXGlobalBlock block = file.Detach();
   {
-    RZSharedMemFile reader(block);
+    RZSharedMemFile reader(block.Get());
     EXPECT_GT(reader.GetLength(), MenuBytes(*menu_).size() + 4) << "the block keeps the growth step";
     ASSERT_TRUE(RZMenuSnapshot::Read(*other_, reader).ok());
   }
   EXPECT_EQ(MenuBytes(*other_), MenuBytes(*menu_));
-  EXPECT_TRUE(AFXGlobalMemory::Free(block));
+  EXPECT_TRUE(AFXGlobalMemory::Free(block.Release()));
 }
 
 }  // namespace

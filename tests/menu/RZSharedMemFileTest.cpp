@@ -34,9 +34,9 @@ TEST(SharedMemFile, BlockGrowsInSteps) {
     ASSERT_TRUE(file.Write(bytes.data(), bytes.size()));
     EXPECT_EQ(file.GetLength(), c.written);
     EXPECT_EQ(ReadAll(file), bytes);
-    const AFXGlobalHandle block = file.Detach();
-    EXPECT_EQ(AFXGlobalMemory::Size(block), c.blockSize) << c.written;
-    EXPECT_TRUE(AFXGlobalMemory::Free(block));
+    AFXGlobalBlock block = file.Detach();
+    EXPECT_EQ(AFXGlobalMemory::Size(block.Get()), c.blockSize) << c.written;
+    EXPECT_TRUE(AFXGlobalMemory::Free(block.Release()));
   }
 }
 
@@ -53,25 +53,25 @@ TEST(SharedMemFile, ManySmallWritesKeepTheirOrder) {
 TEST(SharedMemFile, DetachedBlockReadsBackThroughAReadOnlyFile) {
   const std::size_t before = AFXGlobalMemory::GetLiveBlockCount();
   const std::vector<std::uint8_t> bytes = Pattern(300);
-  AFXGlobalHandle block;
+  AFXGlobalBlock block;
   {
     RZSharedMemFile file;
     ASSERT_TRUE(file.Write(bytes.data(), bytes.size()));
     block = file.Detach();
     EXPECT_EQ(file.GetLength(), 0u);
   }
-  ASSERT_TRUE(AFXGlobalMemory::IsValid(block)) << "a detached block outlives its file";
+  ASSERT_TRUE(AFXGlobalMemory::IsValid(block.Get())) << "a detached block outlives its file";
   {
-    RZSharedMemFile reader(block);
-    EXPECT_EQ(reader.GetLength(), AFXGlobalMemory::Size(block));
+    RZSharedMemFile reader(block.Get());
+    EXPECT_EQ(reader.GetLength(), AFXGlobalMemory::Size(block.Get()));
     std::vector<std::uint8_t> head(bytes.size());
     EXPECT_EQ(reader.Read(head.data(), head.size()), bytes.size());
     EXPECT_EQ(head, bytes);
     EXPECT_FALSE(reader.Write(bytes.data(), 1)) << "a read-only file takes no writes";
-    EXPECT_TRUE(reader.Detach().IsNull()) << "a read-only file gives away no block";
+    EXPECT_FALSE(reader.Detach()) << "a read-only file gives away no block";
   }
   // The reader unlocked the block, so its owner may free it.
-  EXPECT_TRUE(AFXGlobalMemory::Free(block));
+  EXPECT_TRUE(AFXGlobalMemory::Free(block.Release()));
   EXPECT_EQ(AFXGlobalMemory::GetLiveBlockCount(), before);
 }
 
@@ -88,7 +88,7 @@ TEST(SharedMemFile, AFileThatKeepsItsBlockFreesIt) {
 
 TEST(SharedMemFile, NothingWrittenDetachesNoBlock) {
   RZSharedMemFile file;
-  EXPECT_TRUE(file.Detach().IsNull());
+  EXPECT_FALSE(file.Detach());
 }
 
 TEST(SharedMemFile, NullOrFreedBlockReadsAsEmpty) {

@@ -8,6 +8,7 @@
 
 #include "host/model/RZObject.h"
 #include "observe/AFXPtrLock.h"
+#include "tests/support/RequireDeath.h"
 
 namespace {
 
@@ -236,6 +237,8 @@ TEST(Notices, KindsAreToldApartByType) {
   EXPECT_EQ(prefs.GetChangedPrefIDCount(), 2);
   EXPECT_EQ(prefs.GetChangedPrefID(0), 16);
   EXPECT_EQ(prefs.GetChangedPrefID(1), 3);
+  EXPECT_REQUIRE_STOPS(prefs.GetChangedPrefID(2));
+  EXPECT_REQUIRE_STOPS(prefs.GetChangedPrefID(-1));
   RZRTCObjectChanged changed(nullptr, RTCMakeTag("Menu"));
   EXPECT_EQ(RTCTagText(changed.kind), "Menu");
 }

@@ -39,9 +39,9 @@ TEST_F(DaySnapshotTest, WrittenDaysReadBackInTheirOrder) {
   ASSERT_TRUE(RZDaySnapshotWriter::Write(*plan_->GetDay(2), file).ok());
   ASSERT_TRUE(RZDaySnapshotWriter::Write(*plan_->GetDay(1), file).ok());
   ASSERT_TRUE(RZDaySnapshotWriter::Write(*plan_->GetDay(0), file).ok());
-  const AFXGlobalHandle block = file.Detach();
-  EXPECT_EQ(AFXGlobalMemory::Size(block) % RZSharedMemFile::kGrowBytes, 0u) << "the block grows by whole steps";
-  RZDaySnapshotReader reader(block);
+  const AFXGlobalBlock block = file.Detach();
+  EXPECT_EQ(AFXGlobalMemory::Size(block.Get()) % RZSharedMemFile::kGrowBytes, 0u) << "the block grows by whole steps";
+  RZDaySnapshotReader reader(block.Get());
   const std::vector<RZDayRecord> records = reader.ReadAll();
   EXPECT_EQ(reader.GetStop(), RZDaySnapshotReader::Stop::kEnd) << "the zero tail of the block ends the stream";
   ASSERT_EQ(records.size(), 3u);
@@ -49,7 +49,6 @@ TEST_F(DaySnapshotTest, WrittenDaysReadBackInTheirOrder) {
     EXPECT_EQ(records[i].position, static_cast<std::int32_t>(2 - i));
     EXPECT_EQ(records[i].data, RZDaySnapshotWriter::DayBytes(*plan_->GetDay(2 - i)));
   }
-  AFXGlobalMemory::Free(block);
 }
 
 TEST_F(DaySnapshotTest, EveryTruncationGivesTheWholeRecordsBeforeIt) {
@@ -59,9 +58,8 @@ TEST_F(DaySnapshotTest, EveryTruncationGivesTheWholeRecordsBeforeIt) {
   const std::size_t firstEnd = file.GetLength();
   ASSERT_TRUE(RZDaySnapshotWriter::Write(*plan_->GetDay(1), file).ok());
   const std::size_t length = file.GetLength();
-  const AFXGlobalHandle block = file.Detach();
-  std::vector<std::uint8_t> bytes = BytesOf(block);
-  AFXGlobalMemory::Free(block);
+  const AFXGlobalBlock block = file.Detach();
+  std::vector<std::uint8_t> bytes = BytesOf(block.Get());
   bytes.resize(length);
   for (std::size_t cut = 0; cut <= length; ++cut) {
     RZDaySnapshotReader reader(std::span<const std::uint8_t>(bytes.data(), cut));

@@ -176,7 +176,7 @@ TEST_F(PlanTableUndoTest, DaysAreReinsertedByPositionWhateverTheirRecordedOrder)
   RZSharedMemFile deleted;
   ASSERT_TRUE(RZDaySnapshotWriter::Write(*plan_->GetDay(1), deleted).ok());
   ASSERT_TRUE(RZDaySnapshotWriter::Write(*plan_->GetDay(2), deleted).ok());
-  RZMealplanDayInsertDeleteUndo command(*table_, AFXGlobalHandle(), deleted.Detach(), 9047);
+  RZMealplanDayInsertDeleteUndo command(*table_, AFXGlobalBlock(), deleted.Detach(), 9047);
   command.Redo();
   EXPECT_EQ(plan_->GetLastDay(), 2);
   EXPECT_EQ(ItemTexts(1, 0), (std::vector<std::string>{"Quatre"}));
@@ -195,7 +195,7 @@ TEST_F(PlanTableUndoTest, InsertedDaysAreRemovedExactly) {
   ASSERT_TRUE(RZDaySnapshotWriter::Write(*inserted, image).ok());
   inserted = nullptr;
   const std::vector<std::uint8_t> after = PlanBytes();
-  RZMealplanDayInsertDeleteUndo command(*table_, image.Detach(), AFXGlobalHandle(), 9045);
+  RZMealplanDayInsertDeleteUndo command(*table_, image.Detach(), AFXGlobalBlock(), 9045);
   command.Undo();
   EXPECT_EQ(PlanBytes(), before) << "the days after it keep their contents";
   EXPECT_EQ(window_->days.GetCount(), 3u);
@@ -306,7 +306,7 @@ TEST_F(PlanTableUndoTest, ACommandFreesItsBlocks) {
 TEST_F(PlanTableUndoTest, EmptyBlocksRestoreNothingAndStillRefresh) {
   ShowPlan(FourDays());
   const std::vector<std::uint8_t> before = PlanBytes();
-  RZMealplanDayInsertDeleteUndo command(*table_, AFXGlobalHandle(), AFXGlobalHandle(), 9047);
+  RZMealplanDayInsertDeleteUndo command(*table_, AFXGlobalBlock(), AFXGlobalBlock(), 9047);
   for (bool undo : {true, false}) {
     SelectRows({3});
     NoticeCounter counter(plan_);

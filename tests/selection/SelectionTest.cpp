@@ -18,6 +18,7 @@
 #include "tests/host/model/ModelFixture.h"
 #include "tests/host/ui/clipboard/ClipboardTestSupport.h"
 #include "tests/selection/ObjectProbe.h"
+#include "tests/support/RequireDeath.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ TEST_F(SelectionTest, TheHostReadsTheSectionsInOrderAndSharesThem) {
     EXPECT_EQ(section->GetObjectTypeAt(0), kMenuTag);
   }
   EXPECT_EQ(host.GetSectionAt(0).Get(), static_cast<RTCSortSectionList*>(first.Get()));
+  EXPECT_REQUIRE_STOPS(host.GetSectionAt(2));
+  EXPECT_REQUIRE_STOPS(host.GetSectionAt(-1));
   RTCObjectHandle owner;
   host.GetOwnerHandle(owner);
   EXPECT_EQ(owner.GetObject(), plan.Get());

@@ -1,11 +1,11 @@
 #pragma once
-// What the table base suites share: a small editable table over one menu that fills the
-// base's hooks as the menu table does (row r shows the menu's item r - 1, at least 12 rows;
-// columns 1 pop-up, 2 row number, 3 kind, 4 text), a window to hold it, a fresh store, the
-// plug-in's resources, an empty clipboard, and helpers to find cells and count notices.
+// What the table base suites share: the menu table (the base's hooks filled for real: row r
+// shows the menu's item r - 1; columns 1 pop-up, 2 row number, 3 kind, 4 text) with counters
+// on those hooks, a window to hold it, a fresh store, the plug-in's resources, an empty
+// clipboard, and helpers to find cells and count notices.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,30 +29,17 @@
 #include "host/ui/resources/RZResources.h"
 #include "resources/RZMealsResources.h"
 #include "resources/TableBaseResources.h"
+#include "menu/RZMenuTable.h"
 #include "table/RZListTableBase.h"
 #include "tests/table/PluginTableFixture.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
 
-// The base's hooks filled as the menu table fills them, kept small.
-class ItemsTable : public RZListTableBase {
+// The menu table, the base's first user, with counters on the hooks the base calls so that
+// the suites can tell what the base did. The nutrition commands are recorded instead of run:
+// the base only routes them. Where the menu table adds to the base, the double keeps the
+// base's own behaviour (four members below); the menu table's suites test what it adds.
+class ItemsTable : public RZMenuTable {
  public:
-  static constexpr unsigned kPopupCol = 1;
-  static constexpr unsigned kNumberCol = 2;
-  static constexpr unsigned kKindCol = 3;
-  static constexpr unsigned kTextCol = 4;
-  static constexpr unsigned kMinRows = 12;
-
-  ItemsTable() {
-    popupCol = kPopupCol;
-    numberCol = kNumberCol;
-    kindCol = kKindCol;
-    textCol = kTextCol;
-    SetDragFormat(RZClipboardFormats::MenuItemRecords());
-  }
-
-  RZMenu* Menu() const { return dynamic_cast<RZMenu*>(GetDocument()); }
-
-  // The rows and the store, for the tests.
   using RZListTableBase::GetRowItem;
   using RZListTableBase::icons;
   using RZListTableBase::popupArrow;
@@ -60,60 +47,27 @@ class ItemsTable : public RZListTableBase {
 
   void FillRows() override {
     ++fills;
-    ClearRows();
-    RZMenu* menu = Menu();
-    if (menu == nullptr) return;
-    const int count = menu->GetItemCount();
-    SetTableSize(std::max(static_cast<unsigned>(count), kMinRows), 4);
-    for (int i = 1; i <= count; ++i) {
-      const AFXPtrLock<RZMenuItem> item = menu->GetItem(i - 1);
-      RowData& row = GetRow(static_cast<unsigned>(i));
-      row.object = item.Get();
-      row.object.SetClient(this);
-      row.SetKind(item->GetType());
-      row.level = kMenuItemRowLevel;
-      row.text = item->GetText();
-    }
-    LayOutColumns();
-    Invalidate(false);
+    RZMenuTable::FillRows();
   }
-
-  std::optional<std::string> GetCellData(const AFXCell& cell) const override {
-    if (!IsValidCell(cell)) return std::nullopt;
-    RowData& row = const_cast<ItemsTable*>(this)->GetRow(cell.row);
-    if (cell.col == kKindCol) return std::string(row.GetKind());
-    if (cell.col == kTextCol) return row.text;
-    return std::string();
-  }
-
   void SetCellData(const AFXCell& cell, std::optional<std::string> text) override {
     ++cellWrites;
-    if (!IsValidCell(cell) || Menu() == nullptr) return;
-    if (!GetRow(cell.row).object && !text) return;
-    EnsureItems(cell.row);
-    RowData& row = GetRow(cell.row);
-    auto* item = dynamic_cast<RZMenuItem*>(row.object.Get());
-    if (item == nullptr) return;
-    bool changed = false;
-    if (cell.col == kKindCol) {
-      const char kind = text && !text->empty() ? (*text)[0] : 0;
-      if (kind != row.kind[0]) {
-        row.SetKind(kind);
-        item->SetType(kind);
-        changed = true;
-      }
-    } else if (cell.col == kTextCol && item->GetText() != text.value_or(std::string())) {
-      item->SetText(text.value_or(std::string()));
-      row.text = text.value_or(std::string());
-      changed = true;
-    }
-    if (!changed) return;
-    RefreshCell(cell);
-    NotifyDocumentChanged();
+    RZMenuTable::SetCellData(cell, std::move(text));
   }
-
-  bool IsEditableCell(const AFXCell& cell) const override { return !cell.IsSet() || cell.col == kTextCol; }
-
+  void DeleteSelectedLines() override {
+    RZMenuTable::DeleteSelectedLines();
+    ++deletions;
+  }
+  int InsertClipboardRefs(RZRecordReader& records, unsigned row, unsigned col, bool takeSnapshot,
+                          bool inPlace) override {
+    insertedTags.push_back(records.PeekFirstTag());
+    return RZMenuTable::InsertClipboardRefs(records, row, col, takeSnapshot, inPlace);
+  }
+  // The base's own: a line change without the menu table's undo step around it, the embed
+  // without it, and the cells without the menu table's grid lines.
+  bool RecordLineChange(unsigned labelId, const std::function<bool()>& change) override {
+    return RZListTableBase::RecordLineChange(labelId, change);
+  }
+  int EmbedRecipe() override { return RZListTableBase::EmbedRecipe(); }
   void DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, bool pastRows) override {
     if (pastRows) return;
     if (cell.col == kPopupCol) popupArrow.Draw(dc, CPoint(rect.left, rect.top));
@@ -122,114 +76,9 @@ class ItemsTable : public RZListTableBase {
     if (cell.col == kTextCol) DrawTextCell(dc, cell, rect);
   }
 
-  void RemoveRows(unsigned count, unsigned firstRow) override {
-    RZMenu* menu = Menu();
-    if (menu == nullptr || count == 0) return;
-    menu->RemoveRange(static_cast<int>(firstRow) - 1, static_cast<int>(firstRow + count) - 2);
-    NotifyDocumentChanged();
-  }
-
-  void DeleteSelectedLines() override {
-    std::vector<unsigned> selected;
-    for (AFXCell cell; GetNextSelectedRow(cell);) selected.push_back(cell.row);
-    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-      if (static_cast<int>(*it) <= Menu()->GetItemCount()) RemoveRows(1, *it);
-    }
-    ++deletions;
-  }
-
-  void ClearSelectedLines() override {
-    for (AFXCell cell; GetNextSelectedRow(cell);) {
-      if (RZMenuItem* item = GetRowItem(cell.row)) {
-        item->EditPropertyList().Clear();
-        item->Changed();
-      }
-    }
-    NotifyDocumentChanged();
-  }
-
-  AFXPtrLock<RZRTCObject> GetRowObject(const AFXCell& cell) override {
-    RZMenu* menu = Menu();
-    if (menu == nullptr || cell.row == 0) return nullptr;
-    return menu->GetItem(static_cast<int>(cell.row) - 1).Get();
-  }
-  AFXPtrLock<RZRTCObject> GetRowDocument(const AFXCell& /*cell*/) override { return Menu(); }
-  RTCTag GetRowObjectTag(const AFXCell& /*cell*/) override { return kMenuItem; }
-
-  // The records one after the other from `row` on, before the lines there (a selected row
-  // is written over instead).
-  int InsertClipboardRefs(RZRecordReader& records, unsigned row, unsigned /*col*/, bool /*takeSnapshot*/,
-                          bool /*inPlace*/) override {
-    RZMenu* menu = Menu();
-    if (menu == nullptr) return 0;
-    insertedTags.push_back(records.PeekFirstTag());
-    int used = 0;
-    unsigned target = row;
-    for (RZRecord record; records.Next(record); ++target, ++used) {
-      const auto position = static_cast<std::int32_t>(target) - 1;
-      if (!CellIsSelected(AFXCell(target, 1))) {
-        menu->EditPropertyList().InsertEmpty(record.tag, position);
-        InsertRows(1, row);
-      }
-      menu->EditPropertyList().Set(record.tag, position, RTCPropertyData::List(record.list));
-      // As the real tables do: a copy is a line of its own, which a move does not take away.
-      menu->GetItem(position)->RenewChildId();
-    }
-    menu->Changed();
-    NotifyDocumentChanged();
-    return used;
-  }
-
-  // Each recipe of the list on a new line before the line at `row`.
-  int PasteRecipes(unsigned row, AFXDataObject* data) override {
-    RZMenu* menu = Menu();
-    RZClipboardRefList list(*data, RZClipboardFormats::kRecipeListName);
-    int first = 0;
-    int last = 0;
-    list.GetItemRange(first, last);
-    int position = std::min(static_cast<int>(row) - 1, menu->GetItemCount());
-    for (int i = first; i <= last; ++i) {
-      const RZPersistentReference reference = list.GetItem(i);
-      const AFXPtrLock<RZObject> object = reference.Dereference();
-      const auto* recipe = dynamic_cast<RZRecipe*>(object.Get());
-      if (recipe == nullptr) continue;
-      const AFXPtrLock<RZMenuItem> item = menu->AddItem(position++);
-      item->SetType('R');
-      item->SetText(recipe->GetTitle());
-      item->SetEmbeddedRecipe(reference);
-    }
-    NotifyDocumentChanged();
-    return last >= first ? 1 : 0;
-  }
-
-  // This table takes no references to menu items.
-  int InsertMenuItems(unsigned /*row*/, AFXDataObject* /*data*/) override { return 0; }
-
-  int GoToRow(unsigned row, bool selectAll) override {
-    if (row == 0 || row > GetRowCount()) return 0;
-    MoveEditor(AFXCell(row, kTextCol), selectAll);
-    return 1;
-  }
-
   void CreateNutritionLink() override { commands.push_back("CreateNutritionLink"); }
   void RemoveNutritionFunction() override { commands.push_back("RemoveNutritionFunction"); }
   void ResetNutritionFunction() override { commands.push_back("ResetNutritionFunction"); }
-
-  bool CanDropData(AFXDataObject* data) override {
-    AFXCell cell;
-    if (data == nullptr || !GetCellHitBy(GetDragPoint(), cell)) return false;
-    if (IsDragging() && CellIsSelected(cell)) return false;
-    return data->IsDataAvailable(RZClipboardFormats::RecipeList()) ||
-           data->IsDataAvailable(RZClipboardFormats::MenuItemRecords());
-  }
-
-  int DropData(AFXDataObject* data, DROPEFFECT effect, CPoint point) override {
-    AFXCell cell;
-    if (data != nullptr && data->IsDataAvailable(RZClipboardFormats::RecipeList()) && GetCellHitBy(point, cell)) {
-      return PasteRecipes(cell.row, data);
-    }
-    return RZListTableBase::DropData(data, effect, point);
-  }
 
   int fills = 0;
   int cellWrites = 0;
@@ -239,44 +88,13 @@ class ItemsTable : public RZListTableBase {
   std::vector<RTCTag> insertedTags;
 
  protected:
-  int OnCreate(const AFXCreateParams& params) override {
-    if (RZListTableBase::OnCreate(params) == -1) return -1;
-    if (!contextMenu.LoadMenu(kMenuTableContextMenu)) return -1;
-    InitTable();
-    InitDragDrop(kDragSource | kDropTarget);
-    return 0;
-  }
-
-  void OnSize(unsigned type, int cx, int cy) override {
-    RZListTableBase::OnSize(type, cx, cy);
-    LayOutColumns();
-  }
-
- private:
-  void LayOutColumns() {
-    if (GetColCount() < 4) return;
-    SetColWidth(kPopupCol, 10);
-    SetColWidth(kNumberCol, 40);
-    SetColWidth(kKindCol, 25);
-    SetColWidth(kTextCol, GetClientRect().Width() - 75);
-  }
-
-  // Every row up to `row` gets an item, new ones without kind.
-  void EnsureItems(unsigned row) {
-    RZMenu* menu = Menu();
-    while (static_cast<unsigned>(menu->GetItemCount()) + 1 <= row) {
-      const AFXPtrLock<RZMenuItem> item = menu->AddItem(menu->GetItemCount());
-      item->SetType(0);
-      RowData& record = GetRow(static_cast<unsigned>(menu->GetItemCount()));
-      record.object = item.Get();
-      record.object.SetClient(this);
-    }
-  }
+  // The base's press: a drag may start on any selected cell, not only in the row numbers.
+  void OnLButtonDown(unsigned flags, CPoint point) override { RZListTableBase::OnLButtonDown(flags, point); }
 };
 
 // A fresh store, the plug-in's resources, fonts and colours of its own for each preference
-// role, an empty clipboard, and the items table in a window, showing a stored menu of four
-// servings.
+// role, an empty clipboard, and the items table in a window (its parent), showing a stored
+// menu of four servings.
 class BaseTableTest : public PluginTableFixture {
  protected:
   static constexpr COLORREF kRowBack = 0x00F0F0F0;
@@ -296,7 +114,7 @@ class BaseTableTest : public PluginTableFixture {
     prefs.SetColor(kPrefPressedColor, kPressed);
     prefs.SetInteger(kPrefDefaultItemType, 'T');
     host_ = std::make_unique<HostWindow>(CRect(0, 0, 400, 320));
-    table_ = host_->Add<ItemsTable>(CRect(0, 0, 300, 300));
+    table_ = RZMenuTable::CreateTable<ItemsTable>(CRect(0, 0, 300, 300), host_.get(), 200);
     ASSERT_NE(table_, nullptr);
     menu_ = MakeMenu("Menu de la semaine", 4);
     table_->SetDocument(menu_);

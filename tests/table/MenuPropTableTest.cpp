@@ -15,6 +15,7 @@
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/grid/AFXCellEditor.h"
 #include "host/ui/grid/AFXFastFillList.h"
 #include "resources/TableResources.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr unsigned kCmdEditSelectAll = 57642;
 
 // A property table over one menu: row r shows the item at r - 1. Columns: 1 row number,
 // 2 kind, 3 text (the only editable one).
@@ -356,14 +356,14 @@ TEST_F(MenuPropTableTest, SelectAllSelectsNoCell) {
 TEST_F(MenuPropTableTest, SelectionCommandsAreEnabledByAnySelectedCell) {
   for (bool selected : {false, true}) {
     if (selected) table_->SelectCell(AFXCell(4, 1));
-    AFXCmdUI act(56055), clear(56055), copy(57634);
+    AFXCmdUI act(56055), clear(56055), copy(kCmdEditCopy);
     EXPECT_EQ(table_->CanActOnSelection(&act), selected);
     EXPECT_EQ(act.GetEnabled(), std::optional<bool>(selected));
     EXPECT_EQ(table_->CanClearSelection(&clear), selected);
     EXPECT_EQ(clear.GetEnabled(), std::optional<bool>(selected));
     EXPECT_EQ(table_->CanCopy(&copy), selected);
     EXPECT_EQ(copy.GetEnabled(), std::optional<bool>(selected));
-    AFXCmdUI paste(57637);
+    AFXCmdUI paste(kCmdEditPaste);
     EXPECT_TRUE(table_->CanPaste(&paste));
     EXPECT_EQ(paste.GetEnabled(), std::optional<bool>(true));
     EXPECT_EQ(table_->CanActOnSelection(nullptr), selected);

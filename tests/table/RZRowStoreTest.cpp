@@ -6,6 +6,7 @@
 #include <string>
 
 #include "table/RZRowStore.h"
+#include "tests/support/RequireDeath.h"
 #include "tests/table/TableTestSupport.h"
 
 namespace {
@@ -51,6 +52,12 @@ TEST_F(RowStoreTest, GettingARowPastTheEndGrowsTheStoreWithEmptyRows) {
     EXPECT_EQ(store.GetRow(r).text, "") << r;
   }
   EXPECT_EQ(store.GetRow(2).text, "row 2");
+}
+
+TEST_F(RowStoreTest, AnErrorValueTakenForARowStopsAtTheCall) {
+  RZRowStore store;
+  EXPECT_REQUIRE_STOPS(store.GetRow(static_cast<unsigned>(-1)));
+  EXPECT_EQ(store.GetLength(), 1u);
 }
 
 TEST_F(RowStoreTest, ARowKeepsItsPlaceWhileTheStoreGrowsAndRowsAreInserted) {

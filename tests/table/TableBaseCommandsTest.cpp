@@ -382,14 +382,14 @@ class WholeMealServingsTest : public BaseTableTest {
     table_->SetDocument(planner);
     ShowDay();
   }
-  // The items table knows no days: the rows are put in by hand (again after each refill).
+  // The menu table knows no days: the rows are put in by hand (again after each refill).
   void ShowDay() {
     table_->SetTableSize(5, 4);
-    table_->SetRow(Row(day_.Get(), kDayRowLevel), 1);
+    table_->GetRow(1) = Row(day_.Get(), kDayRowLevel);
     unsigned row = 2;
     for (int m = 0; m < 2; ++m) {
-      table_->SetRow(Row(day_->GetMenu(m).Get(), kMealRowLevel), row++);
-      table_->SetRow(Row(day_->GetMenu(m)->GetItem(0).Get(), kMealItemRowLevel), row++);
+      table_->GetRow(row++) = Row(day_->GetMenu(m).Get(), kMealRowLevel);
+      table_->GetRow(row++) = Row(day_->GetMenu(m)->GetItem(0).Get(), kMealItemRowLevel);
     }
   }
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include "host/rtc/RTCCoding.h"
 #include "host/ui/AFXKeys.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
@@ -78,8 +79,12 @@ class TableBaseTransferTest : public BaseTableTest {
     AddLine('T', "Vin");
     blocks_ = AFXGlobalMemory::GetLiveBlockCount();
   }
+  // The blocks are counted once the table has gone with its undo history, which keeps the
+  // menu's images while the table lives.
   void TearDown() override {
     ResetClipboard();
+    table_ = nullptr;
+    host_.reset();
     EXPECT_EQ(AFXGlobalMemory::GetLiveBlockCount(), blocks_) << "blocks left behind";
     BaseTableTest::TearDown();
   }
@@ -92,8 +97,8 @@ class TableBaseTransferTest : public BaseTableTest {
 TEST_F(TableBaseTransferTest, CopyPutsOneMenuItemRecordPerSelectedRow) {
   SelectRows({2, 4});
   table_->SetCaretCell(AFXCell(2, kTextColumn));
-  ASSERT_TRUE(Enabled(RZListTableBase::kCmdEditCopy));
-  table_->OnCmdMsg(RZListTableBase::kCmdEditCopy, 0, nullptr);
+  ASSERT_TRUE(Enabled(kCmdEditCopy));
+  table_->OnCmdMsg(kCmdEditCopy, 0, nullptr);
   EXPECT_EQ(AFXGlobalClipboard::Get().CountFormats(), 1);
   const std::vector<RZRecord> records = ClipboardRecords(RZClipboardFormats::MenuItemRecords());
   ASSERT_EQ(records.size(), 2u);
@@ -142,8 +147,8 @@ TEST_P(CopyEnablingTest, CopyAndCutNeedASelectionAndACaretOnALine) {
   table_->UnselectAllCells();
   for (unsigned row : c.selected) table_->SelectRow(row, true);
   if (c.caretRow != 0) table_->SetCaretCell(AFXCell(c.caretRow, kTextColumn));
-  EXPECT_EQ(Enabled(RZListTableBase::kCmdEditCopy), c.enabled);
-  EXPECT_EQ(Enabled(RZListTableBase::kCmdEditCut), c.enabled);
+  EXPECT_EQ(Enabled(kCmdEditCopy), c.enabled);
+  EXPECT_EQ(Enabled(kCmdEditCut), c.enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, CopyEnablingTest,
@@ -157,7 +162,7 @@ TEST_F(TableBaseTransferTest, CutCopiesTheLinesThenClearsThem) {
   SelectRows({1});
   table_->SetCaretCell(AFXCell(1, kTextColumn));
   NoticeCounter counter(menu_);
-  table_->OnCmdMsg(RZListTableBase::kCmdEditCut, 0, nullptr);
+  table_->OnCmdMsg(kCmdEditCut, 0, nullptr);
   const std::vector<RZRecord> records = ClipboardRecords(RZClipboardFormats::MenuItemRecords());
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].list.GetText(kTextTag), "Pain");
@@ -178,10 +183,10 @@ TEST_F(TableBaseTransferTest, CopiedLinesPasteIntoAnotherMenuBeforeTheCaretLine)
   auto* target = host_->Add<ItemsTable>(CRect(0, 0, 300, 300), 101);
   target->SetDocument(other);
   target->SetCaretCell(AFXCell(2, kTextColumn));
-  AFXCmdUI state(RZListTableBase::kCmdEditPaste);
-  target->OnCmdMsg(RZListTableBase::kCmdEditPaste, 0, &state);
+  AFXCmdUI state(kCmdEditPaste);
+  target->OnCmdMsg(kCmdEditPaste, 0, &state);
   ASSERT_EQ(state.GetEnabled(), true);
-  target->OnCmdMsg(RZListTableBase::kCmdEditPaste, 0, nullptr);
+  target->OnCmdMsg(kCmdEditPaste, 0, nullptr);
 
   ASSERT_EQ(other->GetItemCount(), 4);
   EXPECT_EQ(other->GetItem(0)->GetText(), "Apéritif");
@@ -215,7 +220,7 @@ TEST_P(PasteEnablingTest, PasteNeedsRecipesOrMenuItemRecordsAndACaret) {
     default: break;
   }
   if (c.caretRow != 0) table_->SetCaretCell(AFXCell(c.caretRow, kTextColumn));
-  EXPECT_EQ(Enabled(RZListTableBase::kCmdEditPaste), c.enabled);
+  EXPECT_EQ(Enabled(kCmdEditPaste), c.enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clipboards, PasteEnablingTest,

@@ -1,4 +1,4 @@
-# The editable list table base, through a small table over one menu.
+# The editable list table base, through the menu table.
 meals_test(table_base_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/TableBaseCommandsTest.cpp

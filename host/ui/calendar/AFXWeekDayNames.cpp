@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/rtc/RZRequire.h"
 #include "host/ui/paint/AFXFontMetrics.h"
 #include "host/ui/paint/CFont.h"
 #include "host/ui/text/RZDateFormat.h"
@@ -30,9 +31,15 @@ AFXWeekDayNames::AFXWeekDayNames() {
   Measure(CFont());
 }
 
-const std::string& AFXWeekDayNames::GetName(int form, int weekDay) const { return names_[form][weekDay]; }
+const std::string& AFXWeekDayNames::GetName(int form, int weekDay) const {
+  RZ_REQUIRE(form >= 0 && form < kFormCount && weekDay >= 0 && weekDay < kDayCount);
+  return names_[form][weekDay];
+}
 
-int AFXWeekDayNames::GetWidth(int form) const { return widths_[form]; }
+int AFXWeekDayNames::GetWidth(int form) const {
+  RZ_REQUIRE(form >= 0 && form < kFormCount);
+  return widths_[form];
+}
 
 void AFXWeekDayNames::SetWidth(int form, int width) { widths_[form] = width; }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/ui/clipboard/AFXDragLoop.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
 
@@ -18,6 +19,14 @@ bool AFXDataSource::CacheGlobalData(unsigned format, AFXGlobalHandle handle) {
   }
   const AFXGlobalHandle old = std::exchange(Place(format).held, handle);
   AFXGlobalMemory::FreeAdopted(old, this);
+  return true;
+}
+
+bool AFXDataSource::CacheGlobalData(unsigned format, AFXGlobalBlock& block) {
+  if (!CacheGlobalData(format, block.Get())) {
+    return false;
+  }
+  static_cast<void>(block.Release());  // the source's now
   return true;
 }
 
@@ -56,11 +65,11 @@ AFXGlobalHandle AFXDataSource::GetGlobalData(unsigned format) {
   if (AFXGlobalMemory::IsAdopted(rendered)) {
     return {};
   }
-  if (!ok) {
-    AFXGlobalMemory::Free(rendered);
+  AFXGlobalBlock block(rendered);  // the caller's when rendered well, freed otherwise
+  if (!ok || !AFXGlobalMemory::IsValid(block.Get())) {
     return {};
   }
-  return AFXGlobalMemory::IsValid(rendered) ? rendered : AFXGlobalHandle();
+  return block.Release();
 }
 
 bool AFXDataSource::SetClipboard(std::unique_ptr<AFXDataSource> source) {

@@ -10,6 +10,7 @@
 
 #include "host/ui/CRect.h"
 #include "host/ui/clipboard/AFXDropEffect.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/AFXGlobalHandle.h"
 
 class AFXDataSource {
@@ -25,6 +26,9 @@ class AFXDataSource {
   // block staying the caller's) for format 0 or a handle that names no block the caller
   // owns.
   bool CacheGlobalData(unsigned format, AFXGlobalHandle handle);
+  // The same for a block that `block` owns: the source takes it over from `block`, or it
+  // stays there when refused.
+  bool CacheGlobalData(unsigned format, AFXGlobalBlock& block);
   // Offers `format`, to be rendered by OnRenderGlobalData at each request. Replaces what
   // the format was offered with before. False for format 0.
   bool DelayRenderData(unsigned format);

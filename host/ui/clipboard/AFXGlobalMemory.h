@@ -7,7 +7,8 @@
 // over a block that SetData accepts, a data source one that CacheGlobalData accepts; from
 // then on only that owner frees or resizes it (Free and ReAlloc refuse), and everyone else
 // may only lock it to read it. A block refused by SetData or CacheGlobalData stays the
-// caller's.
+// caller's. Code holds the blocks it owns in an AFXGlobalBlock and locks bytes with an
+// AFXGlobalLock, so that neither a free nor an unlock is ever forgotten.
 //
 // Freeing a block that is still locked ends its handle at once (every use but Unlock is
 // refused) and keeps its bytes until the last Unlock, so that no pointer handed out by

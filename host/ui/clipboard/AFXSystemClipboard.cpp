@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/ui/clipboard/AFXDataSource.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 
 AFXSystemClipboard& AFXSystemClipboard::Instance() {
@@ -81,17 +82,16 @@ AFXGlobalHandle AFXSystemClipboard::GetData(unsigned format) {
   }
   // Held while it renders: the renderer may change the clipboard, even drop the source.
   const std::shared_ptr<AFXDataSource> source = source_;
-  const AFXGlobalHandle rendered = source->GetGlobalData(format);
+  AFXGlobalBlock rendered(source->GetGlobalData(format));  // freed unless the clipboard keeps it
   if (!rendered) {
     return {};
   }
   Entry* now = Find(format);
-  if (source_ != source || now == nullptr || now->handle || !AFXGlobalMemory::Adopt(rendered, this)) {
-    AFXGlobalMemory::Free(rendered);
+  if (source_ != source || now == nullptr || now->handle || !AFXGlobalMemory::Adopt(rendered.Get(), this)) {
     return now != nullptr ? now->handle : AFXGlobalHandle();
   }
-  now->handle = rendered;
-  return rendered;
+  now->handle = rendered.Release();
+  return now->handle;
 }
 
 unsigned AFXSystemClipboard::EnumFormats(unsigned format) const {

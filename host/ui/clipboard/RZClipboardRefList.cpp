@@ -22,7 +22,8 @@
 #include "host/rtc/RTCListCodec.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXDataSource.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
+#include "host/ui/clipboard/AFXGlobalLock.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
 
 namespace {
@@ -91,39 +92,23 @@ RTCStatus RZClipboardRefList::SetFromBytes(std::span<const std::uint8_t> bytes) 
   return RTCStatus::OK();
 }
 
-AFXGlobalHandle RZClipboardRefList::SetToHGLOBAL() const {
-  const std::vector<std::uint8_t> bytes = GetBytes();
-  const AFXGlobalHandle block = AFXGlobalMemory::Alloc(GMEM_MOVEABLE | GMEM_SHARE, bytes.size());
-  std::uint8_t* target = AFXGlobalMemory::Lock(block);
-  if (target == nullptr) {
-    return AFXGlobalHandle();
-  }
-  std::memcpy(target, bytes.data(), bytes.size());
-  AFXGlobalMemory::Unlock(block);
-  return block;
-}
+AFXGlobalHandle RZClipboardRefList::SetToHGLOBAL() const { return AFXGlobalBlock::Copy(GetBytes()).Release(); }
 
 int RZClipboardRefList::SetToDataSource(AFXDataSource* source) const {
   if (source == nullptr || format_ == 0) {
     return 0;
   }
-  const AFXGlobalHandle block = SetToHGLOBAL();
-  if (!source->CacheGlobalData(format_, block)) {
-    AFXGlobalMemory::Free(block);
-    return 0;
-  }
-  return 1;
+  AFXGlobalBlock block(SetToHGLOBAL());
+  return source->CacheGlobalData(format_, block) ? 1 : 0;
 }
 
 bool RZClipboardRefList::SetFromHGLOBAL(AFXGlobalHandle block) {
-  const std::uint8_t* bytes = AFXGlobalMemory::Lock(block);
-  if (bytes == nullptr) {
+  const AFXGlobalLock lock(block);
+  if (!lock) {
     items_.clear();
     return false;
   }
-  const bool read = SetFromBytes(std::span<const std::uint8_t>(bytes, AFXGlobalMemory::Size(block))).ok();
-  AFXGlobalMemory::Unlock(block);
-  return read;
+  return SetFromBytes(std::span<const std::uint8_t>(lock.GetBytes(), lock.GetSize())).ok();
 }
 
 bool RZClipboardRefList::GetFromDataObject(const AFXDataObject* data) {
@@ -131,10 +116,8 @@ bool RZClipboardRefList::GetFromDataObject(const AFXDataObject* data) {
     items_.clear();
     return false;
   }
-  const AFXGlobalHandle block = data->GetGlobalData(format_);
-  const bool read = SetFromHGLOBAL(block);
-  AFXGlobalMemory::Free(block);
-  return read;
+  const AFXGlobalBlock block(data->GetGlobalData(format_));
+  return SetFromHGLOBAL(block.Get());
 }
 
 void RZClipboardRefList::GetItemRange(int& first, int& last) const {

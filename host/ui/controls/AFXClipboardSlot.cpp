@@ -6,44 +6,30 @@
 
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXDataSource.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
+#include "host/ui/clipboard/AFXGlobalLock.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
 
 namespace {
-
-// A new block, owned by the caller, holding the bytes and `padding` zero bytes after them;
-// null without memory.
-AFXGlobalHandle BlockOf(const std::uint8_t* bytes, std::size_t size, std::size_t padding) {
-  const AFXGlobalHandle block = AFXGlobalMemory::Alloc(GMEM_MOVEABLE | GMEM_SHARE, size + padding);
-  if (std::uint8_t* to = AFXGlobalMemory::Lock(block)) {
-    std::copy(bytes, bytes + size, to);
-    AFXGlobalMemory::Unlock(block);
-  }
-  return block;
-}
 
 // The clipboard's data of the format, copied out; none when it holds none.
 std::optional<std::vector<std::uint8_t>> ReadClipboard(unsigned format) {
   AFXDataObject data;
   data.AttachClipboard();
-  const AFXGlobalHandle block = data.GetGlobalData(format);
-  const std::uint8_t* bytes = AFXGlobalMemory::Lock(block);
-  if (bytes == nullptr) {
+  const AFXGlobalBlock block(data.GetGlobalData(format));
+  const AFXGlobalLock lock(block.Get());
+  if (!lock) {
     return std::nullopt;
   }
-  std::vector<std::uint8_t> copy(bytes, bytes + AFXGlobalMemory::Size(block));
-  AFXGlobalMemory::Unlock(block);
-  AFXGlobalMemory::Free(block);
-  return copy;
+  return std::vector<std::uint8_t>(lock.GetBytes(), lock.GetBytes() + lock.GetSize());
 }
 
 class SystemSlot : public AFXClipboardSlot {
  public:
   void SetText(const std::string& text) override {
     auto source = std::make_unique<AFXDataSource>();
-    const AFXGlobalHandle block = BlockOf(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), 1);
+    AFXGlobalBlock block = AFXGlobalBlock::Copy({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, 1);
     if (!source->CacheGlobalData(CF_TEXT, block)) {
-      AFXGlobalMemory::Free(block);
       return;
     }
     AFXDataSource::SetClipboard(std::move(source));
@@ -67,9 +53,8 @@ class SystemSlot : public AFXClipboardSlot {
     const std::vector<std::uint8_t>& encoded = picture.GetImage()->encoded;
     auto source = std::make_unique<AFXDataSource>();
     for (unsigned format : {CF_DIB, CF_BITMAP}) {
-      const AFXGlobalHandle block = BlockOf(encoded.data(), encoded.size(), 0);
+      AFXGlobalBlock block = AFXGlobalBlock::Copy(encoded);
       if (!source->CacheGlobalData(format, block)) {
-        AFXGlobalMemory::Free(block);
         return;
       }
     }

@@ -1,7 +1,6 @@
 #include "host/ui/controls/AFXComboBox.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "host/ui/AFXKeys.h"
 #include "host/ui/AFXNotifyCodes.h"
@@ -14,79 +13,37 @@ namespace {
 
 constexpr int kArrowWidth = 16;
 
-bool SameNoCase(char a, char b) {
-  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-}
-
-bool Matches(const std::string& item, const std::string& text, bool whole) {
-  if (item.size() < text.size() || (whole && item.size() != text.size())) return false;
-  return std::equal(text.begin(), text.end(), item.begin(), SameNoCase);
-}
-
 }  // namespace
 
 int AFXComboBox::AddString(const std::string& text) { return InsertString(-1, text); }
 
 int AFXComboBox::InsertString(int index, const std::string& text) {
-  if (index > GetCount()) return CB_ERR;
-  if (index < 0) index = GetCount();
-  items_.insert(items_.begin() + index, text);
-  if (selection_ >= index) ++selection_;
-  Invalidate();
-  return index;
+  const int inserted = items_.Insert(index, text);
+  if (inserted != CB_ERR) Invalidate();
+  return inserted;
 }
 
 int AFXComboBox::DeleteString(int index) {
-  if (index < 0 || index >= GetCount()) return CB_ERR;
-  items_.erase(items_.begin() + index);
-  if (selection_ == index) {
-    selection_ = -1;
-  } else if (selection_ > index) {
-    --selection_;
-  }
-  Invalidate();
-  return GetCount();
+  const int left = items_.Delete(index);
+  if (left != CB_ERR) Invalidate();
+  return left;
 }
 
 void AFXComboBox::ResetContent() {
-  items_.clear();
-  selection_ = -1;
+  items_.Clear();
   Invalidate();
 }
 
-std::string AFXComboBox::GetLBText(int index) const {
-  return index >= 0 && index < GetCount() ? items_[static_cast<std::size_t>(index)] : std::string();
-}
+std::string AFXComboBox::GetLBText(int index) const { return items_.GetText(index); }
 
-int AFXComboBox::FindString(int start, const std::string& text) const {
-  const int n = GetCount();
-  if (start >= n) start = -1;
-  for (int k = 1; k <= n; ++k) {
-    const int i = (start + k) % n;
-    if (Matches(items_[static_cast<std::size_t>(i)], text, false)) return i;
-  }
-  return CB_ERR;
-}
+int AFXComboBox::FindString(int start, const std::string& text) const { return items_.Find(start, text, false); }
 
-int AFXComboBox::FindStringExact(int start, const std::string& text) const {
-  const int n = GetCount();
-  if (start >= n) start = -1;
-  for (int k = 1; k <= n; ++k) {
-    const int i = (start + k) % n;
-    if (Matches(items_[static_cast<std::size_t>(i)], text, true)) return i;
-  }
-  return CB_ERR;
-}
+int AFXComboBox::FindStringExact(int start, const std::string& text) const { return items_.Find(start, text, true); }
 
 int AFXComboBox::SetCurSel(int index) {
-  if (index < -1 || index >= GetCount()) {
-    selection_ = -1;
-    Invalidate();
-    return CB_ERR;
-  }
-  selection_ = index;
+  const int selected = items_.Select(index);
   Invalidate();
-  return index;
+  return selected;
 }
 
 int AFXComboBox::SelectString(int start, const std::string& text) {
@@ -130,7 +87,7 @@ int AFXComboBox::ItemHeight() const {
 int AFXComboBox::GetFieldHeight() const { return ItemHeight() + 6; }
 
 void AFXComboBox::ChooseByUser(int index) {
-  if (index < 0 || index >= GetCount() || index == selection_) return;
+  if (index < 0 || index >= GetCount() || index == GetCurSel()) return;
   SetCurSel(index);
   NotifyParent(CBN_SELCHANGE);
 }
@@ -154,8 +111,8 @@ void AFXComboBox::OnLButtonDown(unsigned, CPoint point) {
 
 void AFXComboBox::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
   switch (key) {
-    case VK_UP: ChooseByUser(std::max(selection_ - 1, 0)); break;
-    case VK_DOWN: ChooseByUser(std::min(selection_ + 1, GetCount() - 1)); break;
+    case VK_UP: ChooseByUser(std::max(GetCurSel() - 1, 0)); break;
+    case VK_DOWN: ChooseByUser(std::min(GetCurSel() + 1, GetCount() - 1)); break;
     case VK_HOME: ChooseByUser(0); break;
     case VK_END: ChooseByUser(GetCount() - 1); break;
     case VK_ESCAPE:
@@ -172,7 +129,7 @@ void AFXComboBox::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
 
 void AFXComboBox::OnChar(unsigned codePoint, unsigned repeat, unsigned flags) {
   if (TypeAheadEnabled() && codePoint > 0x20 && codePoint < 0x7F) {
-    const int found = FindString(selection_, std::string(1, static_cast<char>(codePoint)));
+    const int found = FindString(GetCurSel(), std::string(1, static_cast<char>(codePoint)));
     if (found != CB_ERR) ChooseByUser(found);
     return;
   }
@@ -206,7 +163,7 @@ void AFXComboBox::OnPaint(CDC& dc) {
   dc.SetBkMode(TRANSPARENT);
   if (!IsWindowEnabled()) dc.SetTextColor(AFXControlLook::DisabledText());
   CRect text(field.left + 4, field.top, arrow.left - 2, field.bottom);
-  dc.DrawText(GetLBText(selection_), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc.DrawText(GetLBText(GetCurSel()), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   if (!dropped_) return;
   // The open list below the field, one row per entry, as far as the window's room goes.
   CRect list(client.left, field.bottom, client.right, client.bottom);
@@ -216,11 +173,11 @@ void AFXComboBox::OnPaint(CDC& dc) {
   for (int i = 0; i < GetCount(); ++i) {
     const CRect row(list.left + 1, list.top + 1 + i * h, list.right - 1, list.top + 1 + (i + 1) * h);
     if (row.bottom > list.bottom) break;
-    const bool selected = i == selection_;
+    const bool selected = i == GetCurSel();
     if (selected) dc.FillSolidRect(row, list_.GetSelectedBackgroundColor());
     dc.SetTextColor(selected ? list_.GetSelectedTextColor() : list_.GetTextColor());
     CRect rowText = row;
     rowText.left += 3;
-    dc.DrawText(items_[static_cast<std::size_t>(i)], rowText, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    dc.DrawText(items_.GetText(i), rowText, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
 }

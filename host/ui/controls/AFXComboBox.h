@@ -5,10 +5,10 @@
 // that room. Choosing an entry, with the mouse in the open list or with the arrow keys,
 // sends CBN_SELCHANGE to the parent.
 #include <string>
-#include <vector>
 
 #include "host/ui/AFXComboListBox.h"
 #include "host/ui/controls/AFXControl.h"
+#include "host/ui/controls/AFXStringItemList.h"
 
 class AFXComboBox : public AFXControl {
  public:
@@ -16,14 +16,14 @@ class AFXComboBox : public AFXControl {
   int InsertString(int index, const std::string& text);  // CB_ERR past the end
   int DeleteString(int index);                           // the entries left, or CB_ERR
   void ResetContent();
-  int GetCount() const { return static_cast<int>(items_.size()); }
+  int GetCount() const { return items_.GetCount(); }
   std::string GetLBText(int index) const;
   // The first entry after `start` (-1: from the first) that begins with / is `text`,
   // ignoring case, wrapping around; CB_ERR when none.
   int FindString(int start, const std::string& text) const;
   int FindStringExact(int start, const std::string& text) const;
 
-  int GetCurSel() const { return selection_; }
+  int GetCurSel() const { return items_.GetSelection(); }
   // -1 clears the selection; CB_ERR for an index past the end. No notification.
   int SetCurSel(int index);
   int SelectString(int start, const std::string& text);
@@ -55,8 +55,7 @@ class AFXComboBox : public AFXControl {
   // Gives the window the height of the field (closed) or of the open list.
   void Resize(int height);
 
-  std::vector<std::string> items_;
-  int selection_ = -1;
+  AFXStringItemList items_;
   bool dropped_ = false;
   int droppedHeight_ = 0;
   AFXComboListBox list_;

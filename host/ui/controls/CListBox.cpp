@@ -1,7 +1,6 @@
 #include "host/ui/controls/CListBox.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "host/ui/AFXKeys.h"
 #include "host/ui/AFXNotifyCodes.h"
@@ -14,87 +13,45 @@ namespace {
 
 constexpr int kRowPadding = 2;
 
-// Case-insensitive comparison of ASCII letters; other bytes compare as they are.
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int CListBox::AddString(const std::string& text) { return InsertString(-1, text); }
 
 int CListBox::InsertString(int index, const std::string& text) {
-  if (index > GetCount()) return LB_ERR;
-  if (index < 0) index = GetCount();
-  rows_.insert(rows_.begin() + index, text);
-  if (selection_ >= index) ++selection_;
-  Invalidate();
-  return index;
+  const int inserted = rows_.Insert(index, text);
+  if (inserted != LB_ERR) Invalidate();
+  return inserted;
 }
 
 int CListBox::DeleteString(int index) {
-  if (index < 0 || index >= GetCount()) return LB_ERR;
-  rows_.erase(rows_.begin() + index);
-  if (selection_ == index) {
-    selection_ = -1;
-  } else if (selection_ > index) {
-    --selection_;
-  }
+  const int left = rows_.Delete(index);
+  if (left == LB_ERR) return LB_ERR;
   top_ = std::clamp(top_, 0, std::max(GetCount() - 1, 0));
   Invalidate();
-  return GetCount();
+  return left;
 }
 
 void CListBox::ResetContent() {
-  rows_.clear();
-  selection_ = -1;
+  rows_.Clear();
   top_ = 0;
   Invalidate();
 }
 
-int CListBox::FindString(int start, const std::string& prefix) const {
-  const int n = GetCount();
-  if (start >= n) start = -1;
-  for (int k = 1; k <= n; ++k) {
-    const int i = (start + k) % n;
-    if (StartsWithNoCase(rows_[static_cast<std::size_t>(i)], prefix)) return i;
-  }
-  return LB_ERR;
-}
+int CListBox::FindString(int start, const std::string& prefix) const { return rows_.Find(start, prefix, false); }
 
-int CListBox::FindStringExact(int start, const std::string& text) const {
-  const int n = GetCount();
-  if (start >= n) start = -1;
-  for (int k = 1; k <= n; ++k) {
-    const int i = (start + k) % n;
-    const std::string& row = rows_[static_cast<std::size_t>(i)];
-    if (row.size() == text.size() && StartsWithNoCase(row, text)) return i;
-  }
-  return LB_ERR;
-}
+int CListBox::FindStringExact(int start, const std::string& text) const { return rows_.Find(start, text, true); }
 
-std::string CListBox::GetText(int index) const {
-  return index >= 0 && index < GetCount() ? rows_[static_cast<std::size_t>(index)] : std::string();
-}
+std::string CListBox::GetText(int index) const { return rows_.GetText(index); }
 
 int CListBox::GetTextLen(int index) const {
-  return index >= 0 && index < GetCount() ? static_cast<int>(rows_[static_cast<std::size_t>(index)].size()) : LB_ERR;
+  return index >= 0 && index < GetCount() ? static_cast<int>(rows_.GetText(index).size()) : LB_ERR;
 }
 
 int CListBox::SetCurSel(int index) {
-  if (index >= GetCount() || index < -1) {
-    selection_ = -1;
-    Invalidate();
-    return LB_ERR;
-  }
-  selection_ = index;
-  if (index >= 0) EnsureVisible(index);
+  const int selected = rows_.Select(index);
+  if (selected >= 0) EnsureVisible(selected);
   Invalidate();
-  return index;
+  return selected;
 }
 
 int CListBox::SelectString(int start, const std::string& prefix) {
@@ -139,7 +96,7 @@ int CListBox::ItemFromPoint(CPoint point) const {
 
 void CListBox::SelectByUser(int index) {
   if (index < 0 || index >= GetCount()) return;
-  const bool changed = index != selection_;
+  const bool changed = index != GetCurSel();
   SetCurSel(index);
   if (changed && (GetStyle() & LBS_NOTIFY)) NotifyParent(LBN_SELCHANGE);
 }
@@ -159,7 +116,7 @@ void CListBox::OnLButtonDblClk(unsigned, CPoint point) {
 
 void CListBox::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
   if (GetStyle() & LBS_WANTKEYBOARDINPUT) {
-    const unsigned caret = selection_ < 0 ? 0u : static_cast<unsigned>(selection_);
+    const unsigned caret = GetCurSel() < 0 ? 0u : static_cast<unsigned>(GetCurSel());
     const long answer = CWnd::SendTo(GetOwner(), AFXMessage::VKeyToItem(key, caret, this));
     if (answer == -2) return;
     if (answer >= 0) {
@@ -168,7 +125,7 @@ void CListBox::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
     }
   }
   const int last = GetCount() - 1;
-  const int current = selection_;
+  const int current = GetCurSel();
   switch (key) {
     case VK_UP: SelectByUser(std::max(current - 1, 0)); break;
     case VK_DOWN: SelectByUser(std::min(current + 1, last)); break;
@@ -202,10 +159,11 @@ void CListBox::OnPaint(CDC& dc) {
   for (int i = top_; i < GetCount(); ++i) {
     const CRect row = GetItemRect(i);
     if (row.top >= client.bottom) break;
-    if (i == selection_) dc.FillSolidRect(row, AFXControlLook::SelectionBackground());
-    dc.SetTextColor(i == selection_ ? AFXControlLook::SelectionText() : text);
+    const bool selected = i == GetCurSel();
+    if (selected) dc.FillSolidRect(row, AFXControlLook::SelectionBackground());
+    dc.SetTextColor(selected ? AFXControlLook::SelectionText() : text);
     CRect textRect = row;
     textRect.left += 3;
-    dc.DrawText(rows_[static_cast<std::size_t>(i)], textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    dc.DrawText(rows_.GetText(i), textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
 }

@@ -5,9 +5,9 @@
 // With LBS_WANTKEYBOARDINPUT a key first goes to the parent as a key-to-item message,
 // whose answer is -2 (handled), -1 (default handling) or the row to select.
 #include <string>
-#include <vector>
 
 #include "host/ui/controls/AFXControl.h"
+#include "host/ui/controls/AFXStringItemList.h"
 
 class CListBox : public AFXControl {
  public:
@@ -18,7 +18,7 @@ class CListBox : public AFXControl {
   // The number of rows left, or LB_ERR.
   int DeleteString(int index);
   void ResetContent();
-  int GetCount() const { return static_cast<int>(rows_.size()); }
+  int GetCount() const { return rows_.GetCount(); }
 
   // The first row after `start` (-1: from the first row), wrapping around, whose text begins
   // with `prefix`, ignoring case; LB_ERR when none does.
@@ -30,7 +30,7 @@ class CListBox : public AFXControl {
   int GetTextLen(int index) const;
 
   // LB_ERR when there is no selection.
-  int GetCurSel() const { return selection_; }
+  int GetCurSel() const { return rows_.GetSelection(); }
   // -1 removes the selection; LB_ERR for an index past the end (the selection is then
   // removed too), else the index. Sends no notification.
   int SetCurSel(int index);
@@ -58,7 +58,6 @@ class CListBox : public AFXControl {
   // Selects `index` as the person did: the parent hears of a change.
   void SelectByUser(int index);
 
-  std::vector<std::string> rows_;
-  int selection_ = -1;
+  AFXStringItemList rows_;
   int top_ = 0;
 };

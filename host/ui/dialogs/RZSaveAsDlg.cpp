@@ -8,16 +8,9 @@
 #include "host/ui/controls/CListBox.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/resources/RZHostResources.h"
+#include "host/ui/text/RZText.h"
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) {
-    return std::string();
-  }
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 AFXDialogTemplate SaveAsTemplate() {
   AFXDialogTemplate t;
@@ -73,14 +66,14 @@ void RZSaveAsDlg::OnExistingChosen() {
 }
 
 void RZSaveAsDlg::OnOK() {
-  const std::string name = Trimmed(GetDlgItemText(kNameField));
+  const std::string name = RZTrim(GetDlgItemText(kNameField));
   if (name.empty()) {
     AfxMessageBox(kStrNameRequired, MB_OK | MB_ICONEXCLAMATION);
     GotoDlgCtrl(GetDlgItem(kNameField));
     return;
   }
   name_ = name;
-  file_ = Trimmed(GetDlgItemText(kFileField));
+  file_ = RZTrim(GetDlgItemText(kFileField));
   collection_ = RZWorldMap::Instance().GetFileDefaultCollectionId(kind_);
   EndDialog(IDOK);
 }

@@ -8,42 +8,28 @@
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXKeyState.h"
 #include "host/ui/AFXKeys.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXDataSource.h"
-#include "host/ui/clipboard/AFXGlobalMemory.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
+#include "host/ui/clipboard/AFXGlobalLock.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
 #include "host/ui/controls/AFXControlLook.h"
 #include "host/ui/paint/AFXFontMetrics.h"
 #include "host/ui/paint/CDC.h"
+#include "host/ui/text/RZText.h"
 
 namespace {
-
-// The Edit menu's commands.
-constexpr unsigned kCmdEditClear = 57632;
-constexpr unsigned kCmdEditCopy = 57634;
-constexpr unsigned kCmdEditCut = 57635;
-constexpr unsigned kCmdEditPaste = 57637;
-constexpr unsigned kCmdEditSelectAll = 57642;
 
 // The lines of clipboard text, each cut into its cells at tabs. A line break at the very
 // end starts no further line.
 std::vector<std::vector<std::string>> SplitCells(const std::string& text) {
+  std::vector<std::string> rows = RZSplit(text, '\n');
+  if (rows.back().empty()) rows.pop_back();
   std::vector<std::vector<std::string>> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
+  for (std::string& line : rows) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> cells;
-    std::size_t from = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
-      cells.push_back(line.substr(from, tab - from));
-      from = tab + 1;
-    }
-    cells.push_back(line.substr(from));
-    lines.push_back(std::move(cells));
-    start = end + 1;
+    lines.push_back(RZSplit(line, '\t'));
   }
   return lines;
 }
@@ -693,14 +679,9 @@ bool AFXTableControl::StartDrag(CPoint point) {
   AFXCell cell;
   if (!IsDragEnabled() || dragFormat_ == 0 || !GetCellHitBy(point, cell) || !CellIsSelected(cell)) return false;
   const std::string text = GetSelectionText();
-  const AFXGlobalHandle block = AFXGlobalMemory::Alloc(GMEM_MOVEABLE | GMEM_SHARE, text.size() + 1);
-  if (std::uint8_t* bytes = AFXGlobalMemory::Lock(block)) {
-    std::memcpy(bytes, text.c_str(), text.size() + 1);
-    AFXGlobalMemory::Unlock(block);
-  }
+  AFXGlobalBlock block = AFXGlobalBlock::Copy({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, 1);
   AFXDataSource source;
   if (!source.CacheGlobalData(dragFormat_, block)) {
-    AFXGlobalMemory::Free(block);
     return false;
   }
   CRect start(point.x - 5, point.y - 5, point.x + 5, point.y + 5);
@@ -723,15 +704,13 @@ void AFXTableControl::DrawInsertionPoint(CPoint /*point*/, int /*show*/) {}
 int AFXTableControl::DropData(AFXDataObject* data, DROPEFFECT /*effect*/, CPoint point) {
   AFXCell cell;
   if (data == nullptr || !GetCellHitBy(point, cell)) return 0;
-  const AFXGlobalHandle block = data->GetGlobalData(dragFormat_);
+  const AFXGlobalBlock block(data->GetGlobalData(dragFormat_));
   if (!block) return 0;
-  std::string text(AFXGlobalMemory::Size(block), '\0');
-  if (const std::uint8_t* bytes = AFXGlobalMemory::Lock(block)) {
-    std::memcpy(text.data(), bytes, text.size());
-    AFXGlobalMemory::Unlock(block);
+  std::string text;
+  if (const AFXGlobalLock lock(block.Get()); lock) {
+    const auto* bytes = reinterpret_cast<const char*>(lock.GetBytes());
+    text.assign(bytes, std::find(bytes, bytes + lock.GetSize(), '\0'));  // text blocks end with a zero byte
   }
-  AFXGlobalMemory::Free(block);
-  text.resize(std::strlen(text.c_str()));  // text blocks end with a zero byte
   return PasteText(text, cell) ? 1 : 0;
 }
 

@@ -3,17 +3,11 @@
 #include "host/model/RZPreferences.h"
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXCommandMap.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/grid/AFXCellEditor.h"
 #include "host/ui/grid/RZEditorMoveUndo.h"
 #include "host/ui/resources/RZHostResources.h"
 #include "host/ui/resources/RZResources.h"
-
-namespace {
-
-constexpr unsigned kCmdEditUndo = 57643;
-constexpr unsigned kCmdEditRedo = 57644;
-
-}  // namespace
 
 RZEditTableControl::RZEditTableControl() = default;
 

@@ -94,3 +94,30 @@ std::string RZEncodeUtf8(char32_t c) {
   }
   return out;
 }
+
+std::string RZTrim(std::string_view text, std::string_view blanks) {
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) {
+    return std::string();
+  }
+  return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}
+
+std::string RZReplaceFirst(std::string pattern, std::string_view placeholder, std::string_view value) {
+  const std::size_t at = pattern.find(placeholder);
+  if (at != std::string::npos) {
+    pattern.replace(at, placeholder.size(), value);
+  }
+  return pattern;
+}
+
+std::vector<std::string> RZSplit(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+    pieces.emplace_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  pieces.emplace_back(text.substr(start));
+  return pieces;
+}

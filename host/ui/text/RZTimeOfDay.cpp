@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "host/ui/text/RZText.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -39,11 +41,8 @@ std::optional<int> ReadMeridiem(std::string_view rest) {
 }  // namespace
 
 std::optional<long> RZParseTimeOfDay(std::string_view text) {
+  const std::string s = RZTrim(text, " \t\n\v\f\r");
   std::size_t pos = 0;
-  SkipBlanks(text, pos);
-  std::size_t end = text.size();
-  while (end > pos && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-  const std::string_view s = text.substr(0, end);
 
   const std::optional<int> hours = ReadNumber(s, pos);
   if (!hours) return std::nullopt;

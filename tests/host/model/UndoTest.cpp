@@ -12,6 +12,7 @@
 #include "host/model/RZUndoRedoImp.h"
 #include "host/rtc/RTCListCodec.h"
 #include "host/rtc/RTCPropertyList.h"
+#include "tests/support/RequireDeath.h"
 
 namespace {
 
@@ -184,6 +185,15 @@ TEST(UndoTest, TheHistoryKeepsTheMostRecentCommandsUpToItsLimit) {
   while (window.PerformUndo()) {
   }
   EXPECT_EQ(log.back(), "undo 1");  // command 0 was dropped
+}
+
+TEST(UndoTest, RecordingNoCommandStopsAtTheCall) {
+  UndoWindow window;
+  window.CreateCommandLists();
+  EXPECT_REQUIRE_STOPS(window.AddUndo(nullptr));
+  RZCommandList list;
+  EXPECT_REQUIRE_STOPS(list.Push(nullptr));
+  EXPECT_TRUE(list.IsEmpty());
 }
 
 TEST(UndoTest, ControlsOfOneWindowShareItsPairOfLists) {

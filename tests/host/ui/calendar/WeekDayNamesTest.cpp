@@ -6,6 +6,7 @@
 
 #include "host/ui/paint/AFXFontMetrics.h"
 #include "host/ui/paint/CFont.h"
+#include "tests/support/RequireDeath.h"
 
 namespace {
 
@@ -77,6 +78,20 @@ TEST(WeekDayNamesTest, NewNamesAreMeasuredInTheDefaultFont) {
   }
   EXPECT_GT(names.GetWidth(AFXWeekDayNames::kFull), names.GetWidth(AFXWeekDayNames::kAbbreviated));
   EXPECT_GT(names.GetWidth(AFXWeekDayNames::kAbbreviated), names.GetWidth(AFXWeekDayNames::kInitial));
+}
+
+TEST(WeekDayNamesTest, AFormOrADayOutsideTheTableStopsAtTheCall) {
+  const AFXWeekDayNames names;
+  struct Case {
+    int form;
+    int weekDay;
+  };
+  for (const Case& c : {Case{-1, 0}, Case{AFXWeekDayNames::kFormCount, 0}, Case{0, -1},
+                        Case{0, AFXWeekDayNames::kDayCount}}) {
+    EXPECT_REQUIRE_STOPS(names.GetName(c.form, c.weekDay)) << c.form << " " << c.weekDay;
+  }
+  EXPECT_REQUIRE_STOPS(names.GetWidth(-1));
+  EXPECT_REQUIRE_STOPS(names.GetWidth(AFXWeekDayNames::kFormCount));
 }
 
 }  // namespace

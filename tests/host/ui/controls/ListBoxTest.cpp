@@ -46,7 +46,7 @@ TEST_F(ListBoxTest, FindStringLooksAfterTheStartRowAndWrapsIgnoringCase) {
     int found;
   };
   const Case cases[] = {{-1, "menu", 0}, {0, "menu", 2}, {2, "MENU", 0}, {-1, "Dîner", 3},
-                        {-1, "dessert", LB_ERR}, {3, "", 0}, {10, "Brunch", 1}};
+                        {-1, "dessert", LB_ERR}, {3, "", 0}, {10, "Brunch", 1}, {-7, "menu", 0}};
   for (const Case& c : cases) EXPECT_EQ(list_->FindString(c.start, c.prefix), c.found) << c.start << " " << c.prefix;
   EXPECT_EQ(list_->FindStringExact(-1, "menu"), LB_ERR);
   EXPECT_EQ(list_->FindStringExact(-1, "brunch"), 1);

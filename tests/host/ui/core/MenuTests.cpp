@@ -7,25 +7,22 @@
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/CMenu.h"
 #include "tests/host/ui/core/UiTestSupport.h"
 
 namespace {
 
-constexpr unsigned kCut = 57635;
-constexpr unsigned kCopy = 57634;
-constexpr unsigned kPaste = 57637;
 constexpr unsigned kServings = 9528;
-constexpr unsigned kUndo = 57643;
 constexpr unsigned kHostOnly = 56022;
 constexpr unsigned kContextMenu = 9116;
 
 AFXMenuTemplate ContextTemplate() {
   return {kContextMenu,
           {{"", 0, MF_POPUP,
-            {{"&Couper\tCtrl+X", kCut, MF_STRING, {}},
-             {"Co&pier\tCtrl+C", kCopy, MF_STRING, {}},
-             {"C&oller\tCtrl+V", kPaste, MF_STRING, {}},
+            {{"&Couper\tCtrl+X", kCmdEditCut, MF_STRING, {}},
+             {"Co&pier\tCtrl+C", kCmdEditCopy, MF_STRING, {}},
+             {"C&oller\tCtrl+V", kCmdEditPaste, MF_STRING, {}},
              {"", 0, MF_SEPARATOR, {}},
              {"Définir les portions", kServings, MF_STRING, {}},
              {"Fenêtre", kHostOnly, MF_STRING, {}}}}}};
@@ -40,9 +37,9 @@ class CalendarWnd : public CWnd {
   int trackAnswer = -1;
   CPoint trackedAt;
 
-  void OnCut() { ran.push_back(kCut); }
-  void OnCopy() { ran.push_back(kCopy); }
-  void OnPaste() { ran.push_back(kPaste); }
+  void OnCut() { ran.push_back(kCmdEditCut); }
+  void OnCopy() { ran.push_back(kCmdEditCopy); }
+  void OnPaste() { ran.push_back(kCmdEditPaste); }
   void OnServings() { ran.push_back(kServings); }
   void OnUpdatePaste(AFXCmdUI* ui) { ui->Enable(canPaste); }
   void OnUpdateCopy(AFXCmdUI* ui) { ui->SetCheck(1); }
@@ -57,12 +54,12 @@ class CalendarWnd : public CWnd {
   }
   const AFXCommandMap* GetCommandMap() const override {
     static const AFXCommandTable<CalendarWnd> table = AFXCommandTable<CalendarWnd>(CWnd::GetCommandMap())
-                                                          .On(kCut, &CalendarWnd::OnCut)
-                                                          .On(kCopy, &CalendarWnd::OnCopy)
-                                                          .On(kPaste, &CalendarWnd::OnPaste)
+                                                          .On(kCmdEditCut, &CalendarWnd::OnCut)
+                                                          .On(kCmdEditCopy, &CalendarWnd::OnCopy)
+                                                          .On(kCmdEditPaste, &CalendarWnd::OnPaste)
                                                           .On(kServings, &CalendarWnd::OnServings)
-                                                          .OnUpdate(kPaste, &CalendarWnd::OnUpdatePaste)
-                                                          .OnUpdate(kCopy, &CalendarWnd::OnUpdateCopy)
+                                                          .OnUpdate(kCmdEditPaste, &CalendarWnd::OnUpdatePaste)
+                                                          .OnUpdate(kCmdEditCopy, &CalendarWnd::OnUpdateCopy)
                                                           .OnUpdate(kServings, &CalendarWnd::OnUpdateServings);
     return &table;
   }
@@ -105,9 +102,9 @@ TEST_F(MenuTest, PopupItemsAreRefreshedThroughTheUpdateHandlersBeforeTheyShow) {
 TEST_F(MenuTest, TheChosenCommandIsSentToTheOwner) {
   calendar_.canPaste = true;
   AFXRobot robot;
-  robot.ChoosePopupItem(kPaste);
+  robot.ChoosePopupItem(kCmdEditPaste);
   robot.RightClick(&calendar_);
-  EXPECT_EQ(calendar_.ran, std::vector<unsigned>{kPaste});
+  EXPECT_EQ(calendar_.ran, std::vector<unsigned>{kCmdEditPaste});
   EXPECT_EQ(calendar_.trackAnswer, 1);
 }
 
@@ -128,8 +125,8 @@ TEST_F(MenuTest, MenusLoadFromResourcesWithTheirTexts) {
   EXPECT_EQ(menu.GetMenuItemID(0), kMenuNoItem) << "a pop-up has no command";
   EXPECT_EQ(popup->GetMenuItemCount(), 6u);
   EXPECT_EQ(popup->GetMenuItemID(3), 0u);
-  EXPECT_EQ(popup->GetMenuString(kCopy, MF_BYCOMMAND), "Co&pier\tCtrl+C");
-  EXPECT_EQ(menu.GetMenuString(kCopy, MF_BYCOMMAND), "Co&pier\tCtrl+C") << "by command searches the sub-menus";
+  EXPECT_EQ(popup->GetMenuString(kCmdEditCopy, MF_BYCOMMAND), "Co&pier\tCtrl+C");
+  EXPECT_EQ(menu.GetMenuString(kCmdEditCopy, MF_BYCOMMAND), "Co&pier\tCtrl+C") << "by command searches the sub-menus";
   EXPECT_EQ(CMenu::PlainText("Co&pier\tCtrl+C"), "Copier");
   EXPECT_EQ(CMenu::PlainText("Pain && beurre"), "Pain & beurre");
   EXPECT_FALSE(menu.LoadMenu(4242));
@@ -138,20 +135,20 @@ TEST_F(MenuTest, MenusLoadFromResourcesWithTheirTexts) {
 TEST_F(MenuTest, ItemsAreEnabledCheckedRelabelledInsertedAndRemoved) {
   CMenu menu;
   menu.LoadMenu(kContextMenu);
-  EXPECT_EQ(menu.EnableMenuItem(kCut, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
-  EXPECT_EQ(menu.EnableMenuItem(kCut, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);
+  EXPECT_EQ(menu.EnableMenuItem(kCmdEditCut, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
+  EXPECT_EQ(menu.EnableMenuItem(kCmdEditCut, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);
   EXPECT_EQ(menu.CheckMenuItem(2, MF_BYPOSITION | MF_CHECKED), kMenuNoItem) << "the bar has one item only";
   CMenu* popup = menu.GetSubMenu(0);
   EXPECT_EQ(popup->CheckMenuItem(2, MF_BYPOSITION | MF_CHECKED), MF_UNCHECKED);
-  EXPECT_NE(popup->GetMenuState(kPaste, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  EXPECT_NE(popup->GetMenuState(kCmdEditPaste, MF_BYCOMMAND) & MF_CHECKED, 0u);
   EXPECT_TRUE(menu.SetMenuItemText(kServings, MF_BYCOMMAND, "Portions"));
   EXPECT_EQ(popup->GetMenuString(4, MF_BYPOSITION), "Portions");
-  EXPECT_TRUE(menu.InsertMenu(kPaste, MF_BYCOMMAND | MF_STRING, kUndo, "Ann&uler"));
-  EXPECT_EQ(popup->GetMenuItemID(2), kUndo);
-  EXPECT_TRUE(menu.RemoveMenu(kCopy, MF_BYCOMMAND));
-  EXPECT_FALSE(menu.RemoveMenu(kCopy, MF_BYCOMMAND));
+  EXPECT_TRUE(menu.InsertMenu(kCmdEditPaste, MF_BYCOMMAND | MF_STRING, kCmdEditUndo, "Ann&uler"));
+  EXPECT_EQ(popup->GetMenuItemID(2), kCmdEditUndo);
+  EXPECT_TRUE(menu.RemoveMenu(kCmdEditCopy, MF_BYCOMMAND));
+  EXPECT_FALSE(menu.RemoveMenu(kCmdEditCopy, MF_BYCOMMAND));
   EXPECT_EQ(popup->GetMenuItemCount(), 6u);
-  EXPECT_EQ(menu.GetMenuState(kCopy, MF_BYCOMMAND), kMenuNoItem);
+  EXPECT_EQ(menu.GetMenuState(kCmdEditCopy, MF_BYCOMMAND), kMenuNoItem);
 }
 
 // An update handler that takes its own item out of the menu, as a window that offers a
@@ -164,9 +161,10 @@ class RemovingWnd : public CWnd {
 
  protected:
   const AFXCommandMap* GetCommandMap() const override {
-    static const AFXCommandTable<RemovingWnd> table = AFXCommandTable<RemovingWnd>(CWnd::GetCommandMap())
-                                                          .OnUpdate(kCut, &RemovingWnd::OnUpdateCut)
-                                                          .OnUpdateRange(kCopy, kPaste, &RemovingWnd::OnUpdateOther);
+    static const AFXCommandTable<RemovingWnd> table =
+        AFXCommandTable<RemovingWnd>(CWnd::GetCommandMap())
+            .OnUpdate(kCmdEditCut, &RemovingWnd::OnUpdateCut)
+            .OnUpdateRange(kCmdEditCopy, kCmdEditPaste, &RemovingWnd::OnUpdateOther);
     return &table;
   }
 };
@@ -174,9 +172,9 @@ class RemovingWnd : public CWnd {
 TEST_F(UiTest, AnUpdateHandlerMayRemoveItsItem) {
   RemovingWnd window;
   CMenu menu;
-  menu.AppendMenu(MF_STRING, kCut, "Couper");
-  menu.AppendMenu(MF_STRING, kCopy, "Copier");
-  menu.AppendMenu(MF_STRING, kPaste, "Coller");
+  menu.AppendMenu(MF_STRING, kCmdEditCut, "Couper");
+  menu.AppendMenu(MF_STRING, kCmdEditCopy, "Copier");
+  menu.AppendMenu(MF_STRING, kCmdEditPaste, "Coller");
   menu.UpdateItems(window);
   ASSERT_EQ(menu.GetMenuItemCount(), 2u);
   EXPECT_EQ(menu.GetMenuString(0, MF_BYPOSITION), "seen");
@@ -188,8 +186,8 @@ TEST_F(MenuTest, MenuBarCommandsAreCheckedAndSentToTheFrame) {
   bar->LoadMenu(kContextMenu);
   calendar_.SetMenu(std::move(bar));
   AFXRobot robot;
-  robot.ChooseMenuCommand(&calendar_, kCut);
-  EXPECT_EQ(calendar_.ran, std::vector<unsigned>{kCut});
+  robot.ChooseMenuCommand(&calendar_, kCmdEditCut);
+  EXPECT_EQ(calendar_.ran, std::vector<unsigned>{kCmdEditCut});
   EXPECT_EQ(calendar_.GetMenu()->GetMenuString(kServings, MF_BYCOMMAND), "Définir les portions (4)")
       << "opening the pop-up refreshed it";
 }

@@ -9,6 +9,7 @@
 #include "host/ui/AFXWaitCursor.h"
 #include "host/ui/paint/CDC.h"
 #include "tests/host/ui/core/UiTestSupport.h"
+#include "tests/support/RequireDeath.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ TEST_F(UiTest, DestroyingAChildTakesItOutOfItsParent) {
   first->DestroyWindow();
   ASSERT_EQ(parent.GetChildCount(), 1u);
   EXPECT_EQ(parent.GetChild(0)->GetDlgCtrlID(), 2u);
+  EXPECT_REQUIRE_STOPS(parent.GetChild(1));
   EXPECT_EQ(parent.GetDlgItem(1), nullptr);
   parent.DestroyWindow();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/ui/AFXAccelTable.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/CMenu.h"
 #include "host/ui/resources/RZHostResources.h"
 #include "tests/host/ui/core/UiTestSupport.h"
@@ -71,10 +72,10 @@ TEST_F(ResourceTest, PicturesAreFoundByTypeAndNumberOrByName) {
 }
 
 TEST_F(ResourceTest, AcceleratorTablesLoadFromTheChain) {
-  resources_.AddAccelerators({9118, {{FVIRTKEY | FCONTROL, 'Z', 57643}, {FVIRTKEY, VK_F5, 56400}}});
+  resources_.AddAccelerators({9118, {{FVIRTKEY | FCONTROL, 'Z', kCmdEditUndo}, {FVIRTKEY, VK_F5, 56400}}});
   std::unique_ptr<AFXAccelTable> table = AFXAccelTable::Load(9118);
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->Translate('Z', MK_CONTROL), 57643u);
+  EXPECT_EQ(table->Translate('Z', MK_CONTROL), kCmdEditUndo);
   EXPECT_EQ(table->Translate(VK_F5, MK_LBUTTON), 56400u) << "mouse buttons held do not matter";
   EXPECT_EQ(table->Translate('Z', 0), 0u);
   EXPECT_EQ(AFXAccelTable::Load(4242), nullptr);

@@ -8,6 +8,7 @@
 
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/CDialog.h"
 #include "host/ui/CFileDialog.h"
 #include "host/ui/CMenu.h"
@@ -155,9 +156,9 @@ TEST_F(RobotTest, ChoosingADisabledOrMissingPopupItemFails) {
   CWnd owner;  // handles nothing: every command is disabled
   owner.CreateEx({"", "", WS_VISIBLE, CRect(0, 0, 100, 100), 0});
   CMenu menu;
-  menu.AppendMenu(MF_STRING, 57634, "Co&pier");
+  menu.AppendMenu(MF_STRING, kCmdEditCopy, "Co&pier");
   AFXRobot robot;
-  robot.ChoosePopupItem(57634).ChoosePopupItem(4242);
+  robot.ChoosePopupItem(kCmdEditCopy).ChoosePopupItem(4242);
   EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner), 0);
   EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner), 0);
   EXPECT_TRUE(Failed("command 57634 of the pop-up menu is disabled")) << AllFailures();

@@ -5,14 +5,13 @@
 
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/grid/AFXCellEditor.h"
 #include "host/ui/grid/RZEditTableControl.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
 
 namespace {
 
-constexpr unsigned kCmdEditUndo = 57643;
-constexpr unsigned kCmdEditRedo = 57644;
 
 using Table = EditDataTable<RZEditTableControl>;
 

@@ -5,12 +5,12 @@
 
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/grid/AFXTableControl.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
 
 namespace {
 
-constexpr unsigned kCmdEditSelectAll = 57642;
 
 // A table where Select All selects nothing, as in the host's list tables.
 class NoSelectAllTable : public DataTable<AFXTableControl> {

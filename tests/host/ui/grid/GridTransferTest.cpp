@@ -7,6 +7,7 @@
 
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr unsigned kCmdEditCopy = 57634;
-constexpr unsigned kCmdEditCut = 57635;
-constexpr unsigned kCmdEditPaste = 57637;
 
 // A table that records the marks of where a drop would go.
 class DropRecordingTable : public DataTable<AFXTableControl> {

@@ -50,4 +50,58 @@ TEST(TextTest, MalformedBytesDecodeAsReplacementCharacters) {
   EXPECT_EQ(RZCharOffset("aé b", 2), 3u);
 }
 
+TEST(TextTest, TrimmingTakesBlanksFromBothEndsOnly) {
+  struct Case {
+    std::string text;
+    std::string trimmed;
+  };
+  const Case cases[] = {
+      {"  Menu du jour\t", "Menu du jour"},
+      {"Menu  du jour", "Menu  du jour"},
+      {" \t ", ""},
+      {"", ""},
+      {"\nx\n", "\nx\n"},  // only blanks and tabs, unless told otherwise
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RZTrim(c.text), c.trimmed) << c.text;
+  }
+  EXPECT_EQ(RZTrim("\r\n 7h \n", " \t\n\r"), "7h");
+}
+
+TEST(TextTest, OnlyTheFirstPlaceholderIsReplaced) {
+  struct Case {
+    std::string pattern;
+    std::string value;
+    std::string filled;
+  };
+  const Case cases[] = {
+      {"Enregistrer « %s » ?", "Soupe", "Enregistrer « Soupe » ?"},
+      {"%s et %s", "un", "un et %s"},
+      {"sans marque", "x", "sans marque"},
+      {"%s", "100 %d %s", "100 %d %s"},  // the value is not read as a format
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RZReplaceFirst(c.pattern, "%s", c.value), c.filled) << c.pattern;
+  }
+  EXPECT_EQ(RZReplaceFirst("au plus %d caractères", "%d", "40"), "au plus 40 caractères");
+}
+
+TEST(TextTest, SplittingKeepsEveryPieceBetweenSeparators) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"Inconnu, Petit déjeuner,Brunch", {"Inconnu", " Petit déjeuner", "Brunch"}},
+      {"a,,b,", {"a", "", "b", ""}},
+      {",", {"", ""}},
+      {"", {""}},
+      {"seul", {"seul"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RZSplit(c.text, ','), c.pieces) << c.text;
+  }
+  EXPECT_EQ(RZSplit("1\t2", '\t'), (std::vector<std::string>{"1", "2"}));
+}
+
 }  // namespace
