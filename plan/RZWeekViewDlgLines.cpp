@@ -3,6 +3,7 @@
 // table has the keyboard focus.
 #include "host/model/RZPlanner.h"
 #include "host/ui/AFXCmdUI.h"
+#include "host/ui/AFXStandardIds.h"
 #include "plan/RZListTable.h"
 #include "plan/RZWeekViewDlg.h"
 #include "table/RZTableCommandRelay.h"
@@ -53,8 +54,8 @@ void RZWeekViewDlg::EmbedRecipe() {
   if (table_ != nullptr) table_->EmbedRecipe();
 }
 
-void RZWeekViewDlg::Copy() { RZTableCommandRelay::Run(table_, RZListTableBase::kCmdEditCopy); }
-void RZWeekViewDlg::Cut() { RZTableCommandRelay::Run(table_, RZListTableBase::kCmdEditCut); }
+void RZWeekViewDlg::Copy() { RZTableCommandRelay::Run(table_, kCmdEditCopy); }
+void RZWeekViewDlg::Cut() { RZTableCommandRelay::Run(table_, kCmdEditCut); }
 
 void RZWeekViewDlg::ClearLines() {
   if (table_ != nullptr) table_->Clear();

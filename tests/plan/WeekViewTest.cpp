@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,8 @@ struct QuantityButtonCase {
   unsigned caretRow;
   const char* label;
 };
+
+void PrintTo(const QuantityButtonCase& c, std::ostream* out) { *out << c.name; }
 
 class WeekViewQuantityButtonTest : public WeekViewTest, public testing::WithParamInterface<QuantityButtonCase> {};
 
