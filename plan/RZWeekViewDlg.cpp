@@ -1,6 +1,7 @@
 #include "plan/RZWeekViewDlg.h"
 
 #include <memory>
+#include <tuple>
 
 #include "dialogs/RZDialogFonts.h"
 #include "dialogs/RZSaveQuestion.h"
@@ -37,8 +38,16 @@ RZMenuViewOwner* RZWeekViewDlg::SetMealsWindow(RZMenuViewOwner* window) {
 
 // --- Setting up ---
 
+int RZWeekViewDlg::OnCreate(const AFXCreateParams& params) {
+  tips_.Create(this);
+  return Base::OnCreate(params);
+}
+
 bool RZWeekViewDlg::OnInitDialog() {
   Base::OnInitDialog();
+  // A picture that does not load leaves its place empty; its tip still shows there.
+  (void)linesPicture_.LoadFromResource(kWeekViewLinesPicture);
+  (void)servingsPicture_.LoadFromResource(kWeekViewServingsPicture);
   // One undo history for the whole editor: the table records into it.
   CreateCommandLists();
   table_ = RZListTable::Create<RZBorder<RZListTable>>(CRect(0, 0, 10, 10), this, 0);
@@ -127,6 +136,41 @@ void RZWeekViewDlg::SetCalendarMode(bool calendar) {
     }
   }
   SetLayout();
+}
+
+CRect RZWeekViewDlg::PicturePlace(unsigned labelId, const AfxCanvas& picture) {
+  CWnd* label = GetDlgItem(labelId);
+  if (label == nullptr) {
+    return CRect();
+  }
+  const CRect caption = label->GetRectInParent();
+  const int width = picture.IsValid() ? picture.GetWidth() : kPictureSize;
+  const int height = picture.IsValid() ? picture.GetHeight() : kPictureSize;
+  const int top = caption.top + (caption.Height() - height) / 2;
+  return CRect(caption.left - width - 3, top, caption.left - 3, top + height);
+}
+
+void RZWeekViewDlg::OnPaint(CDC& dc) {
+  Base::OnPaint(dc);
+  const RZPreferences& prefs = RZPreferences::Instance();
+  tips_.RemoveAllTools();
+  tips_.Activate(prefs.GetInteger(kPrefTooltipsOff) == 0);
+  tips_.SetDelayTime(static_cast<int>(prefs.GetInteger(kPrefTooltipDelay)));
+  RZResources& resources = RZResources::Instance();
+  const std::tuple<unsigned, const AfxCanvas*, unsigned, unsigned> pictures[] = {
+      {kWeekViewItemLabel, &linesPicture_, kWeekViewLinesTool, kStrWeekViewLinesTip},
+      {kWeekViewServingsLabel, &servingsPicture_, kWeekViewServingsTool, kStrWeekViewServingsTip}};
+  for (const auto& [labelId, picture, toolId, tipId] : pictures) {
+    const CRect place = PicturePlace(labelId, *picture);
+    if (place.IsRectEmpty()) continue;
+    picture->Draw(dc, place.TopLeft());
+    tips_.AddTool(this, toolId, place, resources.LoadString(tipId));
+  }
+}
+
+bool RZWeekViewDlg::PreTranslateMessage(const AFXMessage& message) {
+  tips_.RelayEvent(message, this);
+  return Base::PreTranslateMessage(message);
 }
 
 void RZWeekViewDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, kWeekViewTitle, titleText_); }

@@ -14,7 +14,9 @@
 #include "host/model/RZUndoRedo.h"
 #include "host/ui/CDialog.h"
 #include "host/ui/dialogs/RZAddToParameters.h"
+#include "host/ui/controls/CToolTipCtrl.h"
 #include "host/ui/paint/AFXBrush.h"
+#include "host/ui/paint/AfxCanvas.h"
 #include "host/ui/templates/AFXLayoutWindow.h"
 #include "host/ui/templates/RZBorder.h"
 #include "observe/AFXObserver.h"
@@ -34,6 +36,8 @@ class RZWeekViewDlg : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZList
   using Base = RZUndoRedo<AFXLayoutWindow<CDialog>>;
 
   static constexpr int kTitleChars = 95;
+  // The size of the pictures beside the column captions.
+  static constexpr int kPictureSize = 16;
   // The table's commands that insert a day and a meal of course 1 (to 8: the next ids).
   static constexpr unsigned kCmdInsertDay = 56056;
   static constexpr unsigned kCmdInsertFirstMeal = 56057;
@@ -141,6 +145,8 @@ class RZWeekViewDlg : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZList
   RZListTable* GetTable() const;
   RZRTCObject* GetDocument() const { return document_.Get(); }
   RZPlanner* GetPlan() const;
+  // The tips of the two pictures beside the column captions (tools 9525 and 9526).
+  const CToolTipCtrl& GetToolTip() const { return tips_; }
 
   // --- RZListTableOwner ---
   RZShownDays& GetShownDays() override { return days_; }
@@ -155,7 +161,13 @@ class RZWeekViewDlg : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZList
   int IsEditing(AFXSubject* subject) override;
 
  protected:
+  // Makes the tooltip control.
+  int OnCreate(const AFXCreateParams& params) override;
   bool OnInitDialog() override;
+  // Draws the two pictures beside the column captions and registers their tools again.
+  void OnPaint(CDC& dc) override;
+  // Mouse messages also go to the tooltip control.
+  bool PreTranslateMessage(const AFXMessage& message) override;
   void DoDataExchange(CDataExchange* dx) override;
   const AFXCommandMap* GetCommandMap() const override;
   AFXBrush* OnCtlColor(CDC* dc, CWnd* control, unsigned kind) override;
@@ -163,6 +175,8 @@ class RZWeekViewDlg : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZList
  private:
   void PrepareControls();
   void SetLayout();
+  // Where the picture beside caption `labelId` goes: left of the caption, centred on it.
+  CRect PicturePlace(unsigned labelId, const AfxCanvas& picture);
   // Loads a newly shown plan: its title (its stored name when empty) and its days.
   void LoadPlan(RZPlanner& plan);
   // Ends editing in the table and selects nothing.
@@ -193,4 +207,7 @@ class RZWeekViewDlg : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZList
   RZShownDays days_;
   std::int32_t calendarMode_ = 0;
   AFXBrush editBrush_;
+  CToolTipCtrl tips_;
+  AfxCanvas linesPicture_;
+  AfxCanvas servingsPicture_;
 };

@@ -33,4 +33,7 @@ AFXDialogTemplate WeekViewTemplate() {
 
 }  // namespace
 
-void AddWeekViewResources(RZResourceModule& module) { module.AddDialog(WeekViewTemplate()); }
+void AddWeekViewResources(RZResourceModule& module) {
+  module.AddDialog(WeekViewTemplate());
+  AddWeekViewPictures(module);
+}

@@ -2,6 +2,7 @@
 // title, two windows on one plan, calendar mode, the selections the services get.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "dialogs/RZSaveQuestion.h"
 #include "host/model/RZVerbs.h"
+#include "host/ui/paint/AFXDisplayList.h"
+#include "host/ui/paint/AFXWindowPainter.h"
 #include "host/model/RZRecipe.h"
 #include "host/rtc/RTCPropertyList.h"
 #include "host/ui/AFXEventQueue.h"
@@ -341,6 +344,39 @@ TEST_F(WeekViewTest, InsertionIsOfferedOnlyWhileTheTableHasTheFocus) {
   EXPECT_FALSE(first_->CanInsertMeal(4)) << "day 1 has its lunch";
   EXPECT_FALSE(first_->CanInsertMeal(0));
   EXPECT_FALSE(first_->CanInsertMeal(9));
+}
+
+// Each picture beside a column caption is drawn, and its tool lies over it with its tip.
+TEST_F(WeekViewTest, ThePicturesBesideTheCaptionsCarryTheirTips) {
+  const AFXDisplayList painted = AFXWindowPainter::Snapshot(*first_);
+  std::vector<CRect> pictures;
+  for (const AFXDisplayOp& op : painted.Ops()) {
+    if (op.kind == AFXOpKind::kPicture) pictures.push_back(op.rect);
+  }
+  ASSERT_EQ(pictures.size(), 2u) << "one picture per caption";
+  const CToolTipCtrl& tips = first_->GetToolTip();
+  EXPECT_EQ(tips.GetToolCount(), 2);
+  const std::pair<unsigned, unsigned> tools[] = {{kWeekViewLinesTool, kStrWeekViewLinesTip},
+                                                 {kWeekViewServingsTool, kStrWeekViewServingsTip}};
+  for (const auto& [tool, tip] : tools) {
+    EXPECT_EQ(tips.GetToolText(first_, tool), RZResources::Instance().LoadString(tip)) << tool;
+  }
+  // A second painting registers the tools again rather than adding more.
+  (void)AFXWindowPainter::Snapshot(*first_);
+  EXPECT_EQ(tips.GetToolCount(), 2);
+  // The mouse resting on the first picture is over the lines tool.
+  AFXRobot robot;
+  robot.MoveMouse(first_, pictures[0].CenterPoint());
+  CWnd* window = nullptr;
+  unsigned id = 0;
+  ASSERT_TRUE(tips.GetHoveredTool(&window, &id));
+  EXPECT_EQ(id, kWeekViewLinesTool);
+  for (CWnd* label : {first_->GetDlgItem(kWeekViewItemLabel), first_->GetDlgItem(kWeekViewServingsLabel)}) {
+    const CRect caption = label->GetRectInParent();
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const CRect& p) {
+      return p.right <= caption.left && p.top < caption.bottom && p.bottom > caption.top;
+    })) << "a picture stands left of " << label->GetWindowText();
+  }
 }
 
 }  // namespace
