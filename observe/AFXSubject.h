@@ -18,13 +18,16 @@ class AFXSubject {
 
   // Returns 1 whether or not the observer was attached already.
   virtual int Attach(AFXObserver* observer) {
-    observers_.insert(observer);
+    if (observers_.insert(observer).second) ++changes_;
     observerCount_ = static_cast<unsigned>(observers_.size());
     return 1;
   }
 
   virtual void Detach(AFXObserver* observer) {
-    if (observers_.erase(observer) != 0) ++detachments_;
+    if (observers_.erase(observer) != 0) {
+      ++changes_;
+      ++detachments_;
+    }
     observerCount_ = static_cast<unsigned>(observers_.size());
   }
 
@@ -32,7 +35,16 @@ class AFXSubject {
   // broadcast are skipped, observers attached during it are not reached, and whatever an
   // observer throws is swallowed.
   virtual void Notify(AFXChanged& notice) {
-    const std::vector<AFXObserver*> snapshot(observers_.begin(), observers_.end());
+    // The observers in order, as a list kept from one broadcast to the next while none
+    // comes or goes: walking the set each time costs more than the broadcast (an object
+    // with many children is observed by each of them). A broadcast from inside this one
+    // finds no list kept and makes its own.
+    std::vector<AFXObserver*> snapshot = std::move(snapshot_);
+    snapshot_.clear();
+    if (snapshotAt_ != changes_ || snapshot.size() != observers_.size()) {
+      snapshot.assign(observers_.begin(), observers_.end());
+    }
+    const std::uint64_t changes = changes_;
     // While no observer has gone, every one of the snapshot is still attached.
     const std::uint64_t detachments = detachments_;
     notice.subject = this;
@@ -45,6 +57,10 @@ class AFXSubject {
       } catch (...) {
         // One observer's failure must not keep the others from hearing of the change.
       }
+    }
+    if (changes_ == changes) {
+      snapshot_ = std::move(snapshot);
+      snapshotAt_ = changes;
     }
   }
 
@@ -69,5 +85,9 @@ class AFXSubject {
  private:
   std::set<AFXObserver*> observers_;
   unsigned observerCount_ = 0;
+  std::uint64_t changes_ = 0;      // how many observers have come or gone, ever
   std::uint64_t detachments_ = 0;  // how many observers have gone, ever
+  // The observers in order as of `snapshotAt_` changes, kept between broadcasts.
+  std::vector<AFXObserver*> snapshot_;
+  std::uint64_t snapshotAt_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "host/ui/resources/RZResources.h"
 #include "resources/CalendarResources.h"
+#include "resources/MealsListResources.h"
 #include "resources/MealsWindowResources.h"
 #include "resources/MenuTableResources.h"
 #include "resources/MenuViewResources.h"
@@ -25,6 +26,7 @@ RZResourceModule MakeModule() {
   AddPlanTableResources(module);
   AddWeekViewResources(module);
   AddMealsWindowResources(module);
+  AddMealsListResources(module);
   AddCalendarResources(module);
   return module;
 }

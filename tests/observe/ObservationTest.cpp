@@ -104,6 +104,45 @@ TEST(Subject, ObserverAttachedDuringBroadcastWaitsForTheNextOne) {
   EXPECT_EQ(late.notices.size(), 1u);
 }
 
+TEST(Subject, EachBroadcastReachesTheObserversOfItsMoment) {
+  AFXSubject subject;
+  Recorder a;
+  Recorder b;
+  Recorder c;
+  AFXChanged notice;
+  subject.Attach(&a);
+  subject.Notify(notice);
+  subject.Attach(&b);
+  subject.Notify(notice);
+  // One goes and another comes between two broadcasts: as many observers as before.
+  subject.Detach(&a);
+  subject.Attach(&c);
+  subject.Notify(notice);
+  subject.Notify(notice);
+  EXPECT_EQ(a.notices.size(), 2u);
+  EXPECT_EQ(b.notices.size(), 3u);
+  EXPECT_EQ(c.notices.size(), 2u);
+}
+
+TEST(Subject, BroadcastFromInsideABroadcastReachesEveryObserverOnce) {
+  std::vector<std::unique_ptr<Recorder>> owned;
+  for (int i = 0; i < 3; ++i) owned.push_back(std::make_unique<Recorder>());
+  auto abc = ByAddress(owned);
+  AFXSubject subject;
+  for (Recorder* r : abc) subject.Attach(r);
+  AFXChanged outer;
+  AFXChanged inner;
+  abc[1]->onUpdate = [&](AFXChanged& notice) {
+    if (&notice == &outer) subject.Notify(inner);
+  };
+  subject.Notify(outer);
+  subject.Notify(outer);
+  for (Recorder* r : abc) {
+    EXPECT_EQ(std::count(r->notices.begin(), r->notices.end(), &outer), 2);
+    EXPECT_EQ(std::count(r->notices.begin(), r->notices.end(), &inner), 2);
+  }
+}
+
 TEST(Subject, OriginIsLeftOutAndAThrowingObserverDoesNotStopTheOthers) {
   std::vector<std::unique_ptr<Recorder>> owned;
   for (int i = 0; i < 3; ++i) owned.push_back(std::make_unique<Recorder>());

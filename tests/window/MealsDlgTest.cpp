@@ -17,9 +17,7 @@
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/paint/CDC.h"
 #include "host/ui/resources/RZResources.h"
-#include "host/model/RZPlanner.h"
 #include "menu/RZMenuView.h"
-#include "plan/RZWeekViewDlg.h"
 #include "menu/RZMenuViewOwner.h"
 #include "plugin/RZMealsView.h"
 #include "resources/MealsWindowResources.h"
@@ -28,6 +26,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/table/PluginTableFixture.h"
 #include "window/RZMealsDlg.h"
+#include "window/RZMenuList.h"
 
 namespace {
 
@@ -123,22 +122,13 @@ TEST_F(MealsDlgTest, AMenuShowsInTheMenuEditorOverTheLargeArea) {
   EXPECT_EQ(RectIn(window, editor), after);
 }
 
-// A plan shows in the meal-plan editor; the menu editor stays hidden without a menu.
-TEST_F(MealsDlgTest, APlanShowsInThePlanEditorAndTheMenuEditorStaysHidden) {
-  AFXPtrLock<RZPlanner> plan(
-      dynamic_cast<RZPlanner*>(RZObjectFactory::Instance().CreateDoc(kMealplanTag, "Semaine", "", 1).Get()));
-  ASSERT_TRUE(plan);
-  plan->SetTitle("Semaine");
-  ASSERT_EQ(plan->Save(), 1);
+TEST_F(MealsDlgTest, WithoutAMenuTheEditorStaysHidden) {
+  AFXPtrLock<RZRTCObject> plan = RZObjectFactory::Instance().CreateDoc(kMealplanTag, "Semaine", "", 1);
   RZMealsDlg* window = Open(plan, kMealplanTag);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->GetDisplayMode(), RZMealsDlg::kPlanShown);
+  EXPECT_EQ(window->GetDisplayMode(), RZMealsDlg::kNothing);
   EXPECT_FALSE(window->GetMenuView()->IsWindowVisible());
   EXPECT_EQ(window->GetMenuView()->GetMenu(), nullptr);
-  ASSERT_NE(window->GetPlanView(), nullptr);
-  EXPECT_TRUE(window->GetPlanView()->IsWindowVisible());
-  EXPECT_EQ(window->GetPlanView()->GetDocument(), plan.Get());
-  EXPECT_EQ(window->GetPlanView()->GetMealsWindow(), window);
   AFXRobot robot;
   EXPECT_TRUE(view_->QueryHide()) << "nothing to ask";
   EXPECT_TRUE(robot.GetMessageBoxes().empty());
@@ -192,7 +182,6 @@ TEST_F(MealsDlgTest, EachNewsOfTheMenusIsOneNoticeFromTheRegistry) {
   };
   const Case cases[] = {
       {"saved", [window] { window->MenuSaved(kTitle); }},
-      {"renamed", [window] { window->MenuRenamed("Grand dîner", kTitle); }},
       {"menus changed", [window] { window->NotifyMenusChanged(kTitle); }},
   };
   for (const Case& c : cases) {
@@ -204,8 +193,8 @@ TEST_F(MealsDlgTest, EachNewsOfTheMenusIsOneNoticeFromTheRegistry) {
 }
 
 // Typing "Grand " before the title, then saving: the store renames the document (and says
-// so), the editor tells the window of the rename and then of the save; while the window
-// closes, the save itself is not announced.
+// so), the editor tells the window of the rename (its row follows) and then of the save;
+// while the window closes, the save itself is not announced.
 struct SaveCase {
   const char* what;
   bool closing;
@@ -234,11 +223,14 @@ TEST_P(MealsDlgSaveTest, SavingARenamedMenuAnnouncesThatMenusChanged) {
   EXPECT_EQ(menu_->GetName(), "Grand Dîner du dimanche");
   EXPECT_FALSE(menu_->IsModified());
   EXPECT_EQ(listener.kinds, std::vector<RTCTag>(GetParam().notices, kMenuTag)) << GetParam().what;
+  std::string selected;
+  EXPECT_TRUE(window->GetMenuList()->GetSelectedName(selected));
+  EXPECT_EQ(selected, "Grand Dîner du dimanche") << "the row follows the rename";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, MealsDlgSaveTest,
-                         testing::Values(SaveCase{"saved from the editor", false, 3},
-                                         SaveCase{"saved while the window closes", true, 2}),
+                         testing::Values(SaveCase{"saved from the editor", false, 2},
+                                         SaveCase{"saved while the window closes", true, 1}),
     [](const testing::TestParamInfo<SaveCase>& info) { return CaseName(info.param.what); });
 
 TEST_F(MealsDlgTest, TheEditorsStateFlagsAreTheWindowsFlags) {

@@ -40,15 +40,6 @@ void AFXClipRegion::Intersect(const CRect& r) {
   pieces_ = std::move(out);
 }
 
-std::vector<CRect> AFXClipRegion::Clip(const CRect& r) const {
-  std::vector<CRect> out;
-  for (const CRect& piece : pieces_) {
-    const CRect common = CRect::Intersection(piece, r);
-    if (!common.IsRectEmpty()) out.push_back(common);
-  }
-  return out;
-}
-
 CRect AFXClipRegion::GetBox() const {
   if (pieces_.empty()) return CRect();
   CRect box = pieces_.front();

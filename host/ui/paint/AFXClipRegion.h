@@ -15,8 +15,14 @@ class AFXClipRegion {
   // Keeps only the part of the region inside `r`.
   void Intersect(const CRect& r);
 
-  // The visible pieces of `r`, disjoint.
-  std::vector<CRect> Clip(const CRect& r) const;
+  // Calls `visit(piece)` with each visible piece of `r` in turn (disjoint, none empty).
+  template <typename Visit>
+  void ForEachPiece(const CRect& r, Visit visit) const {
+    for (const CRect& piece : pieces_) {
+      const CRect common = CRect::Intersection(piece, r);
+      if (!common.IsRectEmpty()) visit(common);
+    }
+  }
   CRect GetBox() const;
 
  private:

@@ -10,7 +10,16 @@
 
 class AFXDisplayList {
  public:
-  void Add(AFXDisplayOp op) { ops_.push_back(std::move(op)); }
+  AFXDisplayList() = default;
+  AFXDisplayList(const AFXDisplayList&) = default;
+  AFXDisplayList(AFXDisplayList&&) noexcept = default;
+  AFXDisplayList& operator=(const AFXDisplayList&) = default;
+  AFXDisplayList& operator=(AFXDisplayList&& other) noexcept;
+  ~AFXDisplayList();
+
+  void Add(AFXDisplayOp op) { Storage().push_back(std::move(op)); }
+  // A new operation at the end, as default-constructed, to be filled in where it lies.
+  AFXDisplayOp& AddNew() { return Storage().emplace_back(); }
   void Clear() { ops_.clear(); }
 
   // The lookups hand out pointers into the list, so they are refused on a temporary list.
@@ -34,5 +43,10 @@ class AFXDisplayList {
   std::string DescribeTexts() const;
 
  private:
+  // The operations, in storage taken from the spare when the list starts.
+  std::vector<AFXDisplayOp>& Storage();
+  // Empties the list and keeps its storage as the spare when it is the larger.
+  void Release() noexcept;
+
   std::vector<AFXDisplayOp> ops_;
 };

@@ -1,6 +1,7 @@
 #include "host/ui/paint/CDC.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -274,8 +275,8 @@ bool CDC::RestoreDC(int saved) {
 
 void CDC::AddFill(const CRect& deviceRect, const CBrush& brush) {
   if (brush.GetKind() == CBrush::Kind::kHollow) return;
-  for (const CRect& piece : clip_.Clip(deviceRect)) {
-    AFXDisplayOp op;
+  clip_.ForEachPiece(deviceRect, [&](const CRect& piece) {
+    AFXDisplayOp& op = list_.AddNew();
     op.kind = AFXOpKind::kFill;
     op.rect = op.clip = piece;
     if (brush.GetKind() == CBrush::Kind::kPattern) {
@@ -285,16 +286,23 @@ void CDC::AddFill(const CRect& deviceRect, const CBrush& brush) {
     } else {
       op.color = AFXResolveColor(brush.GetColor());
     }
-    list_.Add(std::move(op));
-  }
+  });
 }
 
 void CDC::AddClipped(AFXDisplayOp op, const CRect& deviceClip) {
-  for (const CRect& piece : clip_.Clip(deviceClip)) {
-    AFXDisplayOp copy = op;
-    copy.clip = piece;
-    list_.Add(std::move(copy));
-  }
+  // Every visible piece but the last gets a copy; the last takes `op` itself.
+  std::optional<CRect> held;
+  clip_.ForEachPiece(deviceClip, [&](const CRect& piece) {
+    if (held) {
+      AFXDisplayOp copy = op;
+      copy.clip = *held;
+      list_.Add(std::move(copy));
+    }
+    held = piece;
+  });
+  if (!held) return;
+  op.clip = *held;
+  list_.Add(std::move(op));
 }
 
 void CDC::FillRect(const CRect& rect, const CBrush& brush) { AddFill(ToDevice(rect), brush); }

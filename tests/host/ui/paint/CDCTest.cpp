@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 int AreaOfFills(const AFXDisplayList& list) {
@@ -67,6 +69,40 @@ TEST(CDCTest, TextAndPicturesUnderAnExcludedRectangleAreNotDrawn) {
   EXPECT_EQ(dc.GetDisplayList().FindText("caché"), nullptr);
   EXPECT_NE(dc.GetDisplayList().FindText("visible"), nullptr);
   for (const AFXDisplayOp& op : dc.GetDisplayList().Ops()) EXPECT_NE(op.kind, AFXOpKind::kPicture);
+}
+
+TEST(CDCTest, TextMeetingTwoPiecesOfTheClipIsDrawnWholeInEach) {
+  CDC dc(CRect(0, 0, 200, 200));
+  dc.ExcludeClipRect(CRect(0, 0, 30, 10));  // the region: below the hole, and right of it
+  dc.TextOut(5, 5, "une ligne assez longue pour deux morceaux");
+  const std::vector<const AFXDisplayOp*> drawn = dc.GetDisplayList().FindTexts("une ligne assez longue pour deux morceaux");
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0]->rect, drawn[1]->rect);
+  EXPECT_FALSE(drawn[0]->clip.Intersects(drawn[1]->clip));
+  EXPECT_EQ(drawn[0]->font, drawn[1]->font);
+}
+
+TEST(CDCTest, ListRecordedAfterAnotherHasGoneHoldsOnlyItsOwnOperations) {
+  AFXDisplayList kept;
+  {
+    CDC first;
+    for (int i = 0; i < 40; ++i) first.FillSolidRect(CRect(i, 0, i + 1, 1), RGB(1, 1, 1));
+    kept = first.TakeDisplayList();
+    CDC gone;
+    for (int i = 0; i < 100; ++i) gone.TextOut(0, i, "passée");
+  }
+  CDC next;
+  next.FillSolidRect(CRect(0, 0, 5, 5), RGB(2, 2, 2));
+  ASSERT_EQ(next.GetDisplayList().Size(), 1u);
+  EXPECT_EQ(next.GetDisplayList().Ops()[0].color, RGB(2, 2, 2));
+  EXPECT_EQ(next.GetDisplayList().FindText("passée"), nullptr);
+  kept = next.TakeDisplayList();  // the old list of `kept` goes by assignment
+  CDC last;
+  last.TextOut(0, 0, "dernière");
+  EXPECT_EQ(last.GetDisplayList().FindTexts("dernière").size(), 1u);
+  EXPECT_EQ(last.GetDisplayList().FindText("passée"), nullptr);
+  ASSERT_EQ(kept.Size(), 1u);
+  EXPECT_EQ(kept.Ops()[0].color, RGB(2, 2, 2));
 }
 
 TEST(CDCTest, IntersectClipRectCutsFillsToTheRectangle) {
