@@ -51,6 +51,7 @@ bool RZWeekViewDlg::OnInitDialog() {
   // One undo history for the whole editor: the table records into it.
   CreateCommandLists();
   table_ = RZListTable::Create<RZBorder<RZListTable>>(CRect(0, 0, 10, 10), this, 0);
+  if (table_ != nullptr) table_->SetDayPicker(dayPicker_);
   PrepareControls();
   SetLayout();
   UpdateData(false);

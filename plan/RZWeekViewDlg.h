@@ -26,6 +26,8 @@
 
 class AFXCmdUI;
 class RZListTable;
+class RZDayPicker;
+class RZMenu;
 class RZMenuViewOwner;
 class RZPlanner;
 class RZRTCObject;
@@ -36,12 +38,10 @@ class RZWeekViewDlg : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZList
   using Base = RZUndoRedo<AFXLayoutWindow<CDialog>>;
 
   static constexpr int kTitleChars = 95;
+  // The courses that have a meal-insertion command: 1 (breakfast) to 8.
+  static constexpr int kCourseCount = 8;
   // The size of the pictures beside the column captions.
   static constexpr int kPictureSize = 16;
-  // The table's commands that insert a day and a meal of course 1 (to 8: the next ids).
-  static constexpr unsigned kCmdInsertDay = 56056;
-  static constexpr unsigned kCmdInsertFirstMeal = 56057;
-  static constexpr int kCourseCount = 8;
 
   explicit RZWeekViewDlg(CWnd* parent = nullptr);
   ~RZWeekViewDlg() override;
@@ -70,6 +70,16 @@ class RZWeekViewDlg : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZList
   // The table has the focus and the current day has no meal of `course` (1 to 8).
   virtual bool CanInsertMeal(int course, AFXCmdUI* cmdUI = nullptr);
   virtual void InsertMeal(int course);
+
+  // --- Adding from the Meals window ---
+
+  // The menu, or the meal plan, the Meals window shows, added to the day of the first
+  // selected row, else to the day the person picks (the day picker). Whether something was
+  // added.
+  virtual bool AddMenu(RZMenu* menu);
+  virtual bool AddPlan(RZPlanner* plan);
+  // Where the table asks for a day when no row is selected (may be null: nothing is added).
+  void SetDayPicker(RZDayPicker* picker);
 
   // --- The host's services ---
 
@@ -206,6 +216,7 @@ class RZWeekViewDlg : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZList
   RZMenuViewOwner* mealsWindow_ = nullptr;
   RZShownDays days_;
   std::int32_t calendarMode_ = 0;
+  RZDayPicker* dayPicker_ = nullptr;
   AFXBrush editBrush_;
   CToolTipCtrl tips_;
   AfxCanvas linesPicture_;

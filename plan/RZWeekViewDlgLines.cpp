@@ -1,6 +1,8 @@
 // The Meals window's editing commands on the meal-plan editor: each runs on the meal-plan
 // table, with the table's own enabling; the insertion commands are enabled only while the
-// table has the keyboard focus.
+// table has the keyboard focus. The menu or plan the Meals window shows is added through the
+// table too.
+#include "host/model/RZMenu.h"
 #include "host/model/RZPlanner.h"
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXStandardIds.h"
@@ -15,25 +17,30 @@ bool Answer(AFXCmdUI* cmdUI, bool enabled) { return RZTableCommandRelay::Answer(
 }  // namespace
 
 bool RZWeekViewDlg::CanInsertNewDay(AFXCmdUI* cmdUI) {
-  return Answer(cmdUI, table_ != nullptr && CWnd::GetFocus() == table_ && table_->GetPlanDocument() != nullptr);
+  return Answer(cmdUI, table_ != nullptr && CWnd::GetFocus() == table_ && table_->CanInsertDay());
 }
 
-void RZWeekViewDlg::InsertNewDay() { RZTableCommandRelay::Run(table_, kCmdInsertDay); }
+void RZWeekViewDlg::InsertNewDay() {
+  if (CanInsertNewDay()) table_->InsertDay();
+}
 
 bool RZWeekViewDlg::CanInsertMeal(int course, AFXCmdUI* cmdUI) {
-  bool enabled = false;
-  if (table_ != nullptr && CWnd::GetFocus() == table_ && course >= 1 && course <= kCourseCount) {
-    if (AFXPtrLock<RZDay> day = table_->GetCurrentDay()) {
-      enabled = day->GetMenuSummary()[static_cast<std::size_t>(course - 1)] == 0;
-    }
-  }
-  return Answer(cmdUI, enabled);
+  // Only the eight courses have an insertion command.
+  const bool known = course >= 1 && course <= kCourseCount;
+  return Answer(cmdUI, known && table_ != nullptr && CWnd::GetFocus() == table_ && table_->CanInsertMeal(course));
 }
 
 void RZWeekViewDlg::InsertMeal(int course) {
-  if (course >= 1 && course <= kCourseCount) {
-    RZTableCommandRelay::Run(table_, kCmdInsertFirstMeal + static_cast<unsigned>(course - 1));
-  }
+  if (CanInsertMeal(course)) table_->InsertMeal(course);
+}
+
+bool RZWeekViewDlg::AddMenu(RZMenu* menu) { return table_ != nullptr && menu != nullptr && table_->AddMenuToDay(*menu); }
+
+bool RZWeekViewDlg::AddPlan(RZPlanner* plan) { return table_ != nullptr && plan != nullptr && table_->AddPlanAtDay(*plan); }
+
+void RZWeekViewDlg::SetDayPicker(RZDayPicker* picker) {
+  dayPicker_ = picker;
+  if (table_ != nullptr) table_->SetDayPicker(picker);
 }
 
 void RZWeekViewDlg::SelectAll(bool select) {

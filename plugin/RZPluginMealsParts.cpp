@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "host/model/RZCalendarOwner.h"
 #include "host/ui/AFXCreateParams.h"
+#include "host/view/RZView.h"
 #include "host/ui/AFXWindowStyles.h"
 #include "window/RZMealsDlg.h"
 #include "window/RZMealsWeekView.h"
 
 RZMealsPlanEditor* RZPluginMealsParts::MakePlanEditor(RZMealsDlg& window, const CRect& rect) {
-  auto editor = std::make_unique<RZMealsWeekView>(&window);
+  // The Meals view keeps the calendar that the date picker shows.
+  auto editor = std::make_unique<RZMealsWeekView>(&window, dynamic_cast<RZCalendarOwner*>(window.GetView()));
   editor->SetMealsWindow(&window);
   return window.CreateChild(std::move(editor), AFXCreateParams{"", "", WS_CHILD, rect, 0});
 }

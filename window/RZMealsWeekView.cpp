@@ -4,6 +4,10 @@
 #include "host/model/RZTags.h"
 #include "plan/RZListTable.h"
 
+RZMealsWeekView::RZMealsWeekView(CWnd* parent, RZCalendarOwner* calendar) : RZWeekViewDlg(parent), picker_(calendar) {
+  SetDayPicker(&picker_);
+}
+
 int RZMealsWeekView::SetPlan(RZPlanner* plan) {
   if (OpenDocument(plan) == 0) {
     return 0;

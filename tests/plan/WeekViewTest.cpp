@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "dialogs/RZDayPicker.h"
 #include "dialogs/RZSaveQuestion.h"
 #include "host/model/RZVerbs.h"
 #include "host/ui/paint/AFXDisplayList.h"
@@ -377,6 +379,44 @@ TEST_F(WeekViewTest, ThePicturesBesideTheCaptionsCarryTheirTips) {
       return p.right <= caption.left && p.top < caption.bottom && p.bottom > caption.top;
     })) << "a picture stands left of " << label->GetWindowText();
   }
+}
+
+// A picker that answers the plan day it is given.
+class FixedPlanDay : public RZDayPicker {
+ public:
+  explicit FixedPlanDay(int index) : index_(index) {}
+  std::optional<long> PickCalendarDay(CWnd* /*parent*/) override { return std::nullopt; }
+  std::optional<int> PickPlanDay(CWnd* /*parent*/, int /*dayCount*/) override { return index_; }
+
+ private:
+  int index_;
+};
+
+// The Meals window's menu and plan go through the table to the picked day, and the insertion
+// commands run while the table has the focus.
+TEST_F(WeekViewTest, AddingAndInsertingGoThroughTheTable) {
+  MakePlans();
+  ASSERT_EQ(first_->OpenDocument(plan_.Get()), 1);
+  FixedPlanDay secondDay(1);
+  first_->SetDayPicker(&secondDay);
+  AFXPtrLock<RZMenu> lunch = MakeMenu("Midi", 4);
+  lunch->SetCourse(4, "x");
+  lunch->AddItem(-1)->SetText("Potage");
+  EXPECT_TRUE(first_->AddMenu(lunch.Get()));
+  AFXPtrLock<RZDay> day = plan_->GetDay(1);
+  ASSERT_EQ(day->GetMenuCount(), 2) << "the added lunch and Gratin's dinner";
+  EXPECT_FALSE(first_->AddMenu(nullptr));
+  EXPECT_TRUE(first_->AddPlan(other_.Get()));
+  EXPECT_EQ(plan_->GetLastDay(), 4) << "the other plan's day laid from the picked day";
+  EXPECT_EQ(first_->GetDayCount(), 4u) << "the window shows the new day";
+
+  first_->GetTable()->SetFocus();
+  first_->GetTable()->SetCaretCell(AFXCell(1, RZListTable::kTextCol));
+  first_->InsertNewDay();
+  EXPECT_EQ(plan_->GetLastDay(), 5);
+  Title(first_)->SetFocus();
+  first_->InsertNewDay();
+  EXPECT_EQ(plan_->GetLastDay(), 5) << "not while the title has the focus";
 }
 
 }  // namespace
