@@ -71,7 +71,9 @@ TEST_F(PlanTableRecordsTest, AMealRecordOnADayWhoseMealOfItsCourseHasItemsAsksFi
     EXPECT_EQ(Drop(*source, 1), answer == IDYES ? 1 : 0);
     robot.Verify();
     EXPECT_EQ(ItemTexts(0, 0), (std::vector<std::string>{answer == IDYES ? "Gratin" : "Soupe"}));
-    if (answer == IDNO) EXPECT_EQ(PlanBytes(), before);
+    if (answer == IDNO) {
+      EXPECT_EQ(PlanBytes(), before);
+    }
   }
 }
 
