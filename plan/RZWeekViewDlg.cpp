@@ -60,6 +60,7 @@ bool RZWeekViewDlg::OnInitDialog() {
 
 void RZWeekViewDlg::PrepareControls() {
   RZPreferences& prefs = RZPreferences::Instance();
+  SetBackgroundColor(prefs.GetColor(kPrefBackgroundColor) | 0x02000000u);
   RZSetControlFonts(*this,
                     {kWeekViewTitleLabel, kWeekViewTitle, kWeekViewTimeLabel, kWeekViewKindLabel, kWeekViewItemLabel,
                      kWeekViewServingsLabel},

@@ -17,6 +17,7 @@
 #include "host/ui/controls/CToolTipCtrl.h"
 #include "host/ui/paint/AFXBrush.h"
 #include "host/ui/paint/AfxCanvas.h"
+#include "host/ui/templates/AFXBackground.h"
 #include "host/ui/templates/AFXLayoutWindow.h"
 #include "host/ui/templates/RZBorder.h"
 #include "observe/AFXObserver.h"
@@ -33,9 +34,10 @@ class RZPlanner;
 class RZRTCObject;
 class RZSimpleSelection;
 
-class RZWeekViewDlg : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZListTableOwner, public AFXObserver {
+class RZWeekViewDlg : public RZUndoRedo<AFXLayoutWindow<AFXBackground<CDialog>>>, public RZListTableOwner,
+                      public AFXObserver {
  public:
-  using Base = RZUndoRedo<AFXLayoutWindow<CDialog>>;
+  using Base = RZUndoRedo<AFXLayoutWindow<AFXBackground<CDialog>>>;
 
   static constexpr int kTitleChars = 95;
   // The courses that have a meal-insertion command: 1 (breakfast) to 8.

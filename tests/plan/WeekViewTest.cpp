@@ -381,6 +381,19 @@ TEST_F(WeekViewTest, ThePicturesBesideTheCaptionsCarryTheirTips) {
   }
 }
 
+TEST_F(WeekViewTest, TheWindowIsPaintedInThePreferencesBackgroundColour) {
+  RZPreferences::Instance().SetColor(kPrefBackgroundColor, 0x00305070);
+  RZWeekViewDlg* view = AddView(CRect(0, 620, 600, 1220), 503);
+  ASSERT_NE(view, nullptr);
+  const AFXDisplayList painted = AFXWindowPainter::Snapshot(*view);
+  const CRect client = view->GetClientRect();
+  const std::vector<const AFXDisplayOp*> fills = painted.FindFills(0x00305070);
+  EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [&](const AFXDisplayOp* fill) {
+    return fill->rect.left <= client.left && fill->rect.top <= client.top && fill->rect.right >= client.right &&
+           fill->rect.bottom >= client.bottom;
+  })) << "the whole client area in the background colour";
+}
+
 // A picker that answers the plan day it is given.
 class FixedPlanDay : public RZDayPicker {
  public:
