@@ -334,8 +334,12 @@ int RZMenuTable::ChangeRowProperty(char kind) {
 }
 
 int RZMenuTable::EmbedRecipe() {
-  const bool madeItems = EnsureItems(GetCaretCell().row);
-  const bool changed = RunWrapped(kStrUndoInsertLine, false, [&] { return RZListTableBase::EmbedRecipe() == 1; });
+  // The items made for the row are part of the step, so that undo takes them away too.
+  bool madeItems = false;
+  const bool changed = RunWrapped(kStrUndoInsertLine, false, [&] {
+    madeItems = EnsureItems(GetCaretCell().row);
+    return RZListTableBase::EmbedRecipe() == 1;
+  });
   // A cancelled embedding leaves the items made for its row, which the other tables hear.
   if (!changed && madeItems) NotifyDocumentChanged();
   return changed ? 1 : 0;
