@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/RZMealsHost.h"
+#include "app/RZStoreTool.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
@@ -16,13 +16,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage : meals-make-menu-store FICHIER ARTICLES\n");
     return 2;
   }
-  RZHostOptions options;
-  options.storePath = argv[1];
   RZMealsHost host;
-  if (RTCStatus status = host.Start(options); !status.ok()) {
-    std::fprintf(stderr, "%s\n", status.message().c_str());
-    return 1;
-  }
+  if (!StartHostOnStore(host, argv[1])) return 1;
   const std::string name = "Grand menu";
   AFXPtrLock<RZRTCObject> made =
       RZObjectFactory::Instance().CreateDoc(kMenuTag, name, "", RZWorldMap::Instance().GetFileDefaultCollectionId(kMenuTag));

@@ -9,8 +9,9 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DMEALS_SANITIZE=ON -DMEALS_WERROR=ON -DMEALS_TESTS=ON -DMEALS_BENCH=ON -DMEALS_FUZZ=ON >/dev/null
 cmake --build "$build"
-# The browser stories drive chromium through playwright-core, kept in tests/browser.
-if [ ! -d "$top/tests/browser/node_modules/playwright-core" ]; then
+# The browser stories drive chromium through playwright-core and read the calendar feed
+# with ical.js, both kept in tests/browser.
+if [ ! -d "$top/tests/browser/node_modules/playwright-core" ] || [ ! -d "$top/tests/browser/node_modules/ical.js" ]; then
   npm ci --prefix "$top/tests/browser" --no-audit --no-fund
 fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
