@@ -107,10 +107,20 @@ std::string RZShoppingList::ToText(const std::string& title) const {
   return text;
 }
 
+void RZShoppingList::SetBought(const RZShoppingLine& line, bool bought) {
+  if (bought) {
+    bought_.insert(line.Describe());
+  } else {
+    bought_.erase(line.Describe());
+  }
+}
+
+bool RZShoppingList::IsBought(const RZShoppingLine& line) const { return bought_.count(line.Describe()) != 0; }
+
 std::string RZShoppingList::ToMarkdown(const std::string& title) const {
   std::string text = "# " + title + "\n\n";
   for (const RZShoppingLine& line : GetLines()) {
-    text += "- [ ] " + line.Describe() + "\n";
+    text += (IsBought(line) ? "- [x] " : "- [ ] ") + line.Describe() + "\n";
   }
   return text;
 }

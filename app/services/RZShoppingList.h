@@ -3,6 +3,7 @@
 // volumes with volumes, a counted unit with itself), each shown in the unit that reads best.
 // An ingredient named without an amount is listed once, however often it comes.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,13 @@ class RZShoppingList {
   std::vector<RZShoppingLine> GetLines() const;
   bool IsEmpty() const { return sums_.empty(); }
 
-  // The list as plain text, one line per item, and as a Markdown checklist under a title.
+  // A line checked off as bought. A line is known by how it reads: once more of it is
+  // added, the new amount is still to buy.
+  void SetBought(const RZShoppingLine& line, bool bought);
+  bool IsBought(const RZShoppingLine& line) const;
+
+  // The list as plain text, one line per item, and as a Markdown checklist under a title
+  // (what is bought checked).
   std::string ToText(const std::string& title) const;
   std::string ToMarkdown(const std::string& title) const;
 
@@ -46,6 +53,7 @@ class RZShoppingList {
 
   // By folded name, then by what adds up.
   std::map<std::pair<std::string, std::string>, Sum> sums_;
+  std::set<std::string> bought_;  // the lines as they read
 };
 
 // Amounts as a French list writes them: "1,5", "0,25", "3" (at most two decimals).

@@ -1,9 +1,9 @@
 #include "app/services/RZShoppingListService.h"
 
 #include "app/FileOutput.h"
-#include "app/services/RZLinesDlg.h"
 #include "app/services/RZMealCollection.h"
 #include "app/services/RZShoppingListBuilder.h"
+#include "app/services/RZShoppingListDlg.h"
 #include "app/services/RZShoppingLists.h"
 #include "host/model/RZPersistentReference.h"
 
@@ -21,11 +21,7 @@ int RZShoppingListService::AddAndShow(const std::string& requested) {
   RZShoppingList& list = RZShoppingLists::Instance().Get(listName);
   RZShoppingListBuilder::AddMeals(meals, list);
 
-  std::vector<std::string> lines;
-  for (const RZShoppingLine& line : list.GetLines()) {
-    lines.push_back(line.Describe());
-  }
-  RZLinesDlg window(listName, std::move(lines), window_);
+  RZShoppingListDlg window(listName, window_);
   window.OfferSave(listName + ".md", "Markdown (*.md)|*.md|Texte (*.txt)|*.txt||",
                    [listName](const std::string& path) { return Save(listName, path); });
   window.DoModal();

@@ -1,7 +1,8 @@
 #pragma once
 // vAddSList: adds what the subject's meals need to a shopping list of the host and shows
-// the list, which the person can save as text or Markdown. Perform adds to the default
-// list; InvokeWithTarget to the list the add-to dialog named (an RZPersistentReference).
+// the list as a checklist, which the person can save as text or Markdown. Perform adds to
+// the default list; InvokeWithTarget to the list the add-to dialog named (an
+// RZPersistentReference).
 #include <string>
 
 #include "host/model/RZService.h"

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DemoDialog.h"
+#include "app/services/RZShoppingListDlg.h"
+#include "app/services/RZShoppingLists.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 
 namespace {
@@ -71,6 +73,37 @@ TEST_F(WindowDescriptionTest, APictureThePageHasIsNotSentAgain) {
   const Json again = Json::parse(RZWindowDescription::Describe(dialog_, [](CWnd&) { return std::optional<std::string>(); }));
   for (const Json& layer : again["layers"]) EXPECT_FALSE(layer.contains("svg"));
   EXPECT_EQ(again["layers"].size(), description_["layers"].size());
+}
+
+// The host's shopping list reaches the page as a checklist: a group named by the list, a
+// check box per line named as the line reads, checked as bought.
+TEST(ShoppingListDescriptionTest, TheListIsAGroupOfCheckBoxesAsTheyAreChecked) {
+  AFXWindowPainter::Install();
+  RZShoppingLists::Instance().Clear("Courses & marché");
+  RZShoppingList& list = RZShoppingLists::Instance().Get("Courses & marché");
+  list.Add("farine", 500, "g");
+  list.Add("farine", 1, "kg");
+  list.Add("œufs", 6, "");
+  list.Add("sel", 0, "");
+  list.SetBought(list.GetLines()[1], true);
+  RZShoppingListDlg window("Courses & marché");
+  ASSERT_TRUE(window.CreateEx(AFXCreateParams{}));
+  window.ShowWindow(SW_SHOW);
+  const Json description = Json::parse(RZWindowDescription::Describe(window, [](CWnd&) { return std::optional<std::string>(); }));
+  window.DestroyWindow();
+  RZShoppingLists::Instance().Clear("Courses & marché");
+
+  EXPECT_EQ(description["title"], "Courses & marché");
+  std::vector<std::string> boxes;
+  std::vector<std::string> groups;
+  for (const Json& control : description["controls"]) {
+    if (control["role"] == "group") groups.push_back(control["name"]);
+    if (control["role"] == "checkbox") {
+      boxes.push_back((control["checked"] == true ? "[x] " : "") + std::string(control["name"]));
+    }
+  }
+  EXPECT_EQ(groups, (std::vector<std::string>{"Courses & marché"}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"1,5 kg farine", "[x] 6 œufs", "sel"}));
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 #include "app/services/RZHostServices.h"
 #include "app/services/RZLinesDlg.h"
 #include "app/services/RZPagePreviewDlg.h"
+#include "app/services/RZShoppingListDlg.h"
 #include "app/services/RZShoppingLists.h"
 #include "host/model/RZVerbs.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/CMenu.h"
+#include "host/ui/controls/CButton.h"
 #include "host/ui/controls/CListBox.h"
 #include "selection/RZRTCObjectSectionList.h"
 #include "selection/RZSimpleSelection.h"
@@ -30,6 +33,15 @@ std::vector<std::string> ListedLines(CDialog& dialog) {
   std::vector<std::string> lines;
   auto* list = dynamic_cast<CListBox*>(dialog.GetDlgItem(RZLinesDlg::kLines));
   for (int i = 0; list != nullptr && i < list->GetCount(); ++i) lines.push_back(list->GetText(i));
+  return lines;
+}
+
+// A shopping list's lines as its window shows them, "[x] " before those checked.
+std::vector<std::string> CheckedLines(CDialog& dialog) {
+  std::vector<std::string> lines;
+  for (unsigned id = RZShoppingListDlg::kFirstLine; auto* box = dynamic_cast<CButton*>(dialog.GetDlgItem(id)); ++id) {
+    lines.push_back((box->GetCheck() != 0 ? "[x] " : "") + CMenu::PlainText(box->GetWindowText()));
+  }
   return lines;
 }
 
@@ -74,16 +86,17 @@ class HostServicesTest : public ServicesFixture {
   AFXPtrLock<RZCalendar> calendar_;
 };
 
-TEST_F(HostServicesTest, TheShoppingListOfSelectedDaysIsShownAddedToAndSaved) {
+TEST_F(HostServicesTest, TheShoppingListOfSelectedDaysIsShownAddedToCheckedAndSaved) {
   AFXPtrLock<RZSelection> days = DaysSelection(2);
   const fs::path saved = folder_ / "samedi.md";
   AFXRobot robot;
-  robot.ExpectDialog(RZLinesDlg::IDD)
+  robot.ExpectDialog(RZShoppingListDlg::IDD)
       .Do([](CDialog& dialog) {
         EXPECT_EQ(dialog.GetWindowText(), "Samedi");
-        EXPECT_EQ(ListedLines(dialog), (std::vector<std::string>{"20 cl crème", "4 poireaux"}));
+        EXPECT_EQ(CheckedLines(dialog), (std::vector<std::string>{"20 cl crème", "4 poireaux"}));
       })
-      .Press(RZLinesDlg::kSaveButton)
+      .Click(RZShoppingListDlg::kFirstLine + 1)
+      .Press(RZShoppingListDlg::kSaveButton)
       .Press(IDOK);
   robot.ChooseFile(saved.string());
   {
@@ -93,18 +106,51 @@ TEST_F(HostServicesTest, TheShoppingListOfSelectedDaysIsShownAddedToAndSaved) {
     EXPECT_EQ(service->InvokeWithTarget(const_cast<RZPersistentReference*>(&target), 0), 1);
   }
   robot.Verify();
-  EXPECT_EQ(Slurp(saved), "# Samedi\n\n- [ ] 20 cl crème\n- [ ] 4 poireaux\n");
+  EXPECT_EQ(Slurp(saved), "# Samedi\n\n- [ ] 20 cl crème\n- [x] 4 poireaux\n");
 
-  // Adding again adds up.
-  robot.ExpectDialog(RZLinesDlg::IDD)
+  // Adding again adds up, and what now reads another amount is to buy again.
+  robot.ExpectDialog(RZShoppingListDlg::IDD)
       .Do([](CDialog& dialog) {
-        EXPECT_EQ(ListedLines(dialog), (std::vector<std::string>{"40 cl crème", "8 poireaux"}));
+        EXPECT_EQ(CheckedLines(dialog), (std::vector<std::string>{"40 cl crème", "8 poireaux"}));
       })
       .Press(IDOK);
   RZServiceHandle again = RunService(nullptr, days, vAddSList);
   ASSERT_TRUE(again);
   const RZPersistentReference target(kDayplanSel, "Samedi");
   again->InvokeWithTarget(const_cast<RZPersistentReference*>(&target), 0);
+}
+
+TEST_F(HostServicesTest, TheChecksOfAShoppingListStayWhenItIsShownAgain) {
+  RZShoppingList& list = RZShoppingLists::Instance().Get("Samedi");
+  list.Add("sel & poivre", 0, "");
+  for (int i = 1; i <= RZShoppingListDlg::kLinesPerColumn; ++i) list.Add("épice " + std::to_string(100 + i), 1, "g");
+  AFXRobot robot;
+  robot.ExpectDialog(RZShoppingListDlg::IDD)
+      .Click(RZShoppingListDlg::kFirstLine + 2)
+      .Click(RZShoppingListDlg::kFirstLine + 3)
+      .Click(RZShoppingListDlg::kFirstLine + 3)
+      .Press(IDOK);
+  robot.ExpectDialog(RZShoppingListDlg::IDD)
+      .Do([](CDialog& dialog) {
+        const std::vector<std::string> lines = CheckedLines(dialog);
+        ASSERT_EQ(lines.size(), 21u);
+        EXPECT_EQ(lines[2], "[x] 1 g épice 103") << "checked once";
+        EXPECT_EQ(lines[3], "1 g épice 104") << "checked, then unchecked";
+        EXPECT_EQ(lines[20], "sel & poivre");
+        // The 21st line starts a second column beside the first.
+        const CRect first = dialog.GetDlgItem(RZShoppingListDlg::kFirstLine)->GetRectInParent();
+        const CRect last = dialog.GetDlgItem(RZShoppingListDlg::kFirstLine + 20)->GetRectInParent();
+        EXPECT_EQ(last.top, first.top);
+        EXPECT_GE(last.left, first.right);
+        EXPECT_LE(last.right, dialog.GetClientRect().right) << "the window is wide enough for both columns";
+      })
+      .Press(IDOK);
+  for (int run = 0; run < 2; ++run) {
+    RZShoppingListDlg window("Samedi");
+    EXPECT_EQ(window.DoModal(), IDOK);
+  }
+  robot.Verify();
+  EXPECT_NE(list.ToMarkdown("Samedi").find("- [ ] 1 g épice 102\n- [x] 1 g épice 103\n- [ ] 1 g épice 104\n"), std::string::npos);
 }
 
 TEST_F(HostServicesTest, PageDesignShowsThePagesAndTurnsThem) {
