@@ -144,9 +144,9 @@ class CDC {
     CPen pen;
     CBrush brush;
     CFont font;
-    COLORREF textColor;
-    COLORREF bkColor;
-    int bkMode;
+    COLORREF textColor = 0;
+    COLORREF bkColor = 0;
+    int bkMode = OPAQUE;
   };
 
   CRect ToDevice(const CRect& r) const;
@@ -168,5 +168,7 @@ class CDC {
   COLORREF bkColor_ = RGB(255, 255, 255);
   int bkMode_ = OPAQUE;
   CPoint position_;
+  // The saved states are the first savedCount_ of saved_.
   std::vector<State> saved_;
+  std::size_t savedCount_ = 0;
 };
