@@ -191,7 +191,7 @@ void RZListTableBase::RefillRows(const std::vector<RowFill>& fills, unsigned row
   unsigned firstChanged = rowCount + 1;
   unsigned lastChanged = 0;
   for (unsigned row = 1; row <= filled; ++row) {
-    RowData& record = GetRow(row);
+    RowData& record = rows.GetRow(row);
     const RowFill& fill = fills[row - 1];
     // Otherwise the rows at the bottom moved (or nothing was compared), so only the top
     // ones keep what they hold.

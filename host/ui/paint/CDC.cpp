@@ -392,9 +392,9 @@ CSize CDC::GetTextExtent(std::string_view text) const {
   return CSize(AFXFontMetrics::Current().GetTextWidth(font_, flat), GetTextMetrics().tmHeight);
 }
 
-void CDC::AddTextLine(std::string_view text, int width, int mnemonic, CPoint deviceTopLeft, const CRect* deviceClip) {
+void CDC::AddTextLine(std::string_view text, int width, int mnemonic, const AFXTextMetrics& tm, CPoint deviceTopLeft,
+                      const CRect* deviceClip) {
   if (text.empty()) return;
-  const AFXTextMetrics tm = GetTextMetrics();
   const CRect box(deviceTopLeft, CSize(width, tm.tmHeight));
   const CRect visible = deviceClip ? CRect::Intersection(box, *deviceClip) : box;
   if (visible.IsRectEmpty()) return;
@@ -411,15 +411,17 @@ void CDC::AddTextLine(std::string_view text, int width, int mnemonic, CPoint dev
 }
 
 void CDC::TextOut(int x, int y, std::string_view text) {
+  const AFXTextMetrics tm = GetTextMetrics();
   ForEachTextLine(font_, text, 0, DT_SINGLELINE | DT_NOPREFIX, [&](std::string_view line, int width, int) {
-    AddTextLine(line, width, -1, ToDevice(CPoint(x, y)), nullptr);
+    AddTextLine(line, width, -1, tm, ToDevice(CPoint(x, y)), nullptr);
     return true;
   });
 }
 
 int CDC::DrawText(std::string_view text, CRect& rect, unsigned flags) {
   const int wrapWidth = std::max(rect.Width(), 1);
-  const int lineHeight = GetTextMetrics().tmHeight;
+  const AFXTextMetrics tm = GetTextMetrics();
+  const int lineHeight = tm.tmHeight;
   int lines = 0;
   if (flags & DT_CALCRECT) {
     int widest = 0;
@@ -463,7 +465,7 @@ int CDC::DrawText(std::string_view text, CRect& rect, unsigned flags) {
       } else if (flags & DT_RIGHT) {
         x = rect.right - width;
       }
-      AddTextLine(line, width, mnemonic, ToDevice(CPoint(x, y)), (flags & DT_NOCLIP) ? nullptr : &deviceClip);
+      AddTextLine(line, width, mnemonic, tm, ToDevice(CPoint(x, y)), (flags & DT_NOCLIP) ? nullptr : &deviceClip);
     }
     y += lineHeight;
     return true;

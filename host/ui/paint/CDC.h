@@ -153,9 +153,10 @@ class CDC {
   CPoint ToDevice(CPoint p) const;
   void AddFill(const CRect& deviceRect, const CBrush& brush);
   void AddClipped(AFXDisplayOp op, const CRect& deviceClip);
-  // One line of text `width` pixels wide; `mnemonic` is the byte offset of the underlined
-  // character (-1: none).
-  void AddTextLine(std::string_view text, int width, int mnemonic, CPoint deviceTopLeft, const CRect* deviceClip);
+  // One line of text `width` pixels wide in the current font, whose metrics are `tm`;
+  // `mnemonic` is the byte offset of the underlined character (-1: none).
+  void AddTextLine(std::string_view text, int width, int mnemonic, const AFXTextMetrics& tm, CPoint deviceTopLeft,
+                   const CRect* deviceClip);
 
   CRect bounds_;
   AFXDisplayList list_;
