@@ -41,6 +41,21 @@ RTCStatus RZMealsHost::Start(const RZHostOptions& options) {
 }
 
 RTCStatus RZMealsHost::OpenView(RTCTag kind, const std::string& name, RZClassFactory& factory) {
+  if (!frame_) {
+    frame_ = std::make_unique<RZMainFrame>();
+    if (!frame_->Create(CSize(1024, 720))) {
+      frame_.reset();
+      return RTCStatus::Error("la fenêtre principale n'a pas pu être créée");
+    }
+  }
+  return OpenViewIn(*frame_, kind, name, factory);
+}
+
+RTCStatus RZMealsHost::OpenViewIn(RZMainFrame& frame, RTCTag kind, const std::string& name) {
+  return OpenViewIn(frame, kind, name, *factory_);
+}
+
+RTCStatus RZMealsHost::OpenViewIn(RZMainFrame& frame, RTCTag kind, const std::string& name, RZClassFactory& factory) {
   RZObjectFactory& documents = RZObjectFactory::Instance();
   AFXPtrLock<RZRTCObject> document = documents.OpenDoc(kind, name);
   if (!document && kind == kCalendarTag) {
@@ -49,20 +64,13 @@ RTCStatus RZMealsHost::OpenView(RTCTag kind, const std::string& name, RZClassFac
   if (!document) {
     return RTCStatus::Error("aucun document « " + name + " » de type " + RTCTagText(kind));
   }
-  if (!frame_) {
-    frame_ = std::make_unique<RZMainFrame>();
-    if (!frame_->Create(CSize(1024, 720))) {
-      frame_.reset();
-      return RTCStatus::Error("la fenêtre principale n'a pas pu être créée");
-    }
-  }
   std::unique_ptr<AFXObserver> made(factory.CreateObject(kind, vOpen));
   auto* view = dynamic_cast<RZSimpleView*>(made.get());
   if (!view) {
     return RTCStatus::Error("le module d'extension n'ouvre pas les documents de type " + RTCTagText(kind));
   }
   made.release();
-  if (!frame_->ShowView(std::unique_ptr<RZSimpleView>(view), document)) {
+  if (!frame.ShowView(std::unique_ptr<RZSimpleView>(view), document)) {
     return RTCStatus::Error("la vue de « " + name + " » n'a pas pu créer sa fenêtre");
   }
   return RTCStatus::OK();

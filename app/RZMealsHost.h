@@ -33,6 +33,9 @@ class RZMealsHost {
   RTCStatus OpenView(RTCTag kind, const std::string& name, RZClassFactory& factory);
   RTCStatus OpenView(RTCTag kind, const std::string& name) { return OpenView(kind, name, *factory_); }
   RZMainFrame* GetMainFrame() const { return frame_.get(); }
+  // The same in a main window of the caller's (the served program gives each page its own).
+  RTCStatus OpenViewIn(RZMainFrame& frame, RTCTag kind, const std::string& name);
+  RTCStatus OpenViewIn(RZMainFrame& frame, RTCTag kind, const std::string& name, RZClassFactory& factory);
 
  private:
   std::unique_ptr<RZStore> store_;

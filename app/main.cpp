@@ -9,6 +9,7 @@
 
 #include "app/RZMealsHost.h"
 #include "app/RenderCommand.h"
+#include "app/serve/ServeCommand.h"
 #include "app/services/RZServiceCommands.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kUsage =
     "usage : meals [--db FICHIER] [--plugin FICHIER] [--refuse N] COMMANDE\n"
     "        meals --help | --version\n"
+    "  serve [--port N] [--bind ADRESSE] [--menu NOM] [--no-browser]\n"
+    "                  sert Meals à un navigateur (l'adresse à ouvrir s'affiche)\n"
     "  registrations   affiche ce que le module d'extension a enregistré\n"
     "  render demo --out FICHIER.svg\n"
     "                  dessine la fenêtre de démonstration dans une image SVG\n"
@@ -107,7 +110,7 @@ int Run(int argc, char** argv) {
     if (const int refused = RZServiceCommands::Check(command); refused != 0) {
       return refused;
     }
-  } else if (!command.empty() && command[0] != "registrations" && command[0] != "render") {
+  } else if (!command.empty() && command[0] != "registrations" && command[0] != "render" && command[0] != "serve") {
     return Usage("commande inconnue : " + command[0]);
   }
   if (!command.empty() && command[0] == "registrations" && command.size() > 1) {
@@ -118,6 +121,9 @@ int Run(int argc, char** argv) {
   // Drawing opens no store of the person's: what needs documents makes a store of its own.
   if (!command.empty() && command[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(command.begin() + 1, command.end()), options);
+  }
+  if (!command.empty() && command[0] == "serve") {
+    return RunServeCommand(std::vector<std::string>(command.begin() + 1, command.end()), options);
   }
   RZMealsHost host;
   const RTCStatus status = host.Start(options);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,10 +14,19 @@
 
 inline constexpr long kFirstDay = 1780272000;  // Monday 1 June 2026, midnight
 
-// A calendar of `days` days, each with three meals of a few items, in a fresh store.
+// What a benchmark puts into the meal of course `course` on day `d` (0 for the first day);
+// the meal already has its course and title.
+using MealFiller = std::function<void(RZMenu& meal, int d, int course)>;
+
+inline void FillWithThreeItems(RZMenu& meal, int, int) {
+  for (int i = 0; i < 3; ++i) meal.AddItem(-1)->SetText("une recette de saison");
+}
+
+// A calendar of `days` days, each with breakfast, lunch and dinner filled by `fill`, in a
+// fresh store that stays attached to the object factory while the calendar lives.
 class CalendarOnDisk {
  public:
-  explicit CalendarOnDisk(int days)
+  explicit CalendarOnDisk(int days, const MealFiller& fill = FillWithThreeItems)
       : folder_(std::filesystem::temp_directory_path() /
                 ("meals-bench-calendar-" + std::to_string(getpid()) + "-" + std::to_string(days))) {
     std::filesystem::remove_all(folder_);
@@ -32,7 +42,7 @@ class CalendarOnDisk {
         AFXPtrLock<RZMenu> meal = day->AddMenu(-1);
         meal->SetCourse(course, "repas");
         meal->SetTitle("repas");
-        for (int i = 0; i < 3; ++i) meal->AddItem(-1)->SetText("une recette de saison");
+        fill(*meal, d, course);
       }
     }
     calendar_->Commit(0);

@@ -3,24 +3,18 @@
 // /3650).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/services/RZCalendarExport.h"
 #include "app/services/RZMealCollection.h"
 #include "app/services/RZShoppingListBuilder.h"
-#include "host/model/RZCalendar.h"
+#include "bench/CalendarOnDisk.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZRecipe.h"
-#include "host/model/RZTags.h"
 
 namespace {
 
-constexpr long kFirstDay = 1780272000;  // a midnight in 2026
 constexpr int kRecipes = 14;
 constexpr int kLinesPerMeal = 8;
 const char* const kIngredients[] = {"farine", "lait", "œufs", "beurre", "sucre", "tomates", "oignons", "riz",
@@ -28,21 +22,38 @@ const char* const kIngredients[] = {"farine", "lait", "œufs", "beurre", "sucre"
 const char* const kUnits[] = {"g", "cl", "", "g", "g", "", "", "kg", "c. à soupe", "gousses", "", "g", "ml", "", ""};
 constexpr int kIngredientCount = sizeof kIngredients / sizeof kIngredients[0];
 
-// A store with recipes and a calendar of `days` days of three meals, each of eight lines,
-// half of them recipes (the recipes are stored, not held: each run opens them).
-class PlannedCalendar {
+// Eight lines a meal, half of them recipes "Recette N", half ingredients.
+void FillWithEightLines(RZMenu& meal, int d, int course) {
+  meal.SetServings(2 + (d + course) % 4);
+  meal.SetTime(course * 3 * 3600);
+  for (int i = 0; i < kLinesPerMeal; ++i) {
+    AFXPtrLock<RZMenuItem> item = meal.AddItem(-1);
+    if (i % 2 == 0) {
+      const std::string name = "Recette " + std::to_string((d * 3 + course + i) % kRecipes);
+      item->SetType(kRecipeLine);
+      item->SetText(name);
+      item->SetEmbeddedRecipe(RZPersistentReference(kRecipe, name));
+    } else {
+      const int which = (d + i) % kIngredientCount;
+      item->SetType(kIngredientLine);
+      item->SetText(kIngredients[which]);
+      item->SetUnit(kUnits[which]);
+      item->SetAmount(static_cast<float>(i));
+    }
+  }
+}
+
+// A calendar of `days` days of three meals of eight lines, with the recipes they name in
+// the same store (stored, not held: each run opens them).
+class PlannedCalendar : public CalendarOnDisk {
  public:
-  explicit PlannedCalendar(int days)
-      : folder_(std::filesystem::temp_directory_path() /
-                ("meals-bench-services-" + std::to_string(getpid()) + "-" + std::to_string(days))) {
-    std::filesystem::remove_all(folder_);
-    if (!RZStore::Open((folder_ / "meals.db").string(), store_).ok()) {
+  explicit PlannedCalendar(int days) : CalendarOnDisk(days, FillWithEightLines) {
+    if (!Get()) {
       return;
     }
-    RZObjectFactory& factory = RZObjectFactory::Instance();
-    factory.AttachStore(store_.get());
     for (int r = 0; r < kRecipes; ++r) {
-      AFXPtrLock<RZRTCObject> made = factory.CreateDoc(kRecipe, "Recette " + std::to_string(r), "Mes recettes", 1);
+      AFXPtrLock<RZRTCObject> made =
+          RZObjectFactory::Instance().CreateDoc(kRecipe, "Recette " + std::to_string(r), "Mes recettes", 1);
       auto* recipe = dynamic_cast<RZRecipe*>(made.Get());
       recipe->SetTitle("Recette " + std::to_string(r));
       recipe->SetServings(4);
@@ -55,46 +66,7 @@ class PlannedCalendar {
       }
       recipe->Commit(0);
     }
-    calendar_ = dynamic_cast<RZCalendar*>(factory.CreateDoc(kCalendarTag, "Calendrier", "Calendrier", 1).Get());
-    for (int d = 0; d < days; ++d) {
-      AFXPtrLock<RZDay> day = calendar_->GetDay(kFirstDay + d * 86400L);
-      for (int course : {1, 4, 6}) {
-        AFXPtrLock<RZMenu> meal = day->AddMenu(-1);
-        meal->SetCourse(course, "repas");
-        meal->SetTitle("repas");
-        meal->SetServings(2 + (d + course) % 4);
-        meal->SetTime(course * 3 * 3600);
-        for (int i = 0; i < kLinesPerMeal; ++i) {
-          AFXPtrLock<RZMenuItem> item = meal->AddItem(-1);
-          if (i % 2 == 0) {
-            const std::string name = "Recette " + std::to_string((d * 3 + course + i) % kRecipes);
-            item->SetType('R');
-            item->SetText(name);
-            item->SetEmbeddedRecipe(RZPersistentReference(kRecipe, name));
-          } else {
-            const int which = (d + i) % kIngredientCount;
-            item->SetType('I');
-            item->SetText(kIngredients[which]);
-            item->SetUnit(kUnits[which]);
-            item->SetAmount(static_cast<float>(i));
-          }
-        }
-      }
-    }
-    calendar_->Commit(0);
   }
-  ~PlannedCalendar() {
-    calendar_ = nullptr;
-    RZObjectFactory::Instance().AttachStore(nullptr);
-    store_.reset();
-    std::filesystem::remove_all(folder_);
-  }
-  RZCalendar* Get() { return calendar_; }
-
- private:
-  std::filesystem::path folder_;
-  std::unique_ptr<RZStore> store_;
-  AFXPtrLock<RZCalendar> calendar_;
 };
 
 long LastDay(int days) { return kFirstDay + (days - 1) * 86400L; }

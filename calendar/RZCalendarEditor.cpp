@@ -2,6 +2,7 @@
 
 #include "clipboard/RZRecordReader.h"
 #include "clipboard/RZRecordWriter.h"
+#include "clipboard/RZSameKindRecords.h"
 #include "host/model/RZCalendar.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZPlanner.h"
@@ -10,46 +11,8 @@
 #include "host/ui/calendar/AFXCalendarDate.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
 #include "host/ui/resources/RZResources.h"
+#include "placing/RZPlanDays.h"
 #include "resources/CalendarResources.h"
-
-namespace {
-
-// The menu's list without its trailing items that have no text.
-RTCPropertyList WithoutTrailingEmptyItems(const RTCPropertyList& menu) {
-  RTCPropertyList copy = menu;
-  std::int32_t end = copy.GetEndIndex(kMenuItem);
-  while (end > 0) {
-    const RTCPropertyData* item = copy.Find(kMenuItem, end - 1);
-    const RTCPropertyList* fields = item != nullptr ? item->GetList() : nullptr;
-    if (fields != nullptr && !fields->GetText(kTextTag).empty()) break;
-    --end;
-  }
-  copy.RemoveRange(kMenuItem, end, copy.GetEndIndex(kMenuItem) - 1);
-  return copy;
-}
-
-// Records of the stream's first kind, from the start: reading stops at a record of another.
-class SameKindRecords {
- public:
-  explicit SameKindRecords(RZRecordReader& records) : records_(records), kind_(records.PeekFirstTag()) {
-    records_.Rewind();
-  }
-  RTCTag GetKind() const { return kind_; }
-  bool Next(RZRecord& record) { return kind_ != 0 && records_.Next(record) && record.tag == kind_; }
-
- private:
-  RZRecordReader& records_;
-  RTCTag kind_;
-};
-
-// The days of the plan worth copying: up to the last that is not empty.
-int DaysWorthCopying(RZPlanner& plan) {
-  int days = plan.GetLastDay() + 1;
-  while (days > 0 && plan.GetDay(static_cast<unsigned>(days - 1))->IsEmpty()) --days;
-  return days;
-}
-
-}  // namespace
 
 RZCalendarEditor::RZCalendarEditor(RZCalendar& calendar, CWnd* parent)
     : calendar_(calendar), parent_(parent), placer_(parent) {}
@@ -87,7 +50,7 @@ int RZCalendarEditor::InsertMenus(const RZClipboardRefList& menus, long date) {
     if (menu == nullptr) continue;
     const RTCPropertyList* list = menu->GetPropertyList();
     // The stored menu stays as it is: only what is copied loses its trailing empty lines.
-    const RTCPropertyList trimmed = WithoutTrailingEmptyItems(list != nullptr ? *list : RTCPropertyList());
+    const RTCPropertyList trimmed = RZMealPlacer::WithoutTrailingEmptyItems(list != nullptr ? *list : RTCPropertyList());
     const std::optional<int> course = placer_.ChooseCourse(menu->GetCourse());
     if (!course) continue;
     const std::optional<int> position = placer_.MakeRoom(*day, *course);
@@ -123,7 +86,7 @@ int RZCalendarEditor::LayPlans(const RZClipboardRefList& plans, long date) {
     auto* plan = dynamic_cast<RZPlanner*>(object.Get());
     if (plan == nullptr) continue;
     // The next plan follows the last one laid.
-    const int days = DaysWorthCopying(*plan);
+    const int days = static_cast<int>(RZReadPlanDays(*plan).size());
     if (LayPlan(*plan, start)) {
       ++laid;
       start += days * kCalendarSecondsPerDay;
@@ -133,7 +96,8 @@ int RZCalendarEditor::LayPlans(const RZClipboardRefList& plans, long date) {
 }
 
 bool RZCalendarEditor::LayPlan(RZPlanner& plan, long date) {
-  const int days = DaysWorthCopying(plan);
+  const std::vector<RTCPropertyList> planDays = RZReadPlanDays(plan);
+  const int days = static_cast<int>(planDays.size());
   // A plan whose days are all empty brings nothing to lay.
   if (days == 0) return false;
   // Days past the end of the calendars are not laid.
@@ -142,12 +106,7 @@ bool RZCalendarEditor::LayPlan(RZPlanner& plan, long date) {
   bool occupied = false;
   for (int k = 0; k < days && !occupied; ++k) occupied = HasMeals(date + k * kCalendarSecondsPerDay);
   if (occupied && !AskReplaceAll()) return false;
-  const RTCPropertyList* list = plan.GetPropertyList();
-  for (int k = 0; k < days; ++k) {
-    const RTCPropertyData* entry = list != nullptr ? list->Find(kDayplan, k) : nullptr;
-    const RTCPropertyList* day = entry != nullptr ? entry->GetList() : nullptr;
-    WriteDay(date + k * kCalendarSecondsPerDay, day != nullptr ? *day : RTCPropertyList());
-  }
+  for (int k = 0; k < days; ++k) WriteDay(date + k * kCalendarSecondsPerDay, planDays[static_cast<std::size_t>(k)]);
   return true;
 }
 
@@ -155,7 +114,7 @@ bool RZCalendarEditor::LayPlan(RZPlanner& plan, long date) {
 
 int RZCalendarEditor::PasteDayRecords(RZRecordReader& records, long date, std::set<long>& written) {
   std::vector<RTCPropertyList> days;
-  SameKindRecords stream(records);
+  RZSameKindRecords stream(records);
   if (stream.GetKind() != kDayplan) return 0;
   for (RZRecord record; stream.Next(record);) {
     // The calendar ends with 2037: the records that would go past it are left out.
@@ -174,7 +133,7 @@ int RZCalendarEditor::PasteDayRecords(RZRecordReader& records, long date, std::s
 }
 
 int RZCalendarEditor::PasteMenuRecords(RZRecordReader& records, long date) {
-  SameKindRecords stream(records);
+  RZSameKindRecords stream(records);
   if (stream.GetKind() != kMenuTag) return 0;
   AFXPtrLock<RZDay> day = calendar_.GetDay(date);
   int pasted = 0;

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "calendar/RZMealPlacer.h"
+#include "placing/RZMealPlacer.h"
 
 class CWnd;
 class RTCPropertyList;

@@ -5,7 +5,6 @@ target_sources(meals_plugin_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RZCalendarDayPicker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZCalendarEditor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZCalendarView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RZMealPlacer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMealsCalendar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMealsCalendarDataSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZSimpleCalendarView.cpp

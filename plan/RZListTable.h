@@ -32,8 +32,11 @@
 
 class RZCalendar;
 class RZDayEditRecorder;
+class RZDayPicker;
 struct RZDayRecord;
 class RZListTableOwner;
+class RZMenu;
+class RZMenuItem;
 class RZPlanner;
 
 class RZListTable : public RZListTableBase {
@@ -117,6 +120,46 @@ class RZListTable : public RZListTableBase {
   // meal; null with no caret row.
   AFXPtrLock<RZDay> GetCurrentDay();
 
+  // --- Insertion (RZListTableInsert.cpp) ---
+
+  // A meal of course n (1 to 8) can go into the current day when it has none of that
+  // course; the answer also goes to `cmdUI`.
+  bool CanInsertMeal(int course, AFXCmdUI* cmdUI = nullptr);
+  // An empty meal of course n, titled with its course name, after the day's meals of that
+  // course and the earlier ones.
+  void InsertMeal(int course);
+  // A day can be inserted while the table shows a meal plan.
+  bool CanInsertDay(AFXCmdUI* cmdUI = nullptr);
+  // A day with an empty breakfast, lunch and dinner, before the current day (after the
+  // last without one).
+  void InsertDay();
+  // Scrolls so that the k-th day row (from 1) is at the top, as far as the range allows.
+  void ScrollToDay(unsigned k);
+  // The stored menus of the data's "RZMenu-List" brought onto row `row`: placed into a
+  // day's meals in course order (day row), in place of the meal (meal row: the first menu
+  // only), or their items inserted (before an item, after the last one on a new-item row).
+  // Answers 1 when something changed.
+  int InsertMenus(unsigned row, AFXDataObject* data);
+
+  // The stored meal plans of the data's "RZMPlan-List" laid from the day of row `row` on
+  // (LayPlans). Answers 1 when a day was copied.
+  int InsertDayPlans(unsigned row, AFXDataObject* data);
+  // The days worth copying of each plan, one plan after the other from `start` on: in a
+  // meal plan inserted before `start`; in the calendar replacing the days from its date on,
+  // after question 9052 for each plan that would replace days with meals (a No passes over
+  // that plan only). One undo step; answers how many days were copied.
+  int LayPlans(const std::vector<RZPlanner*>& plans, RZDay& start);
+  // The same for groups of day data (a plan's days, a stream of day records).
+  int LayDays(const std::vector<std::vector<RTCPropertyList>>& groups, RZDay& start);
+
+  // The window's additions of the menu or the meal plan it shows, to the day of the first
+  // selected row, else to the day the person picks (nothing without a picker or on
+  // Cancel). Whether something was added.
+  bool AddMenuToDay(RZMenu& menu);
+  bool AddPlanAtDay(RZPlanner& plan);
+  // The picker asked for a day when no row is selected; the window sets it (may be null).
+  void SetDayPicker(RZDayPicker* picker) { dayPicker_ = picker; }
+
   // --- Undo ---
 
   // Applies the blocks in the order given (a null block is passed over), with the editor
@@ -143,7 +186,8 @@ class RZListTable : public RZListTableBase {
   void LoadEditor(bool selectAll) override;
   // Commits what was typed and the kind it settles as one edit.
   void UpdateEditorCell() override;
-  // The plan table takes no pastes or drops yet (they come with the insertion commands).
+  // Drops and pastes bring what BringData takes; recipes are dropped only onto item and
+  // new-item rows, and rows dragged from this table never onto themselves.
   bool CanDropData(AFXDataObject* data) override;
   int DropData(AFXDataObject* data, DROPEFFECT effect, CPoint point) override;
   bool CanPaste(AFXCmdUI* cmdUI = nullptr) override;
@@ -189,6 +233,7 @@ class RZListTable : public RZListTableBase {
   bool RecordLineChange(unsigned labelId, const std::function<bool()>& change) override;
 
  protected:
+  const AFXCommandMap* GetCommandMap() const override;
   int OnCreate(const AFXCreateParams& params) override;
   void OnDestroy() override;
   void OnSize(unsigned type, int cx, int cy) override;
@@ -204,6 +249,33 @@ class RZListTable : public RZListTableBase {
   void DragSelectCells(const AFXCell& anchor, const AFXCell& current) override;
 
  private:
+  // --- Insertion commands (RZListTableInsert.cpp) ---
+  void OnInsertMeal(unsigned id);
+  void OnUpdateInsertMeal(AFXCmdUI* cmdUI);
+  void OnInsertDay();
+  void OnUpdateInsertDay(AFXCmdUI* cmdUI);
+
+  // --- Insertion's shared steps (RZListTableInsert.cpp) ---
+  // The menus brought onto row `row` as stored menus are (InsertMenus); how many went in.
+  int BringMenus(unsigned row, const std::vector<RTCPropertyList>& menus);
+  // Writes `count` items into the meal of row `row` as one step labelled `labelId`:
+  // appended on a meal or new-item row, inserted before an item row's item, or written
+  // over a selected item row's item and the item rows under it. How many were written.
+  int WriteItems(unsigned row, std::size_t count, unsigned labelId,
+                 const std::function<void(RZMenuItem& item, std::size_t k)>& write);
+  // The first of the formats the data offers, brought onto row `row`: stored menus,
+  // recipes, stored plans, menu items, then menu, day or menu-item records. 1 when
+  // something changed. The one order of paste and drop.
+  int BringData(unsigned row, AFXDataObject& data);
+  // Items of these properties written as WriteItems does, labelled 9043.
+  int InsertItemLists(unsigned row, const std::vector<RTCPropertyList>& items);
+
+  // --- Plans and chosen days (RZListTablePlans.cpp) ---
+  // The day of the first selected row, else the one the picker gives.
+  AFXPtrLock<RZDay> ChooseDay();
+  // Asks question 9052; whether the person agreed.
+  bool AskReplaceAll();
+
   // --- Rows (RZListTable.cpp) ---
   bool IsCalendar() const;
   // What every row of one fill shares: today, the kind of document, the heading font and
@@ -260,6 +332,7 @@ class RZListTable : public RZListTableBase {
   std::string KindTipText(unsigned row);
 
   RZListTableOwner* owner_ = nullptr;
+  RZDayPicker* dayPicker_ = nullptr;
   std::vector<std::string> courseNames_;
   std::string noonWord_;
   std::string midnightWord_;

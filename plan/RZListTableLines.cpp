@@ -315,25 +315,3 @@ void RZListTable::CreateNutritionLink() {
     return true;
   });
 }
-
-// --- Insertions (not taken yet) ---
-
-int RZListTable::PasteRecipes(unsigned /*row*/, AFXDataObject* /*data*/) { return 0; }
-
-int RZListTable::InsertClipboardRefs(RZRecordReader& /*records*/, unsigned /*row*/, unsigned /*col*/,
-                                     bool /*takeSnapshot*/, bool /*inPlace*/) {
-  return 0;
-}
-
-int RZListTable::InsertMenuItems(unsigned /*row*/, AFXDataObject* /*data*/) { return 0; }
-
-bool RZListTable::CanDropData(AFXDataObject* /*data*/) { return false; }
-
-int RZListTable::DropData(AFXDataObject* /*data*/, DROPEFFECT /*effect*/, CPoint /*point*/) { return 0; }
-
-bool RZListTable::CanPaste(AFXCmdUI* cmdUI) {
-  if (cmdUI != nullptr) cmdUI->Enable(false);
-  return false;
-}
-
-void RZListTable::PasteRows() {}

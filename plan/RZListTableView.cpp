@@ -203,6 +203,8 @@ void RZListTable::OnLButtonDown(unsigned flags, CPoint point) {
              GetColumnBorderHitBy(point) == 0) {
     UnselectAllCells();
     SetCaretCell(AFXCell());
+    // Moving the pressed mouse selects the rows from this one on.
+    SetSelectionAnchor(cell);
   }
   RZListTableBase::OnLButtonDown(flags, point);
 }

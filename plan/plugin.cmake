@@ -4,7 +4,9 @@ target_sources(meals_plugin_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RZDaySnapshotReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZDaySnapshotWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZListTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZListTableInsert.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZListTableLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZListTablePlans.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZListTableView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMealTimeText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMealplanDayEditUndo.cpp

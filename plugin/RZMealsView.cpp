@@ -1,12 +1,12 @@
 #include "plugin/RZMealsView.h"
 
-#include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
-#include "host/model/RZWorldMap.h"
-#include "host/ui/resources/RZResources.h"
+#include "host/rtc/RZRequire.h"
 #include "observe/AFXChanged.h"
+#include "window/RZNewDocument.h"
 
 RZMealsView::RZMealsView(RTCTag kind) : kind_(kind) {
+  RZ_REQUIRE(kind == kMenuTag || kind == kMealplanTag || kind == kCalendarTag);
   // The host's switch of the view record that the plug-in's views turn on.
   SetViewOption(1);
 }
@@ -20,8 +20,13 @@ void RZMealsView::Update(AFXChanged& notice) {
   if (notice.subject != nullptr && notice.subject == static_cast<AFXSubject*>(calendar_.Get())) {
     calendar_ = nullptr;
   }
-  if (notice.subject == GetSubject()) {
-    SetSubject(nullptr);
+  // Only the view's own subject leaving moves the window on.
+  if (notice.subject == nullptr || notice.subject != GetSubject()) {
+    return;
+  }
+  SetSubject(nullptr);
+  if (RZMealsDlg* window = GetWindow()) {
+    window->ShowNext();
   }
 }
 
@@ -33,17 +38,9 @@ std::unique_ptr<RZView> RZMealsView::Clone(CWnd* parent) {
 }
 
 RZCalendar* RZMealsView::GetCalendar() {
-  if (calendar_) {
-    return calendar_;
+  if (!calendar_) {
+    calendar_ = RZOpenCalendar();
+    calendar_.SetClient(this);
   }
-  const std::string name = RZResources::Instance().LoadString(kStrCalendarName);
-  RZObjectFactory& factory = RZObjectFactory::Instance();
-  AFXPtrLock<RZRTCObject> document = factory.OpenDoc(kCalendarTag, name);
-  if (!document) {
-    document =
-        factory.CreateDoc(kCalendarTag, name, name, RZWorldMap::Instance().GetFileDefaultCollectionId(kCalendarTag));
-  }
-  calendar_ = dynamic_cast<RZCalendar*>(document.Get());
-  calendar_.SetClient(this);
   return calendar_;
 }

@@ -16,9 +16,6 @@
 
 class RZMealsView : public RZSimpleViewTemplate<RZMealsDlg>, public RZCalendarOwner {
  public:
-  // Host string 50147: the name of the calendar document.
-  static constexpr unsigned kStrCalendarName = 50147;
-
   // Requires: kind is kMenuTag, kMealplanTag or kCalendarTag.
   explicit RZMealsView(RTCTag kind);
   // The window goes first, while the whole view is there for its destroy handling.
@@ -32,8 +29,8 @@ class RZMealsView : public RZSimpleViewTemplate<RZMealsDlg>, public RZCalendarOw
   // A new view of the same subject and kind under `parent`, without a window yet.
   std::unique_ptr<RZView> Clone(CWnd* parent) override;
 
-  // The calendar document, opened (or created, named by string 50147) on the first call
-  // and kept locked; null when the store gives none.
+  // The calendar document, opened (or created, named by host string 50147) on the first
+  // call and kept locked; null when the store gives none.
   RZCalendar* GetCalendar() override;
 
  private:

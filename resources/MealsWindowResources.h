@@ -25,3 +25,13 @@ inline constexpr unsigned kMealsNext = 9212;
 inline constexpr unsigned kMealsAreaFrame = 9227;
 
 void AddMealsWindowResources(RZResourceModule& module);
+
+// The document commands of the Meals window.
+// (with the framework's kCmdFileNew, kCmdFileSave "&Enregistrer" and kCmdFileSaveAs
+// "Enre&gistrer sous...")
+inline constexpr unsigned kCmdNewDocument = 56130;    // the host's "new", as kCmdFileNew
+inline constexpr unsigned kCmdNewMenu = 56230;        // "Nouve&au menu"
+inline constexpr unsigned kCmdNewPlan = 56231;        // "Nou&velle organisation des repas"
+inline constexpr unsigned kCmdSaveDaysAsPlan = 56232; // "En&registrer les jours sous l'organisation des repas"
+inline constexpr unsigned kCmdDelete = 56011;         // "&Supprimer"
+inline constexpr unsigned kCmdOpenSelection = 9530;   // "Ouvrir la sé&lection"

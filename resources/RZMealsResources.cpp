@@ -2,6 +2,7 @@
 
 #include "host/ui/resources/RZResources.h"
 #include "resources/CalendarResources.h"
+#include "resources/MealsListResources.h"
 #include "resources/MealsWindowResources.h"
 #include "resources/MenuTableResources.h"
 #include "resources/MenuViewResources.h"
@@ -23,6 +24,7 @@ RZResourceModule MakeModule() {
   AddMenuViewResources(module);
   AddPlanTableResources(module);
   AddMealsWindowResources(module);
+  AddMealsListResources(module);
   AddCalendarResources(module);
   return module;
 }

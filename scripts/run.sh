@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Meals if needed and runs the program `meals` with the given arguments. The build's
-# progress and errors go to stderr, so that stdout holds only what the program prints.
+# Builds Meals if needed and runs the program `meals` with the given arguments; with none,
+# `meals serve`, which serves Meals to a browser. The build's progress and errors go to
+# stderr, so that stdout holds only what the program prints.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" >&2
@@ -13,4 +14,5 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 # Ninja's progress and any compiler error are shown; only its "nothing to do" is not.
 cmake --build "$build" --target meals meals_plugin 2>&1 | { grep -v '^ninja: no work to do\.$' || true; } >&2
+[ $# -eq 0 ] && set -- serve
 exec "$build/bin/meals" "$@"

@@ -1,18 +1,41 @@
 #include "window/RZMealsDlg.h"
 
 #include <memory>
+#include <vector>
 
 #include "dialogs/RZDialogFonts.h"
+#include "host/model/RZCalendarOwner.h"
+#include "host/model/RZClock.h"
 #include "host/model/RZMenu.h"
+#include "host/model/RZObjectFactory.h"
+#include "host/model/RZPlanner.h"
 #include "host/model/RZPreferences.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZWorldMap.h"
+#include "host/ui/AFXCmdUI.h"
+#include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXCreateParams.h"
+#include "host/ui/AFXNotifyCodes.h"
+#include "host/ui/AFXStandardIds.h"
+#include "host/ui/AFXWaitCursor.h"
 #include "host/ui/controls/AFXStatic.h"
 #include "host/ui/controls/CTabCtrl.h"
+#include "host/ui/controls/RZListBox.h"
+#include "host/ui/dialogs/RZSaveAsDlg.h"
+#include "host/ui/resources/RZResources.h"
 #include "host/view/RZView.h"
 #include "menu/RZMenuView.h"
+#include "resources/MealsListResources.h"
 #include "resources/MealsWindowResources.h"
+#include "resources/RZMealsStrings.h"
+#include "window/RZMealList.h"
+#include "window/RZMealsMiniCalendar.h"
+#include "window/RZMealsParts.h"
+#include "window/RZMealsPlanEditor.h"
+#include "window/RZMealsState.h"
+#include "window/RZMenuList.h"
+#include "window/RZNewDocument.h"
+#include "window/RZNewDocumentName.h"
 
 namespace {
 
@@ -21,12 +44,23 @@ constexpr COLORREF kPaletteRelative = 0x02000000u;
 
 COLORREF PreferredColor(RZPrefID id) { return RZPreferences::Instance().GetColor(id) | kPaletteRelative; }
 
+constexpr long kDay = 86400;
+constexpr long kWeek = 604800;
+// The caption of Save as for a meal plan (it ends with a blank), and of Save days as meal plan.
+constexpr const char* kSavePlanAsTitle = "Enregistrer organisation des repas sous ";
+constexpr const char* kSaveDaysTitle = "Save Days As MealPlan";
+constexpr const char* kNewMenuPrefix = "Nouveau Menu";
+constexpr const char* kNewPlanPrefix = "Nouveau Planning";
+
 }  // namespace
 
 RZMealsDlg::RZMealsDlg(CWnd* parent, AFXView* view)
     : RZViewDialog(kMealsDialog, parent), view_(dynamic_cast<RZView*>(view)) {}
 
-RZMealsDlg::~RZMealsDlg() = default;
+// A window deleted without being destroyed first never ran its OnDestroy.
+RZMealsDlg::~RZMealsDlg() {
+  if (attachedToPreferences_) RZPreferences::Instance().Detach(this);
+}
 
 int RZMealsDlg::OnCreate(const AFXCreateParams& params) {
   // The window's history, which its editors' controls find through their parents.
@@ -36,17 +70,43 @@ int RZMealsDlg::OnCreate(const AFXCreateParams& params) {
 
 bool RZMealsDlg::OnInitDialog() {
   const bool result = RZViewDialog::OnInitDialog();
-  if (!CreateMenuEditor()) {
+  if (!CreateTabs() || !CreateMenuEditor()) {
     return result;
   }
+  CreateParts();
   SetLayout();
   if (view_ != nullptr) {
     view_->SetMenuId(kMealsMenuBar);
     view_->SetAcceleratorId(kMealsAccelerators);
   }
   SetAppearance();
-  ShowViewSubject();
+  const bool restored = RestoreState();
+  ShowViewSubject(restored);
+  RZPreferences::Instance().Attach(this);
+  attachedToPreferences_ = true;
+  // The view keeps the calendar for all its windows; a window of another view opens it.
+  auto* owner = dynamic_cast<RZCalendarOwner*>(view_);
+  calendar_ = owner != nullptr ? AFXPtrLock<RZCalendar>(owner->GetCalendar()) : RZOpenCalendar();
+  calendar_.SetClient(this);
   return result;
+}
+
+bool RZMealsDlg::CreateTabs() {
+  tabs_ = dynamic_cast<CTabCtrl*>(GetDlgItem(kMealsTabs));
+  if (tabs_ == nullptr) {
+    return false;
+  }
+  menuList_ = TabTemplate::CreatePage(*tabs_, std::make_unique<RZMenuList>());
+  mealList_ = TabTemplate::CreatePage(*tabs_, std::make_unique<RZMealList>());
+  if (menuList_ == nullptr || mealList_ == nullptr) {
+    return false;
+  }
+  menuList_->SetOwner(this);
+  mealList_->SetOwner(this);
+  // The first tab inserted is the current one, and its page shows (and fills itself).
+  tabs_->InsertItem(kMenusTab, "Menus", menuList_);
+  tabs_->InsertItem(kPlanningTab, "Planning", mealList_);
+  return true;
 }
 
 bool RZMealsDlg::CreateMenuEditor() {
@@ -60,6 +120,18 @@ bool RZMealsDlg::CreateMenuEditor() {
   // Hidden until it is given a menu to show.
   menuView_ = CreateChild(std::move(editor), AFXCreateParams{"", "", WS_CHILD, rect, 0});
   return menuView_ != nullptr;
+}
+
+void RZMealsDlg::CreateParts() {
+  RZMealsParts* parts = RZMealsParts::Get();
+  CWnd* area = GetDlgItem(kMealsAreaFrame);
+  CWnd* miniFrame = GetDlgItem(kMealsMiniFrame);
+  if (parts == nullptr || area == nullptr || miniFrame == nullptr) {
+    return;
+  }
+  planEditor_ = parts->MakePlanEditor(*this, area->GetRectInParent());
+  monthView_ = parts->MakeMonthView(*this, area->GetRectInParent(), monthDays_);
+  miniCalendar_ = parts->MakeMiniCalendar(*this, miniFrame->GetRectInParent());
 }
 
 void RZMealsDlg::SetLayout() {
@@ -83,7 +155,9 @@ void RZMealsDlg::SetLayout() {
   // with it and the forward buttons keep to its right end.
   for (E edge : {E::kLeft, E::kTop, E::kRight, E::kBottom}) {
     pin(area, edge);
-    AttachEdge(menuView_, edge, area, edge, 0);
+    for (CWnd* part : {static_cast<CWnd*>(menuView_), planEditor_ ? planEditor_->GetEditorWnd() : nullptr, monthView_}) {
+      if (part != nullptr) AttachEdge(part, edge, area, edge, 0);
+    }
   }
   for (unsigned id : {kMealsNext, kMealsNextFour}) {
     if (CWnd* button = GetDlgItem(id)) {
@@ -126,26 +200,202 @@ void RZMealsDlg::SetAppearance() {
   SetBorderColors(0x02DAE6ED, 0x02FFFFFF, 0x026498B4, 0x02111D23);
 }
 
-void RZMealsDlg::ShowViewSubject() {
-  if (view_ == nullptr) {
-    return;
+
+bool RZMealsDlg::RestoreState() {
+  RZMealsState state;
+  if (!RZObjectFactory::Instance().GetState(RZMealsState::kKey, state, RZMealsState::kMainWindow)) {
+    return false;
   }
-  if (auto* menu = dynamic_cast<RZMenu*>(view_->GetSubject())) {
-    ShowMenu(menu);
+  if (miniCalendar_ != nullptr) {
+    miniCalendar_->SetDisplayDate(state.firstDate);
+    miniCalendar_->SetDate(state.currentDate);
+    if (state.daySelected != 0) miniCalendar_->SelectCell(state.selectedCell);
+  }
+  displayMode_ = state.displayMode;
+  if (state.tabIndex == kMenusTab || state.tabIndex == kPlanningTab) {
+    tabs_->SetCurSel(state.tabIndex);
+    OnTabChange();
+  }
+  // Both lists are filled, so that the hidden one keeps its row too.
+  menuList_->Refresh(0, nullptr);
+  mealList_->Refresh(0, nullptr);
+  menuList_->SelectRow(state.menuIndex);
+  mealList_->SelectRow(state.planIndex);
+  flags_ = state.flags;
+  return true;
+}
+
+void RZMealsDlg::ShowViewSubject(bool restored) {
+  AFXSubject* subject = view_ != nullptr ? view_->GetSubject() : nullptr;
+  // The list shows which document is open, and the next one follows it.
+  if (auto* menu = dynamic_cast<RZMenu*>(subject)) {
+    menuList_->SelectName(menu->GetName());
+    if (ClosePlanEditor()) ShowMenu(menu);
+  } else if (auto* plan = dynamic_cast<RZPlanner*>(subject)) {
+    mealList_->SelectName(plan->GetName());
+    flags_ &= ~kCalendarWeeks;
+    if (CloseMenuEditor()) ShowPlan(plan);
+  } else if (dynamic_cast<RZCalendar*>(subject) != nullptr) {
+    // The weeks of the calendar are the meal-plan editor's, which builds them when it is
+    // given no plan in calendar mode; a second opening shows the month.
+    if ((flags_ & kCalendarWeeks) != 0) {
+      ShowMonth();
+    } else if (planEditor_ != nullptr && CloseMenuEditor()) {
+      flags_ |= kCalendarWeeks;
+      ShowPlan(nullptr);
+      view_->SetSubject(nullptr);
+    }
+  } else if (restored && displayMode_ == kPlanShown && planEditor_ != nullptr) {
+    if ((flags_ & kCalendarWeeks) == 0) {
+      ShowSelectedPlan();
+    } else if (CloseMenuEditor()) {
+      ShowPlan(nullptr);
+    }
+  } else if (restored && displayMode_ == kMonthShown && monthView_ != nullptr) {
+    ShowMonth();
+  } else if (restored && displayMode_ == kMenuShown && tabs_->GetCurSel() == kPlanningTab &&
+             (flags_ & kCalendarWeeks) != 0 && planEditor_ != nullptr) {
+    ShowSelectedPlan();
+  } else {
+    // No state, or one whose part this window does not have: the selected menu.
+    ShowSelectedMenu();
   }
 }
 
 void RZMealsDlg::ShowMenu(RZMenu* menu) {
+  HideMonth();
   displayMode_ = kMenuShown;
   if (menuView_->CanSwitch(menu) == 0) {
     return;
   }
+  flags_ &= ~kCalendarWeeks;
   menuView_->SetMenu(menu);
-  view_->SetSubject(menu);
+  if (view_ != nullptr) view_->SetSubject(menu);
+  SetDlgItemText(kMealsTitleLabel, "");
   menuView_->ShowWindow(SW_SHOW);
 }
 
+void RZMealsDlg::ShowPlan(RZPlanner* plan) {
+  HideMonth();
+  if (planEditor_ == nullptr) {
+    return;
+  }
+  if (planEditor_->SetPlan(plan) == 0) {
+    return;
+  }
+  if (plan != nullptr && view_ != nullptr) view_->SetSubject(plan);
+  if ((flags_ & kCalendarWeeks) == 0) SetDlgItemText(kMealsTitleLabel, "");
+  displayMode_ = kPlanShown;
+  planEditor_->GetEditorWnd()->ShowWindow(SW_SHOW);
+}
+
+bool RZMealsDlg::CloseMenuEditor() {
+  if (menuView_->GetMenu() != nullptr) {
+    if (menuView_->CanSwitch(nullptr) == 0) return false;
+    menuView_->SetMenu(nullptr);
+  }
+  menuView_->ShowWindow(SW_HIDE);
+  return true;
+}
+
+bool RZMealsDlg::ClosePlanEditor() {
+  if (planEditor_ == nullptr) return true;
+  if (planEditor_->SetPlan(nullptr) == 0) return false;
+  planEditor_->GetEditorWnd()->ShowWindow(SW_HIDE);
+  return true;
+}
+
+void RZMealsDlg::HideMonth() {
+  if (monthView_ != nullptr) monthView_->ShowWindow(SW_HIDE);
+}
+
+void RZMealsDlg::ShowSelectedMenu() {
+  HideMonth();
+  if (!ClosePlanEditor()) return;
+  displayMode_ = kMenuShown;
+  AFXPtrLock<RZObject> selected;
+  menuList_->GetSelectedDoc(selected);
+  if (auto* menu = dynamic_cast<RZMenu*>(selected.Get())) {
+    ShowMenu(menu);
+    menuList_->GetListBox()->SetFocus();
+  }
+}
+
+void RZMealsDlg::ShowSelectedPlan() {
+  flags_ &= ~kCalendarWeeks;
+  if (planEditor_ == nullptr || !CloseMenuEditor()) return;
+  AFXPtrLock<RZObject> selected;
+  mealList_->GetSelectedDoc(selected);
+  if (auto* plan = dynamic_cast<RZPlanner*>(selected.Get())) {
+    ShowPlan(plan);
+    mealList_->GetListBox()->SetFocus();
+  }
+}
+
+void RZMealsDlg::ShowMonth() {
+  if (monthView_ == nullptr || !CloseMenuEditor() || !ClosePlanEditor()) return;
+  monthView_->ShowWindow(SW_SHOW);
+  displayMode_ = kMonthShown;
+}
+
+void RZMealsDlg::ShowNext() {
+  RZDocumentList* list = IsMenuShown() ? static_cast<RZDocumentList*>(menuList_)
+                         : IsPlanShown() ? static_cast<RZDocumentList*>(mealList_)
+                                         : nullptr;
+  if (list == nullptr) return;
+  // The list may have lost the document that went: it is filled again first.
+  list->Refresh(1, nullptr);
+  const int count = static_cast<int>(list->GetNames().size());
+  // With none left (the last one was just deleted), showing the selected one makes the
+  // first document of the kind.
+  if (count > 0) list->SelectRow(list->GetCurrent() + 1 < count ? list->GetCurrent() + 1 : 0);
+  if (list == menuList_) {
+    ShowSelectedMenu();
+  } else {
+    ShowSelectedPlan();
+  }
+}
+
+void RZMealsDlg::ShowTabPage(int index) {
+  if (tabs_->GetCurSel() != index) tabs_->SetCurSel(index);
+}
+
+void RZMealsDlg::OnTabChange() {
+  RZDocumentList* list = CurrentList();
+  if (list != nullptr && list->GetNames().empty()) {
+    list->Refresh(0, nullptr);
+    if (list->NeedsFirstDoc() != 0) {
+      AFXPtrLock<RZObject> first;
+      list->GetSelectedDoc(first);
+    }
+  }
+  ShowTabPage(tabs_->GetCurSel());
+}
+
+RZDocumentList* RZMealsDlg::CurrentList() const {
+  if (tabs_ == nullptr) return nullptr;
+  return tabs_->GetCurSel() == kPlanningTab ? static_cast<RZDocumentList*>(mealList_) : menuList_;
+}
+
+bool RZMealsDlg::IsShowing(RZRTCObject* document) const {
+  return document != nullptr && EditedDocument() == document;
+}
+
+RZRTCObject* RZMealsDlg::EditedDocument() const {
+  if (displayMode_ == kMenuShown) return menuView_->GetMenu();
+  if (IsPlanShown() && planEditor_ != nullptr) return planEditor_->GetPlan();
+  return nullptr;
+}
+
+RZDaySource* RZMealsDlg::ShownDays() const {
+  if (displayMode_ == kMonthShown) return monthDays_;
+  return displayMode_ == kPlanShown ? planEditor_ : nullptr;
+}
+
 int RZMealsDlg::QueryClose() {
+  if (displayMode_ == kPlanShown && planEditor_ != nullptr) {
+    return planEditor_->QueryClose();
+  }
   if (displayMode_ != kMenuShown || menuView_ == nullptr) {
     return 1;
   }
@@ -155,10 +405,210 @@ int RZMealsDlg::QueryClose() {
   return answer;
 }
 
+// --- Leaving ---
+
+void RZMealsDlg::OnDestroy() {
+  if (IsWindowVisible() && tabs_ != nullptr) {
+    PurgeOldDays();
+    SaveState();
+  }
+  if (attachedToPreferences_) {
+    RZPreferences::Instance().Detach(this);
+    attachedToPreferences_ = false;
+  }
+  RZViewDialog::OnDestroy();
+}
+
+void RZMealsDlg::PurgeOldDays() {
+  const long keep = RZPreferences::Instance().GetCalendarDaysToKeep();
+  // Keeping no day, or fewer, would take today's and the days to come: it keeps them all.
+  if (keep <= 0 || !calendar_) return;
+  const long cutOff = RZClock::Instance().Today() / kDay - keep;
+  std::vector<long> old;
+  for (long date : calendar_->GetDayDates()) {
+    if (RZCalendar::DayNumber(date) >= cutOff) break;
+    old.push_back(date);
+  }
+  if (old.empty()) return;
+  for (long date : old) calendar_->DelDay(date);
+  calendar_->Commit(0);
+}
+
+void RZMealsDlg::SaveState() {
+  RZObjectFactory& factory = RZObjectFactory::Instance();
+  RZMealsState state;
+  factory.GetState(RZMealsState::kKey, state, RZMealsState::kMainWindow);
+  if (miniCalendar_ != nullptr) {
+    state.firstDate = miniCalendar_->GetDisplayDate() + kWeek;
+    state.currentDate = miniCalendar_->GetDate();
+    state.daySelected = miniCalendar_->IsSelected(state.currentDate) ? 1 : 0;
+    if (state.daySelected != 0) state.selectedCell = miniCalendar_->Find(state.currentDate);
+  }
+  state.displayMode = displayMode_;
+  state.menuIndex = menuList_->GetListBox()->GetCurSel();
+  state.planIndex = mealList_->GetListBox()->GetCurSel();
+  state.tabIndex = tabs_->GetCurSel();
+  state.flags = flags_;
+  factory.SetState(RZMealsState::kKey, state, RZMealsState::kMainWindow);
+}
+
+void RZMealsDlg::Update(AFXChanged& notice) {
+  auto* changed = dynamic_cast<RZPrefsChanged*>(&notice);
+  if (changed == nullptr || miniCalendar_ == nullptr) return;
+  for (int i = 0; i < changed->GetChangedPrefIDCount(); ++i) {
+    if (changed->GetChangedPrefID(i) == kPrefFirstWeekday) {
+      miniCalendar_->SetWeekDayStart(RZPreferences::Instance().GetFirstWeekday());
+    }
+  }
+}
+
+// --- The document commands ---
+
+const AFXCommandMap* RZMealsDlg::GetCommandMap() const {
+  static const AFXCommandTable<RZMealsDlg> table =
+      AFXCommandTable<RZMealsDlg>(RZViewDialog::GetCommandMap())
+          .OnRange(kCmdFileNew, kCmdFileNew, &RZMealsDlg::OnNew)
+          .OnRange(kCmdNewDocument, kCmdNewDocument, &RZMealsDlg::OnNew)
+          .OnRange(kCmdNewMenu, kCmdNewPlan, &RZMealsDlg::OnNew)
+          .On(kCmdFileSave, &RZMealsDlg::OnSave)
+          .On(kCmdFileSaveAs, &RZMealsDlg::OnSaveAs)
+          .OnUpdate(kCmdFileSaveAs, &RZMealsDlg::OnUpdateSaveAs)
+          .On(kCmdSaveDaysAsPlan, &RZMealsDlg::OnSaveDaysAsPlan)
+          .OnUpdate(kCmdSaveDaysAsPlan, &RZMealsDlg::OnUpdateSaveDaysAsPlan)
+          .On(kCmdDelete, &RZMealsDlg::OnDelete)
+          .On(kCmdOpenSelection, &RZMealsDlg::OnOpenSelection)
+          .On(kMealsShowButton, &RZMealsDlg::OnOpenSelection)
+          .OnUpdate(kCmdOpenSelection, &RZMealsDlg::OnUpdateOpenSelection)
+          .OnNotify(kMealsTabs, TCN_SELCHANGE, &RZMealsDlg::OnTabChange);
+  return &table;
+}
+
+void RZMealsDlg::OnNew(unsigned id) {
+  bool plan = id == kCmdNewPlan;
+  if (id == kCmdFileNew || id == kCmdNewDocument) {
+    plan = displayMode_ == kPlanShown || (displayMode_ == kMonthShown && tabs_->GetCurSel() == kPlanningTab);
+  }
+  if (plan ? !ClosePlanEditor() : !CloseMenuEditor()) return;
+  const RTCTag kind = plan ? kMealplanTag : kMenuTag;
+  const std::string name =
+      RZNewDocumentName(plan ? kNewPlanPrefix : kNewMenuPrefix, RZWorldMap::Instance().GetDocNames(kind));
+  if (!RZCreateTitledDocument(kind, name)) return;
+  // The page is switched to only now: shown with no document of its kind, it would make a
+  // first one of its own and take the new name.
+  const int tab = plan ? kPlanningTab : kMenusTab;
+  if (tabs_->GetCurSel() != tab) ShowTabPage(tab);
+  RZDocumentList* list = plan ? static_cast<RZDocumentList*>(mealList_) : menuList_;
+  list->Refresh(0, name.c_str());
+  if (plan) {
+    ShowSelectedPlan();
+  } else {
+    ShowSelectedMenu();
+  }
+  FlushCommandLists();
+}
+
+void RZMealsDlg::OnSave() {
+  AFXWaitCursor wait;
+  if (displayMode_ == kMenuShown) {
+    menuView_->Save();
+  } else if (displayMode_ == kPlanShown && planEditor_ != nullptr) {
+    planEditor_->SavePlan();
+  }
+}
+
+void RZMealsDlg::OnSaveAs() {
+  RZRTCObject* source = EditedDocument();
+  if (source == nullptr) return;
+  const bool menu = displayMode_ == kMenuShown;
+  const RTCTag kind = menu ? kMenuTag : kMealplanTag;
+  const std::string title = menu ? RZResources::Instance().LoadString(kStrSaveMenuAs) : kSavePlanAsTitle;
+  RZSaveAsDlg dialog(kind, "", title, this);
+  if (dialog.DoModal() != IDOK) return;
+  AFXPtrLock<RZRTCObject> copy =
+      RZObjectFactory::Instance().CreateDoc(kind, dialog.GetObjName(), dialog.GetFileName(), dialog.GetCollectionId());
+  if (!copy) return;
+  if (const RTCPropertyList* properties = source->GetPropertyList()) {
+    CopyPropertyList(copy->EditPropertyList(), *properties);
+    copy->Changed();
+  }
+  RZSetDocumentTitle(copy, dialog.GetObjName());
+  copy->Commit(0);
+  (menu ? static_cast<RZDocumentList*>(menuList_) : mealList_)->Refresh(1, nullptr);
+}
+
+void RZMealsDlg::OnUpdateSaveAs(AFXCmdUI* cmdUI) {
+  // Only a document held by its editor can be copied: none shown would copy nothing.
+  cmdUI->Enable(EditedDocument() != nullptr);
+}
+
+void RZMealsDlg::OnSaveDaysAsPlan() {
+  RZSaveAsDlg dialog(kMealplanTag, "", kSaveDaysTitle, this);
+  if (dialog.DoModal() == IDOK) {
+    AFXPtrLock<RZRTCObject> created = RZCreateTitledDocument(kMealplanTag, dialog.GetObjName(), dialog.GetFileName(),
+                                                             dialog.GetCollectionId());
+    auto* plan = dynamic_cast<RZPlanner*>(created.Get());
+    RZDaySource* days = ShownDays();
+    if (plan != nullptr && days != nullptr) {
+      for (const auto& section : days->GetSelectedDays()) {
+        for (std::size_t i = 0; i < section.size(); ++i) {
+          const RTCPropertyList* properties = section[i]->GetPropertyList();
+          if (properties == nullptr) continue;
+          AFXPtrLock<RZDay> day = plan->GetDay(static_cast<unsigned>(i));
+          CopyPropertyList(day->EditPropertyList(), *properties);
+          day->Changed();
+        }
+      }
+      plan->Commit(0);
+    }
+  }
+  mealList_->Refresh(1, nullptr);
+}
+
+void RZMealsDlg::OnUpdateSaveDaysAsPlan(AFXCmdUI* cmdUI) {
+  RZDaySource* days = ShownDays();
+  int meals = 0;
+  if (days != nullptr) {
+    for (const auto& section : days->GetSelectedDays()) {
+      for (const AFXPtrLock<RZDay>& day : section) meals += day->GetMenuCount();
+    }
+  }
+  cmdUI->Enable(meals > 0);
+}
+
+void RZMealsDlg::OnDelete() {
+  AFXWaitCursor wait;
+  if (menuList_->IsWindowVisible()) {
+    menuList_->DeleteSelected(-1);
+  } else if (mealList_->IsWindowVisible()) {
+    mealList_->DeleteSelected(-1);
+  }
+}
+
+void RZMealsDlg::OnOpenSelection() {
+  if (tabs_->GetCurSel() == kPlanningTab) {
+    ShowSelectedPlan();
+  } else {
+    ShowSelectedMenu();
+  }
+}
+
+void RZMealsDlg::OnUpdateOpenSelection(AFXCmdUI* cmdUI) {
+  cmdUI->Enable(true);
+  cmdUI->SetText(RZResources::Instance().LoadString(tabs_->GetCurSel() == kPlanningTab ? kStrOpenPlan : kStrOpenMenu));
+}
+
+// --- News of the editors ---
+
 void RZMealsDlg::NotifyMenusChanged(const char* /*title*/) { RZWorldMap::Instance().BroadcastChanged(kMenuTag); }
 
+void RZMealsDlg::NotifyPlansChanged(const char* /*title*/) { RZWorldMap::Instance().BroadcastChanged(kMealplanTag); }
+
 void RZMealsDlg::RenameMenuEntry(const std::string& /*oldName*/, const std::string& newName) {
-  NotifyMenusChanged(newName.c_str());
+  menuList_->Refresh(0, newName.c_str());
+}
+
+void RZMealsDlg::RenamePlanEntry(const std::string& /*oldName*/, const std::string& newName) {
+  mealList_->Refresh(0, newName.c_str());
 }
 
 void RZMealsDlg::MenuSaved(const std::string& title) { NotifyMenusChanged(title.c_str()); }

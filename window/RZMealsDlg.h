@@ -1,20 +1,38 @@
 #pragma once
 // The Meals window (dialog template 9101), the window of the Meals view: the menu and
 // meal-plan lists with the mini calendar on the left, and a large area on the right that
-// shows one thing at a time, given by the display mode (1: the menu editor). It holds the
-// undo history that its editors' controls share, carries the state flags the editors set
-// and clear, and hears of the menus they save and rename.
+// shows one thing at a time, given by the display mode (1: the menu editor, 2: the meal-plan
+// editor, 3: the month calendar). It holds the undo history that its editors' controls
+// share, carries the state flags the editors set and clear, runs the document commands
+// (new, save, save as, save days as meal plan, delete, open the selection), and leaves its
+// state for the next Meals window when it goes.
+//
+// The meal-plan editor and the calendars come from the installed RZMealsParts; without
+// them the window shows menus only.
 #include <string>
 
+#include "host/model/RZCalendar.h"
 #include "host/ui/paint/AFXBrush.h"
 #include "host/ui/templates/RZViewDialog.h"
 #include "host/view/AFXViewWindow.h"
 #include "menu/RZMenuViewOwner.h"
 #include "observe/AFXObserver.h"
+#include "observe/AFXPtrLock.h"
 
+class AFXCmdUI;
 class AFXView;
+class CTabCtrl;
+class RZDaySource;
+class RZDocumentList;
+class RZMealList;
+class RZMealsMiniCalendar;
+class RZMealsPlanEditor;
+class RZMealsState;
 class RZMenu;
+class RZMenuList;
 class RZMenuView;
+class RZPlanner;
+class RZRTCObject;
 class RZView;
 
 class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow, public RZMenuViewOwner {
@@ -23,6 +41,8 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   enum DisplayMode { kNothing = 0, kMenuShown = 1, kPlanShown = 2, kMonthShown = 3 };
   // Set while the meal-plan editor shows calendar weeks rather than a meal plan.
   static constexpr unsigned kCalendarWeeks = 0x80;
+  // The tabs.
+  enum Tab { kMenusTab = 0, kPlanningTab = 1 };
 
   // `view` is the view that shows this window: the host's view record, whose menu and
   // accelerator ids and subject the window sets (a view of another kind leaves it without one).
@@ -34,21 +54,43 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   // The host hides or closes the window only when QueryClose agrees.
   bool QueryHideView() override { return QueryClose() != 0; }
 
-  // Whether the window may close: with a menu shown, the menu editor's answer (it asks to
-  // save a changed menu); 1 otherwise.
+  // Whether the window may close: the answer of the editor shown (it asks to save a changed
+  // document); 1 otherwise.
   int QueryClose();
 
+  // --- The window's operations for its lists, editors and view ---
+
+  // Shows the menu selected in the menu list in the menu editor.
+  virtual void ShowSelectedMenu();
   // Tells the followers of the document registry that the set of menus changed; `title`, the
   // saved menu's, is not used.
   virtual void NotifyMenusChanged(const char* title);
-  // The stored menu `oldName` is now `newName`. There is no menu list to update yet, so the
-  // followers of the registry are told.
+  // Clears the calendar-weeks flag and shows the meal plan selected in the meal-plan list.
+  virtual void ShowSelectedPlan();
+  // The same for meal plans.
+  virtual void NotifyPlansChanged(const char* title);
+  // The next document of the list of what is shown (from the last, the first).
+  void ShowNext();
+  // Shows the month calendar.
+  void ShowMonth();
+  // The stored menu `oldName` is now `newName`: its row follows.
   void RenameMenuEntry(const std::string& oldName, const std::string& newName);
+  void RenamePlanEntry(const std::string& oldName, const std::string& newName);
+  bool IsMenuShown() const { return displayMode_ == kMenuShown; }
+  bool IsPlanShown() const { return displayMode_ == kPlanShown && (flags_ & kCalendarWeeks) == 0; }
+  // Whether the large area shows `document` in its editor.
+  bool IsShowing(RZRTCObject* document) const;
+  // Shows the page of tab `index` and hides the other.
+  void ShowTabPage(int index);
 
   int GetDisplayMode() const { return displayMode_; }
   RZView* GetView() const { return view_; }
   // Null until the dialog is initialised.
   RZMenuView* GetMenuView() const { return menuView_; }
+  RZMenuList* GetMenuList() const { return menuList_; }
+  RZMealList* GetMealList() const { return mealList_; }
+  CTabCtrl* GetTabs() const { return tabs_; }
+  RZMealsPlanEditor* GetPlanEditor() const { return planEditor_; }
 
   // --- RZMenuViewOwner: the editor's state flags are the window's `flags` word ---
   unsigned GetStateFlags() const override { return flags_; }
@@ -56,22 +98,65 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   void MenuSaved(const std::string& title) override;
   void MenuRenamed(const std::string& newTitle, const std::string& oldName) override;
 
+  // The preferences: a new first day of the week reaches the mini calendar.
+  void Update(AFXChanged& notice) override;
+
  protected:
   int OnCreate(const AFXCreateParams& params) override;
   bool OnInitDialog() override;
+  // A visible window leaves its state and purges old calendar days; hidden or not, it lets
+  // go of the preferences and goes.
+  void OnDestroy() override;
   AFXBrush* OnCtlColor(CDC* dc, CWnd* control, unsigned kind) override;
+  const AFXCommandMap* GetCommandMap() const override;
 
  private:
+  bool CreateTabs();
   bool CreateMenuEditor();
+  void CreateParts();
   void SetLayout();
   void SetAppearance();
-  // Shows the view's subject when it is a menu.
-  void ShowViewSubject();
+  // Restores the stored state; false when there is none.
+  bool RestoreState();
+  void SaveState();
+  // Removes the calendar days older than the days to keep, and commits the calendar.
+  void PurgeOldDays();
+  // Shows the view's subject; with none, what the state says (`restored`) or the selected menu.
+  void ShowViewSubject(bool restored);
   void ShowMenu(RZMenu* menu);
+  void ShowPlan(RZPlanner* plan);
+  // The editors leave what they show (they ask to save); false when one refused.
+  bool CloseMenuEditor();
+  bool ClosePlanEditor();
+  void HideMonth();
+  RZDocumentList* CurrentList() const;
+  // The document the editor shown holds; null when none.
+  RZRTCObject* EditedDocument() const;
+  RZDaySource* ShownDays() const;
+
+  void OnNew(unsigned id);
+  void OnSave();
+  void OnSaveAs();
+  void OnUpdateSaveAs(AFXCmdUI* cmdUI);
+  void OnSaveDaysAsPlan();
+  void OnUpdateSaveDaysAsPlan(AFXCmdUI* cmdUI);
+  void OnDelete();
+  void OnOpenSelection();
+  void OnUpdateOpenSelection(AFXCmdUI* cmdUI);
+  void OnTabChange();
 
   RZView* view_;
   RZMenuView* menuView_ = nullptr;
+  CTabCtrl* tabs_ = nullptr;
+  RZMenuList* menuList_ = nullptr;
+  RZMealList* mealList_ = nullptr;
+  RZMealsPlanEditor* planEditor_ = nullptr;
+  CWnd* monthView_ = nullptr;
+  RZDaySource* monthDays_ = nullptr;
+  RZMealsMiniCalendar* miniCalendar_ = nullptr;
+  AFXPtrLock<RZCalendar> calendar_;
   int displayMode_ = kNothing;
   unsigned flags_ = 0;
+  bool attachedToPreferences_ = false;
   AFXBrush editBrush_;
 };

@@ -1,3 +1,11 @@
-# The Meals window.
+# The Meals window, its lists and its document commands.
 target_sources(meals_plugin_objects PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/RZMealsDlg.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/RZDocumentList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZDocumentListDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMealList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMealsDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMealsParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMealsState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMenuList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZNewDocument.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZNewDocumentName.cpp)

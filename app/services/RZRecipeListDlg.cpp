@@ -1,12 +1,17 @@
 #include "app/services/RZRecipeListDlg.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "app/services/RZIngredientPriceDlg.h"
 #include "app/services/RZRecipeText.h"
 #include "host/model/RZRecipe.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZWorldMap.h"
 #include "host/ui/AFXCommandMap.h"
+#include "host/ui/AFXEventQueue.h"
+#include "host/ui/AFXKeyState.h"
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/RZClipboardRefList.h"
@@ -25,6 +30,7 @@ AFXDialogTemplate RecipeListTemplate() {
       {RZRecipeListDlg::kRecipeList, "ListBox", "", CRect(7, 7, 140, 190), WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY},
       {RZRecipeListDlg::kDetails, "Static", "", CRect(147, 7, 313, 190), WS_VISIBLE | SS_LEFT | SS_NOPREFIX},
       {RZRecipeListDlg::kCopy, "Button", "Copier", CRect(7, 198, 57, 212), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
+      {RZRecipeListDlg::kPrices, "Button", "Prixâ¦", CRect(63, 198, 113, 212), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
       {IDOK, "Button", "Fermer", CRect(263, 198, 313, 212), WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
   };
   return t;
@@ -73,25 +79,59 @@ void RZRecipeListDlg::OnSelectionChange() {
   const std::string name = SelectedName();
   SetDlgItemText(kDetails, name.empty() ? std::string("Aucune recette : importez-en avec « meals import ».")
                                         : Describe(name));
-  if (CWnd* copy = GetDlgItem(kCopy)) copy->EnableWindow(!name.empty());
+  for (unsigned button : {kCopy, kPrices}) {
+    if (CWnd* control = GetDlgItem(button)) control->EnableWindow(!name.empty());
+  }
+  // A press on a row chooses it and, the button held, may drag it: the list notifies the
+  // press even on the row already chosen.
+  if (GetKeyState(VK_LBUTTON) < 0) DragChosen();
 }
 
-void RZRecipeListDlg::OnCopy() {
+std::unique_ptr<AFXDataSource> RZRecipeListDlg::ChosenSource() const {
   const std::string name = SelectedName();
   if (name.empty()) {
-    return;
+    return nullptr;
   }
   RZClipboardRefList recipes{std::string(kRecipeFormatName)};
   recipes.AddItem(RZPersistentReference(kRecipe, name));
   auto source = std::make_unique<AFXDataSource>();
-  if (recipes.SetToDataSource(source.get()) != 0) {
+  return recipes.SetToDataSource(source.get()) != 0 ? std::move(source) : nullptr;
+}
+
+void RZRecipeListDlg::OnCopy() {
+  if (std::unique_ptr<AFXDataSource> source = ChosenSource()) {
     AFXDataSource::SetClipboard(std::move(source));
   }
+}
+
+void RZRecipeListDlg::OnPrices() {
+  AFXPtrLock<RZObject> found = RZPersistentReference(kRecipe, SelectedName()).Dereference();
+  auto* recipe = dynamic_cast<RZRecipe*>(found.Get());
+  std::vector<std::string> names;
+  for (int i = 0; recipe != nullptr && i < recipe->GetIngredientLineCount(); ++i) {
+    const std::string name = recipe->GetIngredientLine(i)->GetText();
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  RZIngredientPriceDlg prices(std::move(names), this);
+  prices.DoModal();
+}
+
+void RZRecipeListDlg::DragChosen() {
+  const std::unique_ptr<AFXDataSource> source = ChosenSource();
+  if (source == nullptr) {
+    return;
+  }
+  // The drag begins once the mouse leaves a few pixels around the press: a click stays a click.
+  const CPoint press = AFXEventQueue::Instance().GetCursorPos();
+  const CRect start(press.x - 5, press.y - 5, press.x + 5, press.y + 5);
+  // A copy only: the recipe stays in the store whatever the drop does.
+  source->DoDragDrop(DROPEFFECT_COPY, &start);
 }
 
 const AFXCommandMap* RZRecipeListDlg::GetCommandMap() const {
   static const AFXCommandTable<RZRecipeListDlg> table = AFXCommandTable<RZRecipeListDlg>(CDialog::GetCommandMap())
                                                             .OnNotify(kRecipeList, LBN_SELCHANGE, &RZRecipeListDlg::OnSelectionChange)
-                                                            .On(kCopy, &RZRecipeListDlg::OnCopy);
+                                                            .On(kCopy, &RZRecipeListDlg::OnCopy)
+                                                            .On(kPrices, &RZRecipeListDlg::OnPrices);
   return &table;
 }

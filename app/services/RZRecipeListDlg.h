@@ -1,10 +1,14 @@
 #pragma once
 // The host's recipe list: the stored recipes by name, what the chosen one is (servings,
-// times, ingredients), and a copy of it for the clipboard in the form the menu and meal-plan
-// tables paste ("RZ5Recipe" reference lists).
+// times, ingredients), and the chosen one in the form the menu and meal-plan tables paste
+// and take as drops ("RZ5Recipe" reference lists): copied to the clipboard, or dragged out
+// of the list with the mouse; and what its ingredients cost (RZIngredientPriceDlg).
+#include <memory>
 #include <string>
 
 #include "host/ui/CDialog.h"
+
+class AFXDataSource;
 
 class RZRecipeListDlg : public CDialog {
  public:
@@ -12,6 +16,7 @@ class RZRecipeListDlg : public CDialog {
   static constexpr unsigned kRecipeList = 1221;
   static constexpr unsigned kDetails = 1222;
   static constexpr unsigned kCopy = 1223;
+  static constexpr unsigned kPrices = 1224;
   static constexpr const char* kRecipeFormatName = "RZ5Recipe";
 
   explicit RZRecipeListDlg(CWnd* parent = nullptr);
@@ -26,5 +31,11 @@ class RZRecipeListDlg : public CDialog {
  private:
   void OnSelectionChange();
   void OnCopy();
+  // Opens the price dialog on the chosen recipe's ingredients.
+  void OnPrices();
+  // Drags the chosen recipe while the button that chose it is still held.
+  void DragChosen();
+  // The chosen recipe as a reference list on a data source; null when none is chosen.
+  std::unique_ptr<AFXDataSource> ChosenSource() const;
   std::string SelectedName() const;
 };

@@ -9,12 +9,14 @@
 #include "app/services/RZDateArgument.h"
 #include "app/FileOutput.h"
 #include "app/services/RZHostCalendar.h"
+#include "app/services/RZIngredientPrice.h"
 #include "app/services/RZMealCollection.h"
 #include "app/services/RZPrintedPages.h"
 #include "app/services/RZPublishService.h"
 #include "app/services/RZRecipeImporter.h"
 #include "app/services/RZRecipeLibrary.h"
 #include "app/services/RZShoppingListBuilder.h"
+#include "app/services/RZTextFolding.h"
 #include "host/model/RZClock.h"
 
 namespace {
@@ -77,12 +79,39 @@ std::optional<SpanArguments> ReadSpan(const std::string& command, const std::vec
   return SpanArguments{*from, *to, out};
 }
 
+// meals price INGRÉDIENT PRIX [QUANTITÉ]: the quantity may come in several words ("500 g").
+int ReadPrice(const std::vector<std::string>& command, RZIngredientPrice& price) {
+  if (command.size() < 3) {
+    return Refuse("price", "il faut l'ingrédient et son prix");
+  }
+  std::string quantity;
+  for (std::size_t i = 3; i < command.size(); ++i) quantity += (i > 3 ? " " : "") + command[i];
+  RTCStatus status = RZIngredientPrice::CheckName(command[1]);
+  if (status.ok()) status = RZIngredientPrice::Read(command[2], quantity, price);
+  return status.ok() ? 0 : Refuse("price", status.message());
+}
+
+int SetPrice(const std::vector<std::string>& command) {
+  RZIngredientPrice price;
+  if (const int refused = ReadPrice(command, price); refused != 0) return refused;
+  const RTCStatus status = price.Store(command[1]);
+  if (!status.ok()) {
+    return Fail("price", status.message());
+  }
+  std::printf("%s : %s\n", RZTrimText(command[1]).c_str(), price.Describe().c_str());
+  return 0;
+}
+
 // Refuses what the command's arguments cannot mean, before anything is opened; fills `span`
 // for the commands that take one. 0 when the arguments are sound, else the exit code.
 int Validate(const std::vector<std::string>& command, SpanArguments& span) {
   const std::string& name = command.at(0);
   if (name == "import") {
     return command.size() < 2 ? Refuse("import", "quels fichiers faut-il importer ?") : 0;
+  }
+  if (name == "price") {
+    RZIngredientPrice price;
+    return ReadPrice(command, price);
   }
   std::size_t first = 1;
   if (name == "export") {
@@ -200,7 +229,7 @@ int ImportRecipes(const std::vector<std::string>& args) {
 }  // namespace
 
 bool RZServiceCommands::Handles(const std::string& name) {
-  return name == "import" || name == "export" || name == "print" || name == "shopping-list";
+  return name == "import" || name == "export" || name == "print" || name == "shopping-list" || name == "price";
 }
 
 int RZServiceCommands::Check(const std::vector<std::string>& command) {
@@ -215,6 +244,7 @@ int RZServiceCommands::Run(const std::vector<std::string>& command) {
   if (name == "import") return ImportRecipes(command);
   if (name == "export") return ExportIcs(span);
   if (name == "print") return PrintDays(span);
+  if (name == "price") return SetPrice(command);
   return WriteShoppingList(span);
 }
 
@@ -226,5 +256,8 @@ const char* RZServiceCommands::Usage() {
          "  print --from AAAA-MM-JJ --to AAAA-MM-JJ --out FICHIER.pdf|.html\n"
          "                  imprime les repas de ces jours, une semaine par page\n"
          "  shopping-list --from AAAA-MM-JJ --to AAAA-MM-JJ --out FICHIER.md|.txt\n"
-         "                  écrit la liste de courses des repas de ces jours\n";
+         "                  écrit la liste de courses des repas de ces jours\n"
+         "  price INGRÉDIENT PRIX [QUANTITÉ]\n"
+         "                  donne son prix à un ingrédient (2,40 kg : 2,40 € le kilo ;\n"
+         "                  sans quantité, le prix d'une pièce)\n";
 }

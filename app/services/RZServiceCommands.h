@@ -5,6 +5,7 @@
 //   meals export ics --from DATE --to DATE --out FICHIER.ics
 //   meals print --from DATE --to DATE --out FICHIER.pdf|.html
 //   meals shopping-list --from DATE --to DATE --out FICHIER.md|.txt
+//   meals price INGRÉDIENT PRIX [QUANTITÉ]
 // Dates are written AAAA-MM-JJ. Each returns the program's exit code: 0 done, 1 failed,
 // 2 the command was not understood; messages go to the error output, in French.
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The framework's standard ids: the end codes of dialogs and message boxes, which are also
-// the ids of their buttons, and the commands of the Edit menu that every editing window
+// the ids of their buttons, and the commands of the File and Edit menus that every window
 // answers in its own way.
 
 constexpr int IDOK = 1;
@@ -10,6 +10,10 @@ constexpr int IDRETRY = 4;
 constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+
+constexpr unsigned kCmdFileNew = 57600;
+constexpr unsigned kCmdFileSave = 57603;
+constexpr unsigned kCmdFileSaveAs = 57604;
 
 constexpr unsigned kCmdEditClear = 57632;
 constexpr unsigned kCmdEditCopy = 57634;

@@ -271,6 +271,8 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
       {"export", "ics", "--from", "2026-02-30", "--to", "2026-03-08", "--out", Db() + ".ics"},
       {"print", "--from", "2026-03-08", "--to", "2026-03-02", "--out", Db() + ".pdf"},
       {"shopping-list", "--from", "2026-03-02", "--out", Db() + ".md"},
+      {"price", "pommes"},
+      {"price", "pommes", "deux", "kg"},
   };
   for (const auto& args : cases) {
     const ProgramRun run = Meals(args);
@@ -281,6 +283,14 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
     EXPECT_EQ(run.out, "") << line;
     EXPECT_TRUE(LeftInFolder(folder_).empty()) << line << ": no store at --db nor at $MEALS_DB";
   }
+}
+
+TEST_F(HostProgramTest, APriceIsGivenToAnIngredientOfTheStore) {
+  const ProgramRun run = Meals({"--db", Db(), "price", "pommes", "2,40", "kg"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "pommes : 2,4 \xE2\x82\xAC pour 1 kg\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"meals.db"});
 }
 
 TEST_F(HostProgramTest, HelpIsPrintedWhereverItIsAsked) {

@@ -110,15 +110,6 @@ class CalendarFixture : public PluginTableFixture {
     return courses;
   }
 
-  // A data source offering a reference list of the objects in `format`.
-  static std::unique_ptr<AFXDataSource> References(const std::string& format, const std::vector<RZObject*>& objects) {
-    auto source = std::make_unique<AFXDataSource>();
-    RZClipboardRefList list(format);
-    for (RZObject* object : objects) list.AddItem(object);
-    list.SetToDataSource(source.get());
-    return source;
-  }
-
   AFXPtrLock<RZPlanner> MakePlan(const std::string& name, const std::vector<std::string>& dayLines) {
     AFXPtrLock<RZPlanner> plan(
         dynamic_cast<RZPlanner*>(RZObjectFactory::Instance().CreateDoc(kMealplanTag, name, "", 1).Get()));

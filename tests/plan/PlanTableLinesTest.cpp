@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/ui/AFXRobot.h"
+#include "tests/host/ui/grid/GridTestSupport.h"
 #include "tests/plan/PlanTableSupport.h"
 
 namespace {
@@ -52,6 +53,15 @@ TEST_F(PlanTableLinesTest, ClicksOnRowNumbersSelectPlainShiftAndCtrl) {
   robot.Click(table_, At(13, kNumber), MK_CONTROL);
   EXPECT_EQ(table_->GetAnchor().row, 2u) << "toggled off: the first selected row";
   EXPECT_EQ(SelectedRows(), (std::vector<unsigned>{2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(PlanTableLinesTest, DraggingOverRowsSelectsWholeRowsRaisedToOneLevel) {
+  ShowPlan(ThreeDays());
+  // From breakfast's bread to dinner's soup: both meals, with everything under them.
+  DragMouse(table_, At(3, kText), {At(5, kText), At(7, kText)});
+  EXPECT_EQ(SelectedRows(), (std::vector<unsigned>{2, 3, 4, 5, 6, 7, 8}));
+  for (unsigned row = 2; row <= 8; ++row) EXPECT_TRUE(table_->CellIsSelected(AFXCell(row, kServings))) << row;
+  EXPECT_FALSE(table_->GetEditorCell().IsSet()) << "selecting ends the editing";
 }
 
 TEST_F(PlanTableLinesTest, ClickingATextCellUnselectsAndEdits) {

@@ -5,8 +5,10 @@
 // cells they click and the rows they select.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "host/model/RZMenu.h"
 #include "host/model/RZObjectFactory.h"
@@ -17,7 +19,9 @@
 #include "host/ui/AFXFailure.h"
 #include "host/ui/AFXKeyState.h"
 #include "host/ui/CWnd.h"
+#include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
+#include "host/ui/clipboard/RZClipboardRefList.h"
 #include "host/ui/grid/AFXTableControl.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/RZMealsResources.h"
@@ -85,6 +89,15 @@ class PluginTableFixture : public ModelFixture {
     EXPECT_TRUE(menu);
     if (menu) menu->SetServings(servings);
     return menu;
+  }
+
+  // A data source offering a reference list of the objects in `format`.
+  static std::unique_ptr<AFXDataSource> References(const std::string& format, const std::vector<RZObject*>& objects) {
+    auto source = std::make_unique<AFXDataSource>();
+    RZClipboardRefList list(format);
+    for (RZObject* object : objects) list.AddItem(object);
+    list.SetToDataSource(source.get());
+    return source;
   }
 
   static AFXPtrLock<RZRecipe> MakeRecipe(const std::string& name, int servings = 4) {

@@ -26,6 +26,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/table/PluginTableFixture.h"
 #include "window/RZMealsDlg.h"
+#include "window/RZMenuList.h"
 
 namespace {
 
@@ -181,7 +182,6 @@ TEST_F(MealsDlgTest, EachNewsOfTheMenusIsOneNoticeFromTheRegistry) {
   };
   const Case cases[] = {
       {"saved", [window] { window->MenuSaved(kTitle); }},
-      {"renamed", [window] { window->MenuRenamed("Grand dîner", kTitle); }},
       {"menus changed", [window] { window->NotifyMenusChanged(kTitle); }},
   };
   for (const Case& c : cases) {
@@ -193,8 +193,8 @@ TEST_F(MealsDlgTest, EachNewsOfTheMenusIsOneNoticeFromTheRegistry) {
 }
 
 // Typing "Grand " before the title, then saving: the store renames the document (and says
-// so), the editor tells the window of the rename and then of the save; while the window
-// closes, the save itself is not announced.
+// so), the editor tells the window of the rename (its row follows) and then of the save;
+// while the window closes, the save itself is not announced.
 struct SaveCase {
   const char* what;
   bool closing;
@@ -223,11 +223,14 @@ TEST_P(MealsDlgSaveTest, SavingARenamedMenuAnnouncesThatMenusChanged) {
   EXPECT_EQ(menu_->GetName(), "Grand Dîner du dimanche");
   EXPECT_FALSE(menu_->IsModified());
   EXPECT_EQ(listener.kinds, std::vector<RTCTag>(GetParam().notices, kMenuTag)) << GetParam().what;
+  std::string selected;
+  EXPECT_TRUE(window->GetMenuList()->GetSelectedName(selected));
+  EXPECT_EQ(selected, "Grand Dîner du dimanche") << "the row follows the rename";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, MealsDlgSaveTest,
-                         testing::Values(SaveCase{"saved from the editor", false, 3},
-                                         SaveCase{"saved while the window closes", true, 2}),
+                         testing::Values(SaveCase{"saved from the editor", false, 2},
+                                         SaveCase{"saved while the window closes", true, 1}),
     [](const testing::TestParamInfo<SaveCase>& info) { return CaseName(info.param.what); });
 
 TEST_F(MealsDlgTest, TheEditorsStateFlagsAreTheWindowsFlags) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/ui/AFXKeyState.h"
 #include "host/ui/AFXKeys.h"
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/AFXWindowStyles.h"
@@ -206,6 +207,15 @@ void RZRichEdit::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
       SetSel(length, length);
       return;
     default:
+      // The field's own clipboard keys, as a desktop's edit fields have them.
+      if (GetKeyState(VK_CONTROL) < 0 && (key == 'A' || key == 'C' || key == 'X' || key == 'V')) {
+        if (key == 'A') SelectAll();
+        else if (key == 'C') Copy();
+        else if (IsReadOnly()) return;
+        else if (key == 'X') Cut();
+        else Paste();
+        return;
+      }
       AFXControl::OnKeyDown(key, repeat, flags);
   }
 }

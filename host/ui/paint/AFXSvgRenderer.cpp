@@ -59,13 +59,13 @@ std::string Base64(const std::vector<std::uint8_t>& bytes) {
 // used.
 class Definitions {
  public:
-  explicit Definitions(std::string& out) : out_(out) {}
+  Definitions(std::string& out, std::string prefix) : out_(out), prefix_(std::move(prefix)) {}
 
   std::string Clip(const CRect& r) {
     const auto key = std::make_tuple(r.left, r.top, r.right, r.bottom);
     auto it = clips_.find(key);
     if (it == clips_.end()) {
-      const std::string id = "c" + std::to_string(clips_.size());
+      const std::string id = prefix_ + "c" + std::to_string(clips_.size());
       it = clips_.emplace(key, id).first;
       out_ += "<clipPath id=\"" + id + "\"><rect " + RectAttributes(r) + "/></clipPath>\n";
     }
@@ -76,7 +76,7 @@ class Definitions {
     const auto key = std::make_tuple(rows, set, clear);
     auto it = patterns_.find(key);
     if (it == patterns_.end()) {
-      const std::string id = "p" + std::to_string(patterns_.size());
+      const std::string id = prefix_ + "p" + std::to_string(patterns_.size());
       it = patterns_.emplace(key, id).first;
       out_ += "<pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\">";
       out_ += "<rect width=\"8\" height=\"8\" fill=\"" + Hex(clear) + "\"/>";
@@ -96,7 +96,7 @@ class Definitions {
   std::string Image(const AFXImagePtr& image) {
     auto it = images_.find(image.get());
     if (it == images_.end()) {
-      const std::string id = "i" + std::to_string(images_.size());
+      const std::string id = prefix_ + "i" + std::to_string(images_.size());
       it = images_.emplace(image.get(), id).first;
       out_ += "<defs><image id=\"" + id + "\" width=\"" + std::to_string(image->width) + "\" height=\"" +
               std::to_string(image->height) + "\" xlink:href=\"data:" + image->MimeType() + ";base64," + Base64(image->encoded) +
@@ -107,6 +107,7 @@ class Definitions {
 
  private:
   std::string& out_;
+  std::string prefix_;
   std::map<std::tuple<int, int, int, int>, std::string> clips_;
   std::map<std::tuple<CBrush::Pattern, COLORREF, COLORREF>, std::string> patterns_;
   std::map<const AFXImage*, std::string> images_;
@@ -179,8 +180,8 @@ std::string AFXSvgRenderer::Render(const AFXDisplayList& list) const {
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
          std::to_string(size_.cx) + "\" height=\"" + std::to_string(size_.cy) + "\" viewBox=\"0 0 " + std::to_string(size_.cx) +
          " " + std::to_string(size_.cy) + "\" shape-rendering=\"crispEdges\">\n";
-  out += "<rect width=\"100%\" height=\"100%\" fill=\"" + Hex(background_) + "\"/>\n";
-  Definitions defs(out);
+  if (background_) out += "<rect width=\"100%\" height=\"100%\" fill=\"" + Hex(*background_) + "\"/>\n";
+  Definitions defs(out, idPrefix_);
   for (const AFXDisplayOp& op : list.Ops()) {
     switch (op.kind) {
       case AFXOpKind::kFill: {

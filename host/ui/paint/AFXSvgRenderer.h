@@ -2,6 +2,7 @@
 // Turns a display list into an SVG document, to look at a window and to compare pictures.
 // Texts name a face with the widths of the default font metrics, so that what shows
 // matches what was measured.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,14 @@
 
 class AFXSvgRenderer {
  public:
-  // A picture of `size` pixels on a `background` ground.
-  explicit AFXSvgRenderer(CSize size, COLORREF background = RGB(255, 255, 255))
+  // A picture of `size` pixels on a `background` ground (none: what lies below shows
+  // where nothing was drawn).
+  explicit AFXSvgRenderer(CSize size, std::optional<COLORREF> background = RGB(255, 255, 255))
       : size_(size), background_(background) {}
+
+  // Starts the ids of the picture's definitions (clips, patterns, pictures), so that several
+  // pictures can live in one document.
+  void SetIdPrefix(std::string prefix) { idPrefix_ = std::move(prefix); }
 
   std::string Render(const AFXDisplayList& list) const;
 
@@ -23,5 +29,6 @@ class AFXSvgRenderer {
 
  private:
   CSize size_;
-  COLORREF background_;
+  std::optional<COLORREF> background_;
+  std::string idPrefix_;
 };

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/services/RZMealAnalysis.h"
 #include "app/services/RZServiceCommands.h"
+#include "host/model/RZIngredientResolver.h"
 #include "host/model/RZWorldMap.h"
 #include "tests/app/services/ServicesFixture.h"
 
@@ -160,5 +162,105 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCommand{"NoSuchFolder", {"export", "ics", "--from", "2026-03-02", "--to", "2026-03-08", "--out",
                                         "/nonexistent/x.ics"}, 1}),
     [](const ::testing::TestParamInfo<RefusedCommand>& info) { return std::string(info.param.label); });
+
+// --- Prices ---
+
+struct PriceCase {
+  const char* label;
+  std::vector<std::string> args;  // after "price"
+  double euros;
+  double amount;
+  const char* unit;
+};
+
+void PrintTo(const PriceCase& c, std::ostream* out) { *out << c.label; }
+
+class PriceCommandTest : public ServiceCommandsTest, public ::testing::WithParamInterface<PriceCase> {
+ protected:
+  // The price the ingredient list holds for `name`; false when it holds none.
+  static bool StoredPrice(const std::string& name, double& euros, double& amount, std::string& unit) {
+    AFXPtrLock<RZIngredientList> list = RZIngredientResolver::GetIngredientList();
+    AFXPtrLock<RZIngredientItem> item = list ? list->Find(name) : nullptr;
+    return item && item->GetPrice(euros, amount, unit);
+  }
+};
+
+TEST_P(PriceCommandTest, GivesTheIngredientThePriceOfItsQuantity) {
+  std::vector<std::string> command{"price"};
+  command.insert(command.end(), GetParam().args.begin(), GetParam().args.end());
+  ASSERT_EQ(RZServiceCommands::Run(command), 0);
+  double euros = 0;
+  double amount = 0;
+  std::string unit;
+  ASSERT_TRUE(StoredPrice(GetParam().args[0], euros, amount, unit));
+  EXPECT_DOUBLE_EQ(euros, GetParam().euros);
+  EXPECT_DOUBLE_EQ(amount, GetParam().amount);
+  EXPECT_EQ(unit, GetParam().unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quantities, PriceCommandTest,
+    ::testing::Values(PriceCase{"ByTheKilogram", {"pommes", "2,40", "kg"}, 2.4, 1, "kg"},
+                      PriceCase{"ForAnAmountInTwoWords", {"crème", "1.80 €", "20", "cl"}, 1.8, 20, "cl"},
+                      PriceCase{"ForAnAmountInOneWord", {"farine", "1,20€", "500 g"}, 1.2, 500, "g"},
+                      PriceCase{"APieceWhenNoQuantityIsGiven", {"citron", "0,50"}, 0.5, 1, ""},
+                      PriceCase{"ForSomePieces", {"oeufs", "3", "6"}, 3, 6, ""},
+                      PriceCase{"ForAUnitOfItsOwn", {"persil", "1", "botte"}, 1, 1, "botte"},
+                      PriceCase{"FreeFromTheGarden", {"ciboulette", "0"}, 0, 1, ""}),
+    [](const ::testing::TestParamInfo<PriceCase>& info) { return std::string(info.param.label); });
+
+using PriceRefusalTest = RefusedCommandTest;
+
+TEST_P(PriceRefusalTest, LeavesTheIngredientListAsItWas) {
+  EXPECT_EQ(RZServiceCommands::Check(GetParam().args), 2);
+  EXPECT_EQ(RZServiceCommands::Run(GetParam().args), 2);
+  EXPECT_FALSE(RZIngredientResolver::GetIngredientList()) << "no list was made";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prices, PriceRefusalTest,
+    ::testing::Values(RefusedCommand{"NoIngredient", {"price"}, 2},
+                      RefusedCommand{"ABlankIngredient", {"price", "  ", "2"}, 2},
+                      RefusedCommand{"ATooLongName", {"price", std::string(201, 'a'), "2"}, 2},
+                      RefusedCommand{"NotAnAmount", {"price", "pommes", "deux"}, 2},
+                      RefusedCommand{"ANegativePrice", {"price", "pommes", "-1"}, 2},
+                      RefusedCommand{"AnExponent", {"price", "pommes", "1e3"}, 2},
+                      RefusedCommand{"AMillionEuros", {"price", "pommes", "1000000"}, 2},
+                      RefusedCommand{"ANoughtQuantity", {"price", "pommes", "2", "0", "kg"}, 2},
+                      RefusedCommand{"AnIngredientLineForAQuantity", {"price", "pommes", "2", "1 kg de farine"}, 2}),
+    [](const ::testing::TestParamInfo<RefusedCommand>& info) { return std::string(info.param.label); });
+
+TEST_F(PriceCommandTest, ANewPriceReplacesTheOldOneOfTheSameIngredient) {
+  ASSERT_EQ(RZServiceCommands::Run({"price", "pommes", "2,40", "kg"}), 0);
+  ASSERT_EQ(RZServiceCommands::Run({"price", " Pommes ", "3", "2 kg"}), 0);
+  AFXPtrLock<RZIngredientList> list = RZIngredientResolver::GetIngredientList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetItemCount(), 1);
+  EXPECT_EQ(list->GetItem(0)->GetDescription(), "pommes");
+  double euros = 0;
+  double amount = 0;
+  std::string unit;
+  ASSERT_TRUE(StoredPrice("pommes", euros, amount, unit));
+  EXPECT_EQ(euros, 3);
+  EXPECT_EQ(amount, 2);
+}
+
+TEST_F(PriceCommandTest, TheCostAnalysisPricesLinesFromTheGivenPrices) {
+  ASSERT_EQ(RZServiceCommands::Run({"price", "pommes", "2,40", "kg"}), 0);
+  ASSERT_EQ(RZServiceCommands::Run({"price", "crème", "1,80", "20 cl"}), 0);
+  AFXPtrLock<RZRecipe> compote = MakeRecipe("Compote", 4, {{"pommes", 500, "g"}, {"crème", 10, "cl"}});
+  AFXPtrLock<RZCalendar> calendar = MakeCalendar();
+  const long day = Day(2026, 3, 3);
+  AFXPtrLock<RZMenu> meal = AddMeal(*calendar, day, 4, 8, "Midi");
+  AddRecipeLine(*meal, *compote);  // made twice: 1 kg of apples, 20 cl of cream
+  AddIngredientLine(*meal, "pommes", 250, "g");
+  AddIngredientLine(*meal, "pain", 1);
+  RZMealCollection meals;
+  meals.AddCalendarDays(*calendar, day, day);
+  const std::vector<RZAnalysedMeal> analysed = RZMealAnalysis::Analyse(meals, RZMealAnalysis::Kind::kCost);
+  ASSERT_EQ(analysed.size(), 1u);
+  EXPECT_NEAR(analysed[0].cost, 2.4 + 1.8 + 0.6, 1e-9);
+  EXPECT_EQ(analysed[0].missing, (std::vector<std::string>{"pain"}));
+}
 
 }  // namespace

@@ -127,6 +127,27 @@ TEST_F(RichEditTest, CutCopyPasteAndClearGoThroughTheClipboardSlot) {
   EXPECT_EQ(field_->GetText(), "un");  // a one-line field keeps the first line
 }
 
+TEST_F(RichEditTest, CtrlKeysSelectAllCopyCutAndPaste) {
+  field_->SetText("sel poivre");
+  AFXRobot robot;
+  field_->SetFocus();
+  robot.Key('A', MK_CONTROL);
+  robot.Key('C', MK_CONTROL);
+  EXPECT_EQ(slot_.text_, "sel poivre");
+  robot.Key('X', MK_CONTROL);
+  EXPECT_EQ(field_->GetText(), "");
+  slot_.text_ = "thym";
+  robot.Key('V', MK_CONTROL);
+  robot.Key('V', MK_CONTROL);
+  EXPECT_EQ(field_->GetText(), "thymthym");
+  robot.Key('V');
+  EXPECT_EQ(field_->GetText(), "thymthym") << "without Ctrl a letter key is no paste";
+  field_->SetReadOnly();
+  robot.Key('A', MK_CONTROL);
+  robot.Key('X', MK_CONTROL);
+  EXPECT_EQ(field_->GetText(), "thymthym") << "a read-only field copies but does not cut";
+}
+
 TEST_F(RichEditTest, ReadOnlyFieldRefusesEdits) {
   field_->SetText("fixe");
   field_->SetReadOnly();

@@ -72,6 +72,18 @@ TEST(SvgRendererTest, PicturesAreEmbeddedAsTheyCameScaledAndClippedInPlace) {
   EXPECT_NE(svg.find("xlink:href=\"data:image/jpeg;base64,AQID\""), std::string::npos) << "embedded as it came";
 }
 
+TEST(SvgRendererTest, PicturesSharingADocumentKeepTheirIdsApartAndMayHaveNoGround) {
+  CDC dc(CRect(0, 0, 100, 100));
+  dc.SetBkMode(TRANSPARENT);
+  dc.DrawText("tronqué", CRect(0, 60, 10, 80), DT_SINGLELINE);
+  AFXSvgRenderer renderer(CSize(100, 100), std::nullopt);
+  renderer.SetIdPrefix("w7-");
+  const std::string svg = renderer.Render(dc.GetDisplayList());
+  EXPECT_NE(svg.find("<clipPath id=\"w7-c0\">"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("clip-path=\"url(#w7-c0)\""), std::string::npos);
+  EXPECT_EQ(svg.find("height=\"100%\""), std::string::npos) << "no ground under the drawing";
+}
+
 TEST(SvgRendererTest, MnemonicIsUnderlined) {
   CDC dc;
   dc.DrawText("&Couper", CRect(0, 0, 100, 20), DT_SINGLELINE);

@@ -1,4 +1,4 @@
-#include "calendar/RZMealPlacer.h"
+#include "placing/RZMealPlacer.h"
 
 #include "dialogs/RZCourseNames.h"
 #include "host/model/RZDay.h"
@@ -7,6 +7,7 @@
 #include "host/ui/resources/RZResources.h"
 #include "host/ui/text/RZText.h"
 #include "resources/CalendarResources.h"
+#include "resources/PlanTableResources.h"
 #include "servings/ChooseCourseDialog.h"
 
 namespace {
@@ -60,22 +61,50 @@ std::optional<int> RZMealPlacer::MakeRoom(RZDay& day, int course) const {
     return position;
   }
   if (meal->GetItemCount() == 0) return position;
-  RZResources& resources = RZResources::Instance();
-  std::string text = resources.LoadString(kStrReplaceMeal);
-  text = RZReplaceFirst(text, "%s", resources.LoadString(ArticleFor(course)));
-  text = RZReplaceFirst(text, "%s", NameOf(course));
-  text = RZReplaceFirst(text, "%s", NameOf(course));
-  AFXMessageBoxWnd question(text, std::string(), MB_YESNO | MB_ICONQUESTION, kStrReplaceMeal, parent_);
-  if (question.DoModal() != IDYES) return std::nullopt;
+  const std::string article = RZResources::Instance().LoadString(ArticleFor(course));
+  if (!Ask(kStrReplaceMeal, {article, NameOf(course), NameOf(course)})) return std::nullopt;
   return position;
 }
 
+bool RZMealPlacer::ConfirmReplace(RZMenu& meal, int sourceCourse) const {
+  const int course = meal.GetCourse();
+  if (meal.GetItemCount() == 0) {
+    return sourceCourse == course || Ask(kStrChangeMealCourse, {NameOf(sourceCourse), NameOf(course)});
+  }
+  const std::string article = RZResources::Instance().LoadString(ArticleFor(course));
+  if (sourceCourse == course) return Ask(kStrReplaceMeal, {article, NameOf(course), NameOf(course)});
+  return Ask(kStrReplaceMealOfCourse, {article, NameOf(course), NameOf(sourceCourse)});
+}
+
+bool RZMealPlacer::Ask(unsigned id, std::initializer_list<std::string> values) const {
+  std::string text = RZResources::Instance().LoadString(id);
+  for (const std::string& value : values) text = RZReplaceFirst(text, "%s", value);
+  AFXMessageBoxWnd question(text, std::string(), MB_YESNO | MB_ICONQUESTION, id, parent_);
+  return question.DoModal() == IDYES;
+}
+
+RTCPropertyList RZMealPlacer::WithoutTrailingEmptyItems(const RTCPropertyList& menu) {
+  RTCPropertyList copy = menu;
+  std::int32_t end = copy.GetEndIndex(kMenuItem);
+  while (end > 0) {
+    const RTCPropertyData* item = copy.Find(kMenuItem, end - 1);
+    const RTCPropertyList* fields = item != nullptr ? item->GetList() : nullptr;
+    if (fields != nullptr && !fields->GetText(kTextTag).empty()) break;
+    --end;
+  }
+  copy.RemoveRange(kMenuItem, end, copy.GetEndIndex(kMenuItem) - 1);
+  return copy;
+}
+
 void RZMealPlacer::Fill(RZDay& day, int position, const RTCPropertyList& menu, int course) const {
-  AFXPtrLock<RZMenu> meal = day.GetMenu(position);
-  CopyPropertyList(meal->EditPropertyList(), menu);
-  meal->Changed();
-  meal->SetCourse(course, NameOf(course));
-  meal->SetTitle(NameOf(course));
-  meal->RemoveImage();
-  meal->RemoveVideoLink();
+  FillMeal(*day.GetMenu(position), menu, course);
+}
+
+void RZMealPlacer::FillMeal(RZMenu& meal, const RTCPropertyList& menu, int course) const {
+  CopyPropertyList(meal.EditPropertyList(), menu);
+  meal.Changed();
+  meal.SetCourse(course, NameOf(course));
+  meal.SetTitle(NameOf(course));
+  meal.RemoveImage();
+  meal.RemoveVideoLink();
 }

@@ -3,14 +3,17 @@
 // order: the course (asked when the menu's is unknown), the position of that course among
 // the day's meals, and, when the day already has a meal of that course with something in
 // it, the question whether to replace it. Shared by the drops, pastes and additions of the
-// calendar.
+// calendar and of the meal-plan table.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/rtc/RTCPropertyList.h"
+
 class CWnd;
-class RTCPropertyList;
 class RZDay;
+class RZMenu;
 
 class RZMealPlacer {
  public:
@@ -38,6 +41,18 @@ class RZMealPlacer {
   // Writes `menu` into the day's meal at `position` as a meal of `course`: its course and
   // course name, the course name as title, no picture or video link.
   void Fill(RZDay& day, int position, const RTCPropertyList& menu, int course) const;
+  // The same into a meal itself.
+  void FillMeal(RZMenu& meal, const RTCPropertyList& menu, int course) const;
+
+  // Whether a menu of `sourceCourse` may replace the meal `meal`, which keeps its own
+  // course: an empty meal of the same course is replaced without a question; an empty meal
+  // of another course after question 9077; a meal with items after 9078 (same course) or
+  // 9079 (another course).
+  bool ConfirmReplace(RZMenu& meal, int sourceCourse) const;
+
+  // A copy of a stored menu's list without its trailing items that have no text; the
+  // stored menu itself stays as it is.
+  static RTCPropertyList WithoutTrailingEmptyItems(const RTCPropertyList& menu);
 
   // The article that goes before a course name in question 9078: "une" for the feminine
   // courses (a snack, "Collation"; an evening drink, "Boisson du soir"), "un" for the others.
@@ -45,6 +60,8 @@ class RZMealPlacer {
 
  private:
   std::string NameOf(int course) const;
+  // Asks the question of string `id`, its blanks filled with `values` in order.
+  bool Ask(unsigned id, std::initializer_list<std::string> values) const;
 
   CWnd* parent_;
   std::vector<std::string> courseNames_;

@@ -1,0 +1,169 @@
+#include "app/serve/RZWindowDescription.h"
+
+#include <nlohmann/json.hpp>
+
+#include "host/ui/CMenu.h"
+#include "host/ui/CWnd.h"
+#include "host/ui/controls/AFXComboBox.h"
+#include "host/ui/controls/AFXControlStyles.h"
+#include "host/ui/controls/AFXMediaPlayer.h"
+#include "host/ui/controls/CButton.h"
+#include "host/ui/controls/CListBox.h"
+#include "host/ui/controls/CStatic.h"
+#include "host/ui/controls/CTabCtrl.h"
+#include "host/ui/controls/RZRichEdit.h"
+#include "host/ui/grid/AFXTableControl.h"
+#include "host/ui/paint/AFXSvgRenderer.h"
+#include "host/ui/paint/CDC.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The ARIA role of a control; empty for what is only drawn (static texts, frames).
+std::string RoleOf(const CWnd& window) {
+  if (const auto* button = dynamic_cast<const CButton*>(&window)) {
+    switch (button->GetStyle() & BS_TYPEMASK) {
+      case BS_CHECKBOX:
+      case BS_AUTOCHECKBOX: return "checkbox";
+      case BS_RADIOBUTTON:
+      case BS_AUTORADIOBUTTON: return "radio";
+      case BS_GROUPBOX: return "group";
+      default: return "button";
+    }
+  }
+  if (dynamic_cast<const RZRichEdit*>(&window)) return "textbox";
+  if (dynamic_cast<const AFXComboBox*>(&window)) return "combobox";
+  if (dynamic_cast<const CListBox*>(&window)) return "listbox";
+  if (dynamic_cast<const AFXTableControl*>(&window)) return "grid";
+  if (dynamic_cast<const CTabCtrl*>(&window)) return "tablist";
+  if (dynamic_cast<const AFXMediaPlayer*>(&window)) return "img";
+  return {};
+}
+
+// What a label reads: "&" marks and a closing colon dropped.
+std::string LabelText(const std::string& text) {
+  std::string plain = CMenu::PlainText(text);
+  while (!plain.empty() && (plain.back() == ':' || plain.back() == ' ' || plain.back() == '\xA0')) plain.pop_back();
+  // A no-break space before the colon is two bytes in UTF-8.
+  if (plain.size() >= 2 && plain.compare(plain.size() - 2, 2, "\xC2\xA0") == 0) plain.resize(plain.size() - 2);
+  return plain;
+}
+
+// A field is named by its label, as a person reads a form: the text just left of it on the
+// same line, else the one just above it.
+std::string NameOf(const CWnd& window, const std::string& role) {
+  if (role == "button" || role == "checkbox" || role == "radio" || role == "group") {
+    return LabelText(window.GetWindowText());
+  }
+  const CWnd* parent = window.GetParent();
+  if (parent == nullptr || (role != "textbox" && role != "combobox" && role != "listbox")) return {};
+  const CRect field = window.GetRectInParent();
+  const CWnd* left = nullptr;
+  const CWnd* above = nullptr;
+  for (std::size_t i = 0; i < parent->GetChildCount(); ++i) {
+    const CWnd* label = parent->GetChild(i);
+    if (dynamic_cast<const CStatic*>(label) == nullptr || label->GetWindowText().empty() || !label->IsWindowVisible()) continue;
+    const CRect r = label->GetRectInParent();
+    const bool sameLine = r.top < field.bottom && r.bottom > field.top;
+    if (sameLine && r.right <= field.left + 2 && (left == nullptr || r.right > left->GetRectInParent().right)) left = label;
+    const bool overColumn = r.left < field.right && r.right > field.left;
+    if (overColumn && r.bottom <= field.top + 2 && (above == nullptr || r.bottom > above->GetRectInParent().bottom)) above = label;
+  }
+  const CWnd* label = left != nullptr ? left : above;
+  return label != nullptr ? LabelText(label->GetWindowText()) : std::string();
+}
+
+CRect PlaceIn(const CWnd& window, const CWnd& top) {
+  CRect r = window.GetWindowRect();
+  top.ScreenToClient(&r);
+  return r;
+}
+
+void AddPlace(Json& json, const CRect& r) {
+  json["x"] = r.left;
+  json["y"] = r.top;
+  json["w"] = r.Width();
+  json["h"] = r.Height();
+}
+
+void DescribeControls(const CWnd& window, const CWnd& top, Json& controls, Json& scrollBars) {
+  for (std::size_t i = 0; i < window.GetChildCount(); ++i) {
+    const CWnd& child = *window.GetChild(i);
+    if (!child.IsWindowVisible()) continue;
+    const std::string role = RoleOf(child);
+    if (!role.empty()) {
+      Json control;
+      control["id"] = child.GetSafeHwnd();
+      control["role"] = role;
+      control["name"] = NameOf(child, role);
+      AddPlace(control, PlaceIn(child, top));
+      control["enabled"] = child.IsWindowEnabled();
+      if (const auto* button = dynamic_cast<const CButton*>(&child); button && (role == "checkbox" || role == "radio")) {
+        control["checked"] = button->GetCheck() != 0;
+      }
+      if (role == "textbox") control["value"] = child.GetWindowText();
+      controls.push_back(std::move(control));
+    }
+    if (const auto* table = dynamic_cast<const AFXTableControl*>(&child); table && (child.GetStyle() & WS_VSCROLL)) {
+      CRect r = PlaceIn(child, top);
+      r.left = r.right - RZWindowDescription::kScrollBarWidth;
+      Json bar;
+      bar["id"] = child.GetSafeHwnd();
+      AddPlace(bar, r);
+      bar["pos"] = table->GetVScrollPos();
+      bar["range"] = table->GetVScrollRange();
+      bar["page"] = child.GetClientRect().Height();
+      scrollBars.push_back(std::move(bar));
+    }
+    DescribeControls(child, top, controls, scrollBars);
+  }
+}
+
+void DescribeLayers(CWnd& window, AFXHandle parent, const RZWindowDescription::PictureSource& pictures, Json& layers) {
+  Json layer;
+  layer["id"] = window.GetSafeHwnd();
+  layer["parent"] = parent;
+  AddPlace(layer, parent == 0 ? window.GetClientRect() : window.GetRectInParent());
+  if (std::optional<std::string> svg = pictures(window)) layer["svg"] = std::move(*svg);
+  layers.push_back(std::move(layer));
+  // Earlier children lie above later ones, as the painter paints them.
+  for (std::size_t i = window.GetChildCount(); i-- > 0;) {
+    CWnd& child = *window.GetChild(i);
+    if (child.IsWindow() && (child.GetStyle() & WS_VISIBLE) != 0) DescribeLayers(child, window.GetSafeHwnd(), pictures, layers);
+  }
+}
+
+}  // namespace
+
+std::string RZWindowDescription::Picture(CWnd& window) {
+  const CRect client = window.GetClientRect();
+  CDC dc(client);
+  dc.IntersectClipRect(client);
+  window.Invalidate(true);
+  window.DispatchPaint(dc);
+  // A top-level window lies on a white ground, as on a desktop; a child on its parent.
+  AFXSvgRenderer renderer(client.Size(), window.GetParent() == nullptr ? std::optional<COLORREF>(RGB(255, 255, 255)) : std::nullopt);
+  renderer.SetIdPrefix("w" + std::to_string(window.GetSafeHwnd()) + "-");
+  std::string svg = renderer.Render(dc.TakeDisplayList());
+  // Drawn inside the page, the picture needs no XML declaration.
+  if (svg.rfind("<?xml", 0) == 0) svg.erase(0, svg.find('\n') + 1);
+  return svg;
+}
+
+std::string RZWindowDescription::Describe(CWnd& window, const PictureSource& pictures) {
+  Json json;
+  json["id"] = window.GetSafeHwnd();
+  AddPlace(json, window.GetWindowRect());
+  json["title"] = window.GetWindowText();
+  json["enabled"] = window.IsWindowEnabled();
+  Json layers = Json::array();
+  DescribeLayers(window, 0, pictures, layers);
+  json["layers"] = std::move(layers);
+  Json controls = Json::array();
+  Json scrollBars = Json::array();
+  DescribeControls(window, window, controls, scrollBars);
+  json["controls"] = std::move(controls);
+  json["scroll"] = std::move(scrollBars);
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}

@@ -1,0 +1,151 @@
+#include "app/serve/ServeCommand.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/RZMealsHost.h"
+#include "app/serve/RZFreeTypeMetrics.h"
+#include "app/serve/RZFrontEnd.h"
+#include "app/serve/RZWebServer.h"
+#include "host/model/RZMenu.h"
+#include "host/model/RZObjectFactory.h"
+#include "host/model/RZTags.h"
+#include "host/model/RZWorldMap.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage : meals serve [--port N] [--bind ADRESSE] [--menu NOM] [--no-browser]\n"
+    "  sert Meals à un navigateur, sur 127.0.0.1 (un port libre sans --port) ;\n"
+    "  --bind ne sert ailleurs que si on le demande ; --menu ouvre ce menu.\n";
+// The menu a store without menus starts with.
+constexpr const char* kFirstMenuName = "Nouveau menu";
+constexpr int kFirstWidth = 1024;
+constexpr int kFirstHeight = 720;
+
+int Usage(const std::string& message) {
+  std::fprintf(stderr, "meals serve : %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+int Failed(const std::string& message) {
+  std::fprintf(stderr, "meals serve : %s\n", message.c_str());
+  return 1;
+}
+
+struct ServeOptions {
+  std::string bind = "127.0.0.1";
+  unsigned short port = 0;
+  std::string menu;
+  bool openBrowser = true;
+};
+
+bool ParsePort(const std::string& text, unsigned short* port) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < 0 || value > 65535) return false;
+  *port = static_cast<unsigned short>(value);
+  return true;
+}
+
+// The menu to open: the one asked for, else the first stored, else a new one.
+RTCStatus ChooseMenu(std::string* name) {
+  if (!name->empty()) return RTCStatus::OK();
+  const std::vector<std::string> names = RZWorldMap::Instance().GetDocNames(kMenuTag);
+  if (!names.empty()) {
+    *name = names.front();
+    return RTCStatus::OK();
+  }
+  AFXPtrLock<RZRTCObject> made = RZObjectFactory::Instance().CreateDoc(
+      kMenuTag, kFirstMenuName, "", RZWorldMap::Instance().GetFileDefaultCollectionId(kMenuTag));
+  auto* menu = dynamic_cast<RZMenu*>(made.Get());
+  if (menu == nullptr) return RTCStatus::Error("impossible de créer le premier menu");
+  menu->SetTitle(kFirstMenuName);
+  if (menu->Commit(0) == 0) return RTCStatus::Error("le premier menu n'a pas pu être enregistré : " + menu->GetLastError());
+  *name = kFirstMenuName;
+  return RTCStatus::OK();
+}
+
+// Opens the address in the desktop's browser when there is a desktop; nothing otherwise.
+void OpenInBrowser(const std::string& address) {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) return;
+  pid_t child = 0;
+  char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(address.c_str()), nullptr};
+  if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) return;
+  // xdg-open hands the address to the browser and ends at once.
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+}  // namespace
+
+int RunServeCommand(const std::vector<std::string>& args, const RZHostOptions& options) {
+  ServeOptions serve;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if ((arg == "--port" || arg == "--bind" || arg == "--menu") && !hasValue) return Usage("l'option " + arg + " attend une valeur");
+    if (arg == "--port") {
+      if (!ParsePort(args[++i], &serve.port)) return Usage("port invalide : " + args[i]);
+    } else if (arg == "--bind") {
+      serve.bind = args[++i];
+    } else if (arg == "--menu") {
+      serve.menu = args[++i];
+    } else if (arg == "--no-browser") {
+      serve.openBrowser = false;
+    } else {
+      return Usage("argument inconnu : " + arg);
+    }
+  }
+
+  // The page draws with these fonts; text is measured with the same files.
+  RZFreeTypeMetrics metrics;
+  if (RTCStatus status = metrics.Load(RZWebFiles::kFontFolder); !status.ok()) return Failed(status.message());
+  const AFXFontMetrics* previousMetrics = AFXFontMetrics::SetCurrent(&metrics);
+  RZWebFiles files;
+  if (RTCStatus status = files.Load(RZWebFiles::DefaultFolder()); !status.ok()) return Failed(status.message());
+
+  int result = 0;
+  {
+    RZMealsHost host;
+    RTCStatus status = host.Start(options);
+    if (status.ok()) status = ChooseMenu(&serve.menu);
+    if (!status.ok()) {
+      AFXFontMetrics::SetCurrent(previousMetrics);
+      return Failed(status.message());
+    }
+    RZFrontEnd frontEnd([&host, &serve](std::string* why) -> std::unique_ptr<RZMainFrame> {
+      auto frame = std::make_unique<RZMainFrame>();
+      if (!frame->Create(CSize(kFirstWidth, kFirstHeight))) {
+        *why = "la fenêtre principale n'a pas pu être créée";
+        return nullptr;
+      }
+      if (RTCStatus opened = host.OpenViewIn(*frame, kMenuTag, serve.menu); !opened.ok()) {
+        *why = opened.message();
+        frame->DestroyWindow();
+        return nullptr;
+      }
+      return frame;
+    });
+    RZWebServer server(std::move(files), RZLaunchToken(), frontEnd);
+    frontEnd.SetServer(&server);
+    status = server.Listen(serve.bind, serve.port);
+    if (!status.ok()) {
+      result = Failed(status.message());
+    } else {
+      std::printf("Meals est servi : ouvrez %s\n", server.GetLaunchAddress().c_str());
+      std::fflush(stdout);
+      if (serve.openBrowser) OpenInBrowser(server.GetLaunchAddress());
+      frontEnd.Run();
+      std::printf("Meals s'arrête : données enregistrées dans %s\n", host.GetStore().GetPath().c_str());
+    }
+  }
+  AFXFontMetrics::SetCurrent(previousMetrics);
+  return result;
+}

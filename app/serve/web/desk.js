@@ -1,0 +1,147 @@
+// Draws the program's top-level windows in their stacking order: each window's picture
+// (SVG, texts kept as text), an element with the role and name of each of its controls
+// laid over it, the scroll bars of its scrolling controls, and the pop-up menu shown.
+import { PopupMenu } from "/menu.js";
+import { ScrollBar } from "/scrollbar.js";
+
+export class Desk {
+  constructor(element, connection) {
+    this.element = element;
+    this.connection = connection;
+    this.windows = new Map();
+    this.menu = new PopupMenu(element, connection);
+  }
+
+  // The window element under a page point's window id.
+  window(id) {
+    return this.windows.get(id);
+  }
+
+  apply(message) {
+    const state = message.state;
+    for (const description of message.windows) this.draw(description, state.order[0] === description.id);
+    const shown = new Set(state.order);
+    for (const [id, element] of this.windows) {
+      if (!shown.has(id)) {
+        element.remove();
+        this.windows.delete(id);
+      }
+    }
+    // Lowest first, as the program stacks them.
+    for (const id of state.order) this.element.appendChild(this.windows.get(id));
+    this.menu.show(state.menu);
+    if (state.title) document.title = state.title;
+  }
+
+  draw(description, isMain) {
+    let element = this.windows.get(description.id);
+    if (!element) {
+      element = document.createElement("div");
+      element.className = isMain ? "window main" : "window dialog";
+      element.dataset.id = description.id;
+      element.setAttribute("role", isMain ? "application" : "dialog");
+      if (!isMain) {
+        const caption = document.createElement("div");
+        caption.className = "caption";
+        const close = document.createElement("button");
+        close.textContent = "\u00d7";
+        close.setAttribute("aria-label", "Fermer");
+        close.addEventListener("click", () => this.connection.send({ t: "close", w: description.id }));
+        caption.append(document.createElement("span"), close);
+        element.appendChild(caption);
+      }
+      const picture = document.createElement("div");
+      picture.className = "picture";
+      const controls = document.createElement("div");
+      controls.className = "controls";
+      element.append(picture, controls);
+      this.windows.set(description.id, element);
+      this.element.appendChild(element);
+    }
+    element.id = `window-${description.id}`;
+    element.setAttribute("aria-label", description.title);
+    element.setAttribute("aria-disabled", String(!description.enabled));
+    Object.assign(element.style, {
+      left: `${description.x}px`, top: `${description.y}px`, width: `${description.w}px`, height: `${description.h}px`,
+    });
+    const caption = element.querySelector(":scope > .caption > span");
+    if (caption) caption.textContent = description.title;
+    this.drawLayers(element, description);
+    this.drawControls(element.querySelector(":scope > .controls"), description);
+  }
+
+  // One layer per window of the tree, nested as the windows are and in painting order; a
+  // layer whose picture did not change keeps the one it has.
+  drawLayers(element, description) {
+    const root = element.querySelector(":scope > .picture");
+    const layers = element.layers || (element.layers = new Map());
+    const seen = new Set();
+    for (const layer of description.layers) {
+      let node = layers.get(layer.id);
+      if (!node) {
+        node = document.createElement("div");
+        node.className = "layer";
+        node.appendChild(document.createElement("div")).className = "own";
+        layers.set(layer.id, node);
+      }
+      (layer.parent ? layers.get(layer.parent) : root).appendChild(node);
+      Object.assign(node.style, { left: `${layer.x}px`, top: `${layer.y}px`, width: `${layer.w}px`, height: `${layer.h}px` });
+      if (layer.svg !== undefined) node.firstChild.innerHTML = layer.svg;
+      seen.add(layer.id);
+    }
+    for (const [id, node] of layers) {
+      if (!seen.has(id)) {
+        node.remove();
+        layers.delete(id);
+      }
+    }
+  }
+
+  // The controls' elements stay from one frame to the next (assistive tools and tests keep
+  // hold of them); only what changed is set.
+  drawControls(layer, description) {
+    const nodes = layer.nodes || (layer.nodes = new Map());
+    const seen = new Set();
+    for (const control of description.controls) {
+      let node = nodes.get(control.id);
+      if (!node || node.getAttribute("role") !== control.role) {
+        if (node) node.remove();
+        node = document.createElement("div");
+        node.setAttribute("role", control.role);
+        node.dataset.id = control.id;
+        nodes.set(control.id, node);
+      }
+      setAttribute(node, "aria-label", control.name || null);
+      setAttribute(node, "aria-disabled", control.enabled ? null : "true");
+      setAttribute(node, "aria-checked", control.checked === undefined ? null : String(control.checked));
+      setAttribute(node, "data-value", control.value === undefined ? null : control.value);
+      Object.assign(node.style, { left: `${control.x}px`, top: `${control.y}px`, width: `${control.w}px`, height: `${control.h}px` });
+      layer.appendChild(node);
+      seen.add(control.id);
+    }
+    for (const [id, node] of nodes) {
+      if (!seen.has(id)) {
+        node.remove();
+        nodes.delete(id);
+      }
+    }
+    const bars = layer.bars || (layer.bars = new Map());
+    const shownBars = new Map();
+    for (const bar of description.scroll) {
+      const key = JSON.stringify(bar);
+      const kept = bars.get(bar.id);
+      const element = kept && kept.key === key ? kept.element : new ScrollBar(bar, this.connection).element;
+      if (kept && kept.element !== element) kept.element.remove();
+      // Above the controls' elements, which lie over the whole control.
+      layer.appendChild(element);
+      shownBars.set(bar.id, { key, element });
+    }
+    for (const [id, kept] of bars) if (!shownBars.has(id)) kept.element.remove();
+    layer.bars = shownBars;
+  }
+}
+
+function setAttribute(node, name, value) {
+  if (value === null) node.removeAttribute(name);
+  else if (node.getAttribute(name) !== value) node.setAttribute(name, value);
+}

@@ -1,0 +1,44 @@
+// The page of `meals serve`: it draws what the program sends and forwards what the person
+// does. Everything it shows comes from the program; it decides nothing itself.
+import { Connection } from "/connection.js";
+import { Desk } from "/desk.js";
+import { Input } from "/input.js";
+
+const notice = document.getElementById("notice");
+const connection = new Connection(`ws://${location.host}/ws`);
+const desk = new Desk(document.getElementById("desk"), connection);
+const input = new Input(desk, document.getElementById("typing"), connection);
+
+// Figures a test reads: messages received, their bytes, when the last frame arrived and
+// when it was painted.
+window.mealsStats = { frames: 0, bytes: 0, receivedAt: 0, paintedAt: 0 };
+
+function say(text) {
+  notice.textContent = text;
+  notice.hidden = false;
+}
+
+connection.onopen = () => connection.send({ t: "size", w: window.innerWidth, h: window.innerHeight });
+connection.onmessage = (message, bytes) => {
+  window.mealsStats.bytes += bytes;
+  switch (message.t) {
+    case "frame":
+      window.mealsStats.receivedAt = performance.now();
+      desk.apply(message);
+      input.follow(message.state);
+      window.mealsStats.frames += 1;
+      requestAnimationFrame(() => { window.mealsStats.paintedAt = performance.now(); });
+      break;
+    case "clipboard":
+      input.copyToBrowser(message.s);
+      break;
+    case "closed":
+      say("Meals est fermé dans cette page.");
+      break;
+    case "error":
+      say(message.text);
+      break;
+  }
+};
+connection.onclose = () => say("La connexion à Meals est fermée.");
+window.addEventListener("resize", () => connection.send({ t: "size", w: window.innerWidth, h: window.innerHeight }));

@@ -1,0 +1,154 @@
+// A person uses Meals in the browser: she opens the page, names her menu, types three lines
+// with accents (one of them composed), sets the servings, scrolls the table to its last
+// rows, opens the table's menu and a dialog, copies and pastes through the browser's
+// clipboard, and watches a second page follow what she types. Each step keeps a screenshot.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import {
+  startMeals, stopMeals, openBrowser, closeBrowser, screenshot, drawnTexts, waitForText, frames, framesAfter,
+} from "./support.mjs";
+
+const meals = await startMeals();
+const context = await openBrowser();
+await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: meals.origin });
+const page = await context.newPage();
+const grid = () => page.getByRole("grid");
+
+// Clicks the text column of a row of the menu table (rows are 16 pixels, the text starts
+// after the row number and the kind), and waits for the row's editor to take the typing.
+async function clickRow(row) {
+  const box = await grid().boundingBox();
+  const y = box.y + 8 + (row - 1) * 16;
+  await page.mouse.click(box.x + 200, y);
+  await page.waitForFunction((at) => {
+    const field = document.getElementById("typing").getBoundingClientRect();
+    return field.top <= at && field.bottom >= at;
+  }, y);
+}
+
+async function typeInto(name, text) {
+  await page.getByRole("textbox", { name }).click();
+  await page.keyboard.press("Control+a");
+  await page.keyboard.type(text);
+}
+
+test("Marie opens the address that meals serve printed and sees her menu", async () => {
+  await page.goto(meals.url);
+  await grid().waitFor();
+  assert.equal(new URL(page.url()).search, "", "the token left the address bar");
+  assert.ok(await page.getByRole("textbox", { name: "Titre" }).isVisible());
+  assert.ok((await drawnTexts(page)).includes("Nouveau menu"));
+  await screenshot(page, "01-page-opened");
+});
+
+test("she names the menu, with accents", async () => {
+  await typeInto("Titre", "Réveillon de Noël");
+  await waitForText(page, "Réveillon de Noël");
+  await screenshot(page, "02-title-typed");
+});
+
+test("she types three lines into the table, one accent composed as an input method does", async () => {
+  await clickRow(1);
+  await page.keyboard.type("Crème brûlée");
+  await page.keyboard.press("Enter");
+  await page.keyboard.type("Bœuf à l'étouffée");
+  await page.keyboard.press("Enter");
+  // "Î" composed from "^" and "I", as a dead key or an input method gives it.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Input.imeSetComposition", { text: "^", selectionStart: 1, selectionEnd: 1 });
+  await cdp.send("Input.insertText", { text: "Î" });
+  await page.keyboard.type("le flottante");
+  await page.keyboard.press("Enter");
+  for (const line of ["Crème brûlée", "Bœuf à l'étouffée", "Île flottante"]) await waitForText(page, line);
+  await screenshot(page, "03-three-lines");
+});
+
+test("she sets the servings", async () => {
+  await typeInto("Changer les quantités", "8");
+  await page.keyboard.press("Tab");
+  await page.waitForFunction(() => document.querySelector('[role="textbox"][aria-label="Changer les quantités"]')?.dataset.value === "8");
+  await screenshot(page, "04-servings");
+});
+
+test("the wheel and the scroll bar reach the last rows of the table", async () => {
+  const bar = page.getByRole("scrollbar");
+  assert.equal(await bar.getAttribute("aria-valuenow"), "0");
+  assert.ok(!(await drawnTexts(page)).includes("60"), "row 60 is below the table at first");
+  const box = await grid().boundingBox();
+  await page.mouse.move(box.x + 300, box.y + 100);
+  for (let i = 0; i < 40; ++i) await page.mouse.wheel(0, 100);
+  // Forty notches go past the end: the table rests at its last row.
+  await page.waitForFunction(() => {
+    const b = document.querySelector('[role="scrollbar"]');
+    return b.getAttribute("aria-valuenow") === b.getAttribute("aria-valuemax");
+  });
+  await waitForText(page, "60");
+  await screenshot(page, "05-scrolled-to-row-60");
+  // The thumb dragged back to the top shows the first rows again.
+  const thumb = await page.locator(".scrollbar > .thumb").boundingBox();
+  await page.mouse.move(thumb.x + 4, thumb.y + 4);
+  await page.mouse.down();
+  await page.mouse.move(thumb.x + 4, thumb.y - 1000, { steps: 4 });
+  await page.mouse.up();
+  await page.waitForFunction(() => document.querySelector('[role="scrollbar"]').getAttribute("aria-valuenow") === "0");
+  await waitForText(page, "Crème brûlée");
+});
+
+test("a right click opens the table's menu, and a dialog opens from it and is cancelled", async () => {
+  const box = await grid().boundingBox();
+  await page.mouse.click(box.x + 200, box.y + 8 + 4 * 16, { button: "right" });
+  const menu = page.getByRole("menu");
+  await menu.waitFor();
+  assert.ok(await menu.getByRole("menuitem", { name: "Insérer une ligne" }).isVisible());
+  assert.equal(await menu.getByRole("menuitem", { name: "Copier" }).getAttribute("aria-disabled"), "true");
+  await screenshot(page, "06-table-menu");
+  await menu.getByRole("menuitem", { name: "Imbriquer une recette..." }).click();
+  const dialog = page.getByRole("dialog");
+  await dialog.waitFor();
+  await screenshot(page, "07-dialog");
+  await dialog.getByRole("button", { name: "Annuler" }).click();
+  await dialog.waitFor({ state: "detached" });
+  await waitForText(page, "Réveillon de Noël");
+});
+
+test("copy in Meals reaches the browser's clipboard, and a paste from the browser reaches Meals", async () => {
+  await page.getByRole("textbox", { name: "Titre" }).click();
+  await page.keyboard.press("Control+a");
+  await page.keyboard.press("Control+c");
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()) === "Réveillon de Noël");
+  // Copied in another program of the desktop, then pasted into the fourth line: the
+  // browser's paste (what its Ctrl+V or its Paste command gives the page) carries the text.
+  await clickRow(4);
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData("text/plain", "Dinde aux marrons");
+    document.getElementById("typing").dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
+  });
+  await waitForText(page, "Dinde aux marrons");
+  await page.keyboard.press("Enter");
+  await waitForText(page, "Dinde aux marrons (8)");
+  await screenshot(page, "08-pasted");
+});
+
+test("a second page shows the same menu and follows what the first one types", async () => {
+  const second = await context.newPage();
+  await second.goto(meals.origin + "/");
+  await second.getByRole("grid").waitFor();
+  await waitForText(second, "Réveillon de Noël");
+  await waitForText(second, "Crème brûlée");
+  const before = await frames(second);
+  await page.getByRole("textbox", { name: "Titre" }).click();
+  await page.keyboard.press("End");
+  await page.keyboard.type(" en famille");
+  await framesAfter(second, before);
+  await waitForText(second, "Réveillon de Noël en famille");
+  await screenshot(second, "09-second-page");
+  await second.close();
+});
+
+test("Meals stops cleanly on SIGTERM", async () => {
+  await closeBrowser(context);
+  const ended = await stopMeals(meals);
+  assert.deepEqual(ended, { code: 0, signal: null });
+  assert.match(meals.stdout, /Meals s'arrête/);
+});

@@ -1,0 +1,91 @@
+#pragma once
+// Stand-ins for the Meals window's parts from other folders: a meal-plan editor that holds
+// a plan (and can refuse to let it go), a month calendar and a mini calendar, each with the
+// days or dates a test gives it.
+#include <memory>
+
+#include "host/model/RZPlanner.h"
+#include "host/ui/CWnd.h"
+#include "observe/AFXPtrLock.h"
+#include "window/RZDaySource.h"
+#include "window/RZMealsDlg.h"
+#include "window/RZMealsMiniCalendar.h"
+#include "window/RZMealsParts.h"
+#include "window/RZMealsPlanEditor.h"
+
+class FakePlanEditor : public CWnd, public RZMealsPlanEditor {
+ public:
+  CWnd* GetEditorWnd() override { return this; }
+  int SetPlan(RZPlanner* plan) override {
+    if (refuse) return 0;
+    plan_ = plan;
+    return 1;
+  }
+  RZPlanner* GetPlan() override { return plan_; }
+  int SavePlan() override {
+    ++saves;
+    return plan_ ? plan_->Save() : 0;
+  }
+  int QueryClose() override { return refuse ? 0 : 1; }
+  Sections GetSelectedDays() override { return selected; }
+
+  bool refuse = false;
+  int saves = 0;
+  Sections selected;
+
+ private:
+  AFXPtrLock<RZPlanner> plan_;
+};
+
+class FakeMonthView : public CWnd, public RZDaySource {
+ public:
+  Sections GetSelectedDays() override { return selected; }
+  Sections selected;
+};
+
+class FakeMiniCalendar : public RZMealsMiniCalendar {
+ public:
+  long GetDisplayDate() const override { return displayDate; }
+  void SetDisplayDate(long date) override { displayDate = date; }
+  long GetDate() const override { return date; }
+  void SetDate(long d) override { date = d; }
+  bool IsSelected(long d) const override { return selected && d == date; }
+  AFXCell Find(long /*date*/) const override { return cell; }
+  void SelectCell(const AFXCell& c) override {
+    cell = c;
+    selected = true;
+  }
+  void SetWeekDayStart(int day) override { weekDayStart = day; }
+
+  long displayDate = 0;
+  long date = 0;
+  bool selected = false;
+  AFXCell cell;
+  int weekDayStart = -1;
+};
+
+// Installed for its lifetime. The windows own the editor and the month view; the mini
+// calendar is the parts' own, and keeps what the last window left in it.
+class FakeMealsParts : public RZMealsParts {
+ public:
+  FakeMealsParts() : previous_(Install(this)) {}
+  ~FakeMealsParts() override { Install(previous_); }
+
+  RZMealsPlanEditor* MakePlanEditor(RZMealsDlg& window, const CRect& rect) override {
+    editor = window.CreateChild(std::make_unique<FakePlanEditor>(), AFXCreateParams{"", "", WS_CHILD, rect, 0});
+    return editor;
+  }
+  CWnd* MakeMonthView(RZMealsDlg& window, const CRect& rect, RZDaySource*& days) override {
+    month = window.CreateChild(std::make_unique<FakeMonthView>(), AFXCreateParams{"", "", WS_CHILD, rect, 0});
+    days = month;
+    return month;
+  }
+  RZMealsMiniCalendar* MakeMiniCalendar(RZMealsDlg& /*window*/, const CRect& /*rect*/) override { return &mini; }
+
+  FakePlanEditor* editor = nullptr;
+  FakeMonthView* month = nullptr;
+  FakeMiniCalendar mini;
+
+ private:
+  RZMealsParts* previous_;
+};

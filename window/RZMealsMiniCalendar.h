@@ -1,0 +1,22 @@
+#pragma once
+// What the Meals window needs of the mini calendar under its lists: its dates and selected
+// day, which the window's saved state carries from one opening to the next. The names are
+// the calendar control's own, so that a control implements it by forwarding.
+#include "host/ui/grid/AFXCell.h"
+
+class RZMealsMiniCalendar {
+ public:
+  virtual ~RZMealsMiniCalendar() = default;
+
+  // The first day the grid shows, and the current date (seconds since 1970, GMT).
+  virtual long GetDisplayDate() const = 0;
+  virtual void SetDisplayDate(long date) = 0;
+  virtual long GetDate() const = 0;
+  virtual void SetDate(long date) = 0;
+  virtual bool IsSelected(long date) const = 0;
+  // The cell that shows `date`, as the calendar control numbers its cells.
+  virtual AFXCell Find(long date) const = 0;
+  virtual void SelectCell(const AFXCell& cell) = 0;
+  // The first day of the week changed (0 = Sunday); the calendar keeps its dates.
+  virtual void SetWeekDayStart(int day) = 0;
+};
