@@ -10,6 +10,7 @@
 #include "app/FileOutput.h"
 #include "app/SampleCalendar.h"
 #include "app/SampleMenu.h"
+#include "app/SamplePlan.h"
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/CDialog.h"
@@ -22,11 +23,13 @@ namespace {
 constexpr const char* kUsage =
     "usage : meals render demo --out FICHIER.svg\n"
     "        meals render menu-editor --out FICHIER.svg\n"
+    "        meals render plan-editor --out FICHIER.svg\n"
     "        meals render month --out FICHIER.svg\n";
 constexpr int kFrame = 1;     // the window's outline
 constexpr int kCaption = 24;  // the caption bar's height
-// The plug-in's menu editor is the dialog made from this template.
+// The plug-in's menu editor and meal-plan editor are the dialogs made from these templates.
 constexpr unsigned kMenuEditorTemplate = 9102;
+constexpr unsigned kPlanEditorTemplate = 9105;
 // The main window's size for the menu editor: the editor gets the Meals window's large area,
 // wide enough for the header on one line and tall enough for every line of the sample.
 constexpr int kMainWidth = 900;
@@ -144,12 +147,23 @@ RTCStatus StartOnSampleStore(RZMealsHost& host, const TemporaryFolder& folder, c
   return host.Start(sampleOptions);
 }
 
-int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
+// What an editor render shows: the sample document that the host opens in the Meals view,
+// and the editor that shows it there.
+struct EditorSample {
+  RTCStatus (*create)();
+  RTCTag kind;
+  const char* title;
+  unsigned editorTemplate;
+  const char* caption;  // before the title in the caption bar
+  const char* missing;  // the failure when the editor does not show
+};
+
+int RenderEditor(const EditorSample& sample, const std::string& out, const RZHostOptions& options) {
   const TemporaryFolder folder;
   RZMealsHost host;
   RTCStatus status = StartOnSampleStore(host, folder, options);
-  if (status.ok()) status = CreateSampleMenu();
-  if (status.ok()) status = host.OpenView(kMenuTag, kSampleMenuTitle);
+  if (status.ok()) status = sample.create();
+  if (status.ok()) status = host.OpenView(sample.kind, sample.title);
   if (!status.ok()) {
     return Failed(status.message());
   }
@@ -158,9 +172,9 @@ int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
   // The idle work a person's screen would have done: command states (the quantity button's
   // text) and the painting that follows.
   AFXEventQueue::Instance().RunUntilIdle();
-  CDialog* editor = FindDialog(*frame, kMenuEditorTemplate);
+  CDialog* editor = FindDialog(*frame, sample.editorTemplate);
   if (editor == nullptr || !editor->IsWindowVisible()) {
-    return Failed("la vue Menus n'a pas montré l'éditeur de menus");
+    return Failed(sample.missing);
   }
   // The editor lets the Meals window's background show through it: the picture is the part
   // of the Meals window that the editor covers.
@@ -169,9 +183,14 @@ int RenderMenuEditor(const std::string& out, const RZHostOptions& options) {
   meals.ScreenToClient(&place);
   CSize size;
   const AFXDisplayList list =
-      Framed(*editor, meals, place.TopLeft(), std::string("Menu \xE2\x80\x93 ") + kSampleMenuTitle, &size);  // U+2013
+      Framed(*editor, meals, place.TopLeft(), std::string(sample.caption) + " \xE2\x80\x93 " + sample.title, &size);  // U+2013
   return WritePicture(list, size, out);
 }
+
+const EditorSample kMenuSample{CreateSampleMenu, kMenuTag, kSampleMenuTitle, kMenuEditorTemplate, "Menu",
+                               "la vue Menus n'a pas montré l'éditeur de menus"};
+const EditorSample kPlanSample{CreateSamplePlan, kMealplanTag, kSamplePlanTitle, kPlanEditorTemplate, "Planification",
+                               "la vue Menus n'a pas montré l'éditeur de planifications"};
 
 // The plug-in's month view of a sample calendar with its mini calendar beside it, from a
 // temporary store of the command's own.
@@ -206,12 +225,13 @@ int RunRenderCommand(const std::vector<std::string>& args, const RZHostOptions& 
     }
   }
   if (what.empty()) return Usage("que faut-il dessiner ?");
-  if (what != "demo" && what != "menu-editor" && what != "month") {
-    return Usage("fenêtre inconnue : " + what + " (connues : demo, menu-editor, month)");
+  if (what != "demo" && what != "menu-editor" && what != "plan-editor" && what != "month") {
+    return Usage("fenêtre inconnue : " + what + " (connues : demo, menu-editor, plan-editor, month)");
   }
   if (out.empty()) return Usage("l'option --out FICHIER.svg est obligatoire");
 
   AFXWindowPainter::Install();
   if (what == "month") return RenderMonth(out, options);
-  return what == "demo" ? RenderDemo(out) : RenderMenuEditor(out, options);
+  if (what == "plan-editor") return RenderEditor(kPlanSample, out, options);
+  return what == "demo" ? RenderDemo(out) : RenderEditor(kMenuSample, out, options);
 }

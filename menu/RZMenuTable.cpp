@@ -274,14 +274,27 @@ bool RZMenuTable::RunWrapped(unsigned labelId, bool always, const std::function<
   CommitTyping();
   RZSharedMemFile before;
   WriteMenuSnapshot(before);
+  ++wrapDepth_;
   const bool changed = change();
+  --wrapDepth_;
   // The change may have let go of the menu (a dialog in between): nothing to record then.
-  if ((!changed && !always) || GetMenuDocument() == nullptr) return changed;
-  RZSharedMemFile after;
-  WriteMenuSnapshot(after);
-  AddUndo(std::make_unique<RZMenuTableUndo>(*this, before.Detach(), after.Detach(), labelId));
-  NotifyDocumentChanged();
+  const bool recorded = (changed || always) && GetMenuDocument() != nullptr;
+  if (recorded) {
+    RZSharedMemFile after;
+    WriteMenuSnapshot(after);
+    AddUndo(std::make_unique<RZMenuTableUndo>(*this, before.Detach(), after.Detach(), labelId));
+  }
+  if (recorded || noticeHeld_) NotifyDocumentChanged();
   return changed;
+}
+
+void RZMenuTable::NotifyDocumentChanged() {
+  noticeHeld_ = wrapDepth_ > 0;
+  if (noticeHeld_) {
+    FillRows();
+  } else {
+    RZListTableBase::NotifyDocumentChanged();
+  }
 }
 
 bool RZMenuTable::RecordLineChange(unsigned labelId, const std::function<bool()>& change) {
@@ -321,8 +334,12 @@ int RZMenuTable::ChangeRowProperty(char kind) {
 }
 
 int RZMenuTable::EmbedRecipe() {
-  const bool madeItems = EnsureItems(GetCaretCell().row);
-  const bool changed = RunWrapped(kStrUndoInsertLine, false, [&] { return RZListTableBase::EmbedRecipe() == 1; });
+  // The items made for the row are part of the step, so that undo takes them away too.
+  bool madeItems = false;
+  const bool changed = RunWrapped(kStrUndoInsertLine, false, [&] {
+    madeItems = EnsureItems(GetCaretCell().row);
+    return RZListTableBase::EmbedRecipe() == 1;
+  });
   // A cancelled embedding leaves the items made for its row, which the other tables hear.
   if (!changed && madeItems) NotifyDocumentChanged();
   return changed ? 1 : 0;

@@ -178,9 +178,13 @@ class RZMenuTable : public RZListTableBase {
   static unsigned TableStyle(unsigned style) { return (style & ~WS_HSCROLL) | kAddedStyle; }
 
   // Runs `change` between two images of the menu; when it reports a change, or always with
-  // `always`, records both as one undo step labelled `labelId` and tells the document.
-  // Without a menu nothing runs. Returns what the change reported.
+  // `always`, records both as one undo step labelled `labelId`. The document is told once at
+  // the end, when the step is recorded or the change told it (its own notices, and those of
+  // steps run within it, are held back until then). Without a menu nothing runs. Returns
+  // what the change reported.
   bool RunWrapped(unsigned labelId, bool always, const std::function<bool()>& change);
+  // Within a wrapped change only refills the rows, and notes that the document is to be told.
+  void NotifyDocumentChanged() override;
   // Removes the lines of the rows (their items, then the grid's rows) without telling the
   // document: the edit that calls it tells it once.
   void RemoveLines(const std::set<unsigned>& rows);
@@ -206,4 +210,7 @@ class RZMenuTable : public RZListTableBase {
   unsigned anchorRow_ = 0;
   // The identity of the item the editor was opened on; 0 for a new line.
   std::int64_t editedLine_ = 0;
+  // How many wrapped changes are running, and whether one of them held a notice back.
+  unsigned wrapDepth_ = 0;
+  bool noticeHeld_ = false;
 };

@@ -8,6 +8,7 @@
 #include "clipboard/RZClipboardFormats.h"
 #include "dialogs/RZCourseNames.h"
 #include "dialogs/RZDialogFonts.h"
+#include "dialogs/RZSaveQuestion.h"
 #include "host/model/RTCRCPtr.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZPreferences.h"
@@ -27,7 +28,6 @@
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/paint/CDC.h"
 #include "host/ui/resources/RZResources.h"
-#include "host/ui/text/RZText.h"
 #include "menu/RZMenuTable.h"
 #include "menu/RZMenuViewOwner.h"
 #include "observe/AFXChanged.h"
@@ -487,25 +487,9 @@ bool RZMenuView::IsModified() {
   return menu != nullptr && menu->IsEditedElsewhere(&menu_) == 0 && menu->IsModified();
 }
 
-int RZMenuView::ShowQuestion(unsigned stringId, unsigned type) {
-  const std::string title = GetMenu() != nullptr ? GetMenu()->GetTitle() : std::string();
-  return AfxMessageBox(RZReplaceFirst(RZResources::Instance().LoadString(stringId), "%s", title), type);
-}
+int RZMenuView::AskToSave() { return RZSaveQuestion::Ask(*GetMenu(), GetMenu()->GetTitle()); }
 
-int RZMenuView::AskCannotSave() {
-  return ShowQuestion(kStrCannotSave, MB_OKCANCEL | MB_ICONWARNING) == IDOK ? IDNO : IDCANCEL;
-}
-
-int RZMenuView::AskToSave() {
-  const bool canSave = GetMenu()->GetStatus() == 0;
-  if (!canSave) {
-    return AskCannotSave();
-  }
-  if (RZPreferences::Instance().GetInteger(kPrefSaveConfirmationOff) != 0) {
-    return IDYES;
-  }
-  return ShowQuestion(kStrSaveChanges, MB_YESNOCANCEL | MB_ICONQUESTION);
-}
+int RZMenuView::AskCannotSave() { return RZSaveQuestion::AskCannotSave(GetMenu()->GetTitle()); }
 
 void RZMenuView::CloseEditor() {
   if (table_ != nullptr) {
@@ -639,12 +623,4 @@ bool RZMenuView::CarryOut(int answer) {
   return answer == IDYES ? Save() != 0 : Succeeded(GetMenu()->Revert());
 }
 
-bool RZMenuView::Succeeded(int result) {
-  if (result != 0) {
-    return true;
-  }
-  if (RZMenu* menu = GetMenu()) {
-    AfxMessageBox(menu->GetLastError(), MB_OK | MB_ICONWARNING);
-  }
-  return false;
-}
+bool RZMenuView::Succeeded(int result) { return RZSaveQuestion::Succeeded(GetMenu(), result); }

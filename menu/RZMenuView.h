@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/RZSaveQuestion.h"
 #include "host/model/RZUndoRedo.h"
 #include "host/ui/CDialog.h"
 #include "host/ui/CMenu.h"
@@ -54,10 +55,9 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   static constexpr unsigned kStrMediaTitle = 1015;
   // The picture of the picture-menu button.
   static constexpr const char* kPictureMenuArrow = "popupmenuarrow_drk_right";
-  // The host's strings of the save questions: 50040 (Yes, No, Cancel) when the menu can be
-  // saved, 50166 (OK, Cancel) when it cannot; "%s" in them stands for the title.
-  static constexpr unsigned kStrSaveChanges = 50040;
-  static constexpr unsigned kStrCannotSave = 50166;
+  // The host's strings of the save questions (RZSaveQuestion).
+  static constexpr unsigned kStrSaveChanges = RZSaveQuestion::kStrSaveChanges;
+  static constexpr unsigned kStrCannotSave = RZSaveQuestion::kStrCannotSave;
 
   // --- What the Meals window asks of the editor, in the order of its interface ---
 
@@ -181,8 +181,7 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   // announces the header change.
   void ApplyHeaderText(std::string RZMenuView::*field, std::string (RZMenu::*get)() const,
                        void (RZMenu::*set)(const std::string&));
-  // IDYES, IDNO or IDCANCEL; asks only when the preferences want it or the menu cannot be
-  // saved.
+  // The save questions about the menu (RZSaveQuestion): IDYES, IDNO or IDCANCEL.
   int AskToSave();
   int AskCannotSave();
   // Carries out the answer to a save question: yes saves, no discards the changes. False
@@ -190,7 +189,6 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   bool CarryOut(int answer);
   // Shows the host's reason when a step on the menu failed (`result` 0); whether it worked.
   bool Succeeded(int result);
-  int ShowQuestion(unsigned stringId, unsigned type);
   void CloseEditor();
   // Runs `verb` on a selection (kMenuSel) of the selected items, or of the whole menu.
   void RunOnSelection(const char* verb);

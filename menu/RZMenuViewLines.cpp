@@ -3,32 +3,17 @@
 #include "host/ui/AFXCmdUI.h"
 #include "menu/RZMenuTable.h"
 #include "menu/RZMenuView.h"
+#include "table/RZTableCommandRelay.h"
 
 namespace {
 
-bool Answer(AFXCmdUI* cmdUI, bool enabled) {
-  if (cmdUI != nullptr) {
-    cmdUI->Enable(enabled);
-  }
-  return enabled;
-}
+bool Answer(AFXCmdUI* cmdUI, bool enabled) { return RZTableCommandRelay::Answer(cmdUI, enabled); }
 
 }  // namespace
 
-void RZMenuView::RunTableCommand(unsigned id) {
-  if (table_ != nullptr) {
-    table_->OnCmdMsg(id, 0, nullptr);
-  }
-}
+void RZMenuView::RunTableCommand(unsigned id) { RZTableCommandRelay::Run(table_, id); }
 
-bool RZMenuView::CanRunTableCommand(unsigned id, AFXCmdUI* cmdUI) {
-  bool enabled = false;
-  if (table_ != nullptr) {
-    AFXCmdUI probe(id);
-    enabled = probe.DoUpdate(*table_, true) && probe.GetEnabled().value_or(false);
-  }
-  return Answer(cmdUI, enabled);
-}
+bool RZMenuView::CanRunTableCommand(unsigned id, AFXCmdUI* cmdUI) { return RZTableCommandRelay::Can(table_, id, cmdUI); }
 
 void RZMenuView::SelectAll(bool select) {
   if (table_ != nullptr) {

@@ -346,11 +346,13 @@ bool RZListTable::CanPaste(AFXCmdUI* cmdUI) {
   if (first.IsSet()) {
     const RowData& row = GetRow(first.row);
     const bool dayRow = dynamic_cast<RZDay*>(row.object.Get()) != nullptr;
-    // Menus go onto rows of every level, plans onto any but new-item rows, days onto days.
+    // Menus go onto rows of every level, plans onto any but new-item rows, days onto days,
+    // stored menu items into meals.
     can = clipboard.IsFormatAvailable(RZClipboardFormats::MenuList()) ||
           clipboard.IsFormatAvailable(RZClipboardFormats::MenuRecords()) ||
           (clipboard.IsFormatAvailable(RZClipboardFormats::MealPlanList()) && !row.IsEmptyRow()) ||
-          (clipboard.IsFormatAvailable(RZClipboardFormats::DayRecords()) && dayRow);
+          (clipboard.IsFormatAvailable(RZClipboardFormats::DayRecords()) && dayRow) ||
+          (clipboard.IsFormatAvailable(RZClipboardFormats::MenuItemList()) && !dayRow);
   }
   if (!can) return RZListTableBase::CanPaste(cmdUI);
   if (cmdUI != nullptr) cmdUI->Enable(true);

@@ -1,4 +1,5 @@
-# Meal-plan editing: the meal-plan table, its day snapshots and its undo.
+# Meal-plan editing: the meal-plan table, its day snapshots and its undo, and the editor
+# window around the table.
 target_sources(meals_plugin_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RZDayEditRecorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZDaySnapshotReader.cpp
@@ -12,4 +13,7 @@ target_sources(meals_plugin_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RZMealplanDayEditUndo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMealplanDayInsertDeleteUndo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMealplanUndo.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RZShownDays.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/RZShownDays.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZWeekViewDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZWeekViewDlgLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZWeekViewDlgServices.cpp)

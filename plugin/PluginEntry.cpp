@@ -7,6 +7,7 @@
 #include "host/model/RZTags.h"
 #include "host/model/RZVerbs.h"
 #include "plugin/RZMealsClassFactory.h"
+#include "plugin/RZPluginMealsParts.h"
 
 #define MEALS_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -18,6 +19,12 @@ constexpr const char* kPluginName = "VEVivodUVA";
 std::vector<std::unique_ptr<RZMealsClassFactory>>& Factories() {
   static std::vector<std::unique_ptr<RZMealsClassFactory>> factories;
   return factories;
+}
+
+// The parts of the Meals windows, for the library's lifetime.
+RZPluginMealsParts& Parts() {
+  static RZPluginMealsParts parts;
+  return parts;
 }
 
 }  // namespace
@@ -35,6 +42,10 @@ MEALS_EXPORT bool Register(RZRegistrar* registrar) {
 
 // Hands out a new class factory; stores null when it cannot be made, and answers 1 always.
 MEALS_EXPORT int InitPlugin(RZClassFactory** out) {
+  // The Meals windows made from now on get the plug-in's parts, unless others are in place.
+  if (RZMealsParts::Get() == nullptr) {
+    RZMealsParts::Install(&Parts());
+  }
   auto factory = std::unique_ptr<RZMealsClassFactory>(new (std::nothrow) RZMealsClassFactory());
   *out = factory.get();
   if (factory) {

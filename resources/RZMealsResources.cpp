@@ -11,6 +11,7 @@
 #include "resources/ServingsDialogs.h"
 #include "resources/TableBaseResources.h"
 #include "resources/TableResources.h"
+#include "resources/WeekViewResources.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ RZResourceModule MakeModule() {
   AddMenuTableResources(module);
   AddMenuViewResources(module);
   AddPlanTableResources(module);
+  AddWeekViewResources(module);
   AddMealsWindowResources(module);
   AddMealsListResources(module);
   AddCalendarResources(module);

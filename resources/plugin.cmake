@@ -10,4 +10,6 @@ target_sources(meals_plugin_objects PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RZMealsRes
   ${CMAKE_CURRENT_LIST_DIR}/ServingsDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableBaseIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableBaseResources.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TableResources.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TableResources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WeekViewPictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WeekViewResources.cpp)

@@ -86,7 +86,9 @@ class RZListTableBase : public RZMenuPropTable {
   void SetDocument(RZRTCObject* object);
   RZRTCObject* GetDocument() const { return document.Get(); }
   // Tells the document's other observers that the table changed it, then refills the rows.
-  void NotifyDocumentChanged();
+  // A derived table that makes one edit of several changes may hold the notice back until
+  // the edit ends.
+  virtual void NotifyDocumentChanged();
   // Closes the editor (committing what was typed) and empties it.
   void CloseEditor();
   // Every notice refills the rows.

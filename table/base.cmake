@@ -3,4 +3,5 @@ target_sources(meals_plugin_objects PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RZListTabl
   ${CMAKE_CURRENT_LIST_DIR}/RZListTableBaseDraw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZListTableBaseEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZListTableBaseTransfer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RZRowToolTips.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/RZRowToolTips.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZTableCommandRelay.cpp)

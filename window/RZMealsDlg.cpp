@@ -613,6 +613,8 @@ void RZMealsDlg::RenamePlanEntry(const std::string& /*oldName*/, const std::stri
 
 void RZMealsDlg::MenuSaved(const std::string& title) { NotifyMenusChanged(title.c_str()); }
 
+void RZMealsDlg::PlanSaved(const std::string& title) { NotifyPlansChanged(title.c_str()); }
+
 void RZMealsDlg::MenuRenamed(const std::string& newTitle, const std::string& oldName) {
   RenameMenuEntry(oldName, newTitle);
 }

@@ -96,6 +96,7 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   unsigned GetStateFlags() const override { return flags_; }
   void SetStateFlags(unsigned flags) override { flags_ = flags; }
   void MenuSaved(const std::string& title) override;
+  void PlanSaved(const std::string& title) override;
   void MenuRenamed(const std::string& newTitle, const std::string& oldName) override;
 
   // The preferences: a new first day of the week reaches the mini calendar.

@@ -6,6 +6,7 @@ target_sources(meals_plugin_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RZMealsDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMealsParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMealsState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RZMealsWeekView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMenuList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZNewDocument.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZNewDocumentName.cpp)

@@ -8,6 +8,9 @@
 
 #include "app/serve/RZPageConnection.h"
 #include "app/serve/RZWebServer.h"
+#include "app/services/RZCalendarExport.h"
+#include "app/services/RZHostCalendar.h"
+#include "host/model/RZClock.h"
 
 namespace beast = boost::beast;
 namespace http = beast::http;
@@ -59,6 +62,34 @@ bool HasTokenCookie(const RZHttpSession::Request& request, const RZWebServer& se
 }
 
 std::string_view View(beast::string_view text) { return std::string_view(text.data(), text.size()); }
+
+// A body of `contentType`: the bytes for GET, only their length for HEAD.
+RZHttpSession::Response Content(const RZHttpSession::Request& request, const std::string& contentType,
+                                const std::string& bytes) {
+  RZHttpSession::Response response(http::status::ok, request.version());
+  SetCommonHeaders(response);
+  response.set(http::field::content_type, contentType);
+  response.keep_alive(request.keep_alive());
+  if (request.method() == http::verb::get) {
+    response.body() = bytes;
+    response.prepare_payload();
+  } else {
+    response.content_length(bytes.size());
+  }
+  return response;
+}
+
+// Every meal of the calendar, exported as `meals export ics` exports them. Read-only: the
+// request changes nothing, and only GET and HEAD come this far.
+RZHttpSession::Response CalendarFeed(const RZHttpSession::Request& request) {
+  AFXPtrLock<RZCalendar> calendar = RZHostCalendar::Open();
+  if (!calendar) {
+    return Plain(request, http::status::service_unavailable, "Le calendrier n'a pas pu être ouvert.");
+  }
+  return Content(request, "text/calendar; charset=utf-8",
+                 RZCalendarExport::Write(*calendar, RZHostCalendar::kFirstDate, RZHostCalendar::kLastDate,
+                                         RZClock::Instance().Now()));
+}
 
 }  // namespace
 
@@ -123,6 +154,12 @@ RZHttpSession::Response RZHttpSession::Answer(const Request& request, const RZWe
   const std::string_view path = target.substr(0, question);
   const std::string_view query = question == std::string_view::npos ? std::string_view() : target.substr(question + 1);
   const std::string_view offered = QueryValue(query, "token");
+  if (path == RZHttpSession::kCalendarPath) {
+    if (!server.GetToken().Matches(offered) && !HasTokenCookie(request, server)) {
+      return Plain(request, http::status::forbidden, "Accès refusé : le calendrier se lit avec le jeton de « meals serve ».");
+    }
+    return CalendarFeed(request);
+  }
   if (!offered.empty()) {
     if (!server.GetToken().Matches(offered) || path != "/") {
       return Plain(request, http::status::forbidden, "Jeton refusé : ouvrez l'adresse que « meals serve » a affichée.");
@@ -144,17 +181,7 @@ RZHttpSession::Response RZHttpSession::Answer(const Request& request, const RZWe
   if (file == nullptr) {
     return Plain(request, http::status::not_found, "Introuvable.");
   }
-  Response response(http::status::ok, request.version());
-  SetCommonHeaders(response);
-  response.set(http::field::content_type, file->contentType);
-  response.keep_alive(request.keep_alive());
-  if (request.method() == http::verb::get) {
-    response.body() = file->bytes;
-    response.prepare_payload();
-  } else {
-    response.content_length(file->bytes.size());
-  }
-  return response;
+  return Content(request, file->contentType, file->bytes);
 }
 
 bool RZHttpSession::MayUpgrade(const Request& request, const RZWebServer& server) {

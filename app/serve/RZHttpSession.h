@@ -1,7 +1,8 @@
 #pragma once
 // One browser connection before it becomes a WebSocket: reads requests one at a time (each
-// read limited in time and size), answers them from the page's files, and hands the
-// connection over to a page connection when the page asks for its WebSocket.
+// read limited in time and size), answers them from the page's files and, read-only, with
+// the calendar's meals as iCalendar (kCalendarPath, for a phone calendar to subscribe to),
+// and hands the connection over to a page connection when the page asks for its WebSocket.
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
@@ -20,6 +21,9 @@ class RZHttpSession : public std::enable_shared_from_this<RZHttpSession> {
   // The largest request head, and body (the page sends none).
   static constexpr std::uint32_t kMaxHeader = 16 * 1024;
   static constexpr std::uint64_t kMaxBody = 1024;
+  // The calendar feed: with the token in its address (a calendar program holds no cookie)
+  // or in the cookie.
+  static constexpr const char* kCalendarPath = "/calendar.ics";
 
   RZHttpSession(boost::asio::ip::tcp::socket socket, RZWebServer& server);
   void Run();

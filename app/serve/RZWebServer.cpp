@@ -40,6 +40,11 @@ std::string RZWebServer::GetLaunchAddress() const {
   return "http://" + address_ + ":" + std::to_string(port_) + "/?token=" + token_.GetValue();
 }
 
+std::string RZWebServer::GetCalendarAddress() const {
+  return "http://" + address_ + ":" + std::to_string(port_) + RZHttpSession::kCalendarPath + "?token=" +
+         token_.GetValue();
+}
+
 void RZWebServer::Accept() {
   acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
     if (!error) {

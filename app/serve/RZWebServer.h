@@ -39,6 +39,8 @@ class RZWebServer {
   unsigned short GetPort() const { return port_; }
   // The address to open: with the token, which the page takes out of the address bar.
   std::string GetLaunchAddress() const;
+  // The calendar feed's address, with the token, for a calendar program to subscribe to.
+  std::string GetCalendarAddress() const;
 
   // Waits for and runs one completion handler. Returns false once the server was asked to
   // stop (a signal, or Stop).

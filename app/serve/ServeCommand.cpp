@@ -140,6 +140,7 @@ int RunServeCommand(const std::vector<std::string>& args, const RZHostOptions& o
       result = Failed(status.message());
     } else {
       std::printf("Meals est servi : ouvrez %s\n", server.GetLaunchAddress().c_str());
+      std::printf("Calendrier des repas, pour s'y abonner : %s\n", server.GetCalendarAddress().c_str());
       std::fflush(stdout);
       if (serve.openBrowser) OpenInBrowser(server.GetLaunchAddress());
       frontEnd.Run();

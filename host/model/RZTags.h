@@ -20,6 +20,8 @@ inline constexpr RTCTag kDayplanSel = RTCMakeTag("DSel");
 inline constexpr RTCTag kMealplanSel = RTCMakeTag("PSel");
 inline constexpr RTCTag kCookbookSel = RTCMakeTag("CSel");
 inline constexpr RTCTag kAppendixRecipes = RTCMakeTag("ApxR");
+// The kind of a selection of objects that no other kind names.
+inline constexpr RTCTag kNoRefTag = RTCMakeTag("NRef");
 
 // Properties of documents.
 inline constexpr RTCTag kTitleTag = RTCMakeTag("titl");

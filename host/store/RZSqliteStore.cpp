@@ -63,19 +63,31 @@ class Companions {
   bool hadShm_;
 };
 
-// Reads an existing file without writing to it: is it a store of ours (or a blank SQLite
-// file), of a version this program reads, and undamaged?
-RTCStatus CheckBeforeWriting(const std::filesystem::path& file) {
+// Is the file a store of ours (or a blank SQLite file), of a version this program reads,
+// and undamaged?
+RTCStatus CheckStore(sqlite3* db) {
+  RTCStatus status = Harden(db);
+  if (status.ok()) status = RZCheckStoreIdentity(db);
+  if (status.ok()) status = RZCheckStoreIntegrity(db);
+  return status;
+}
+
+// Checks an existing file without writing to it. A file left in the middle of a transaction
+// in rollback-journal mode (a program killed while it made the store, before the switch to
+// WAL) can only be read once that transaction is rolled back, which takes a writing
+// connection: then `rollBackFirst` is set, and the file is to be checked on that connection
+// before anything else is written to it.
+RTCStatus CheckBeforeWriting(const std::filesystem::path& file, bool& rollBackFirst) {
+  rollBackFirst = false;
   sqlite3* db = nullptr;
   const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
   if (opened != SQLITE_OK) {
     return RTCStatus::Error(RZDescribeStoreFailure(db, opened));
   }
-  RTCStatus status = Harden(db);
-  if (status.ok()) status = RZCheckStoreIdentity(db);
-  if (status.ok()) status = RZCheckStoreIntegrity(db);
-  return status;
+  const RTCStatus status = CheckStore(db);
+  rollBackFirst = !status.ok() && sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
+  return rollBackFirst ? RTCStatus::OK() : status;
 }
 
 }  // namespace
@@ -104,12 +116,20 @@ RTCStatus RZSqliteStore::Open(const std::string& path, std::unique_ptr<RZStore>&
   if (error) {
     return fail(error.message());
   }
-  RTCStatus status = existing ? CheckBeforeWriting(file) : RTCStatus::OK();
+  bool rollBackFirst = false;
+  RTCStatus status = existing ? CheckBeforeWriting(file, rollBackFirst) : RTCStatus::OK();
   if (status.ok()) {
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<RZSqliteStore> store(new RZSqliteStore(path, db));  // closes db on every path
-    status = opened == SQLITE_OK ? store->Attach() : RTCStatus::Error(RZDescribeStoreFailure(db, opened));
+    if (opened != SQLITE_OK) {
+      status = RTCStatus::Error(RZDescribeStoreFailure(db, opened));
+    } else if (rollBackFirst) {
+      status = CheckStore(db);  // its first read rolls the cut transaction back
+    }
+    if (status.ok()) {
+      status = store->Attach();
+    }
     if (status.ok()) {
       out = std::move(store);
       return status;

@@ -189,6 +189,20 @@ TEST_F(HostProgramTest, TheMenuEditorRendersTheSampleMenuFromAStoreOfItsOwn) {
       << "no store at --db, none at $MEALS_DB, and the command's own store is gone";
 }
 
+TEST_F(HostProgramTest, ThePlanEditorRendersTheSamplePlanFromAStoreOfItsOwn) {
+  const std::string picture = (folder_ / "plan.svg").string();
+  const ProgramRun run = Meals({"--db", Db(), "render", "plan-editor", "--out", picture});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string svg = ReadFile(picture);
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << svg.substr(0, 80);
+  // The caption, the title field, a day row of each day, meals, lines and their portions.
+  for (const char* text : {"Planification – Semaine de printemps", "Semaine de printemps", "Jour 1 sur 3",
+                           "Jour 3 sur 3", "Soupe au pistou", "Blanquette de veau", "Elément", "Portions"}) {
+    EXPECT_NE(svg.find(">" + AFXSvgRenderer::Escape(text)), std::string::npos) << text;
+  }
+  EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"plan.svg"}) << "the command's own store is gone";
+}
+
 TEST_F(HostProgramTest, TheMonthRendersASampleCalendarWithTheMiniCalendarFromAStoreOfItsOwn) {
   const std::string picture = (folder_ / "month.svg").string();
   const ProgramRun run = Meals({"--db", Db(), "render", "month", "--out", picture});

@@ -132,6 +132,48 @@ TEST_F(MenuTableCommandsTest, EmbeddingOnTheFirstEmptyRowPutsTheRecipeBeforeANew
   EXPECT_EQ(host_->GetUndoLabel(), RZResources::Instance().LoadString(RZMenuTable::kStrUndoInsertLine));
 }
 
+TEST_F(MenuTableCommandsTest, EmbeddingARecipeTellsTheDocumentOnce) {
+  const AFXPtrLock<RZRecipe> tarte = MakeRecipe("Tarte Tatin");
+  AddTextLines({"Pain", "Sel"});
+  // On a line, then on the first empty row, which first gets an item of its own.
+  for (const unsigned row : {2u, 3u}) {
+    table_->SetCaretCell(AFXCell(row, kText));
+    AFXRobot robot;
+    robot.ExpectDialog(RZEmbedRecipeDlg::IDD)
+        .Do([](CDialog& d) {
+          auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(RZEmbedRecipeDlg::kRecipeList));
+          ASSERT_NE(list, nullptr);
+          list->SetCurSel(list->FindStringExact(-1, "Tarte Tatin"));
+        })
+        .Press(IDOK);
+    NoticeCounter counter(menu_);
+    table_->OnCmdMsg(RZListTableBase::kCmdEmbedRecipe, 0, nullptr);
+    robot.Verify();
+    EXPECT_EQ(counter.notices, 1) << "row " << row << ": the other tables refill once for the embedding";
+  }
+  EXPECT_EQ(MenuTexts(), (std::vector<std::string>{"Pain", "Tarte Tatin", "Tarte Tatin", ""}));
+}
+
+TEST_F(MenuTableCommandsTest, ChangingATextLineIntoARecipeTellsTheDocumentOnce) {
+  const AFXPtrLock<RZRecipe> tarte = MakeRecipe("Tarte Tatin");
+  AddLines({{'T', "Pain"}, {'T', "Dessert"}});
+  table_->SetCaretCell(AFXCell(2, kText));
+  AFXRobot robot;
+  robot.ExpectDialog(RZEmbedRecipeDlg::IDD)
+      .Do([](CDialog& d) {
+        auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(RZEmbedRecipeDlg::kRecipeList));
+        ASSERT_NE(list, nullptr);
+        list->SetCurSel(list->FindStringExact(-1, "Tarte Tatin"));
+      })
+      .Press(IDOK);
+  NoticeCounter counter(menu_);
+  EXPECT_EQ(table_->ChangeRowProperty('R'), 1);
+  robot.Verify();
+  EXPECT_EQ(menu_->GetItem(1)->GetType(), 'R');
+  EXPECT_EQ(menu_->GetItem(1)->GetText(), "Tarte Tatin");
+  EXPECT_EQ(counter.notices, 1) << "the embedding and the kind it gives are one edit";
+}
+
 // --- Nutrition links ---
 
 struct NutritionCase {

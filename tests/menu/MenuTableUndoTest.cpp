@@ -243,6 +243,31 @@ TEST_F(MenuTableUndoTest, ChangingATextLineIntoARecipeRecordsTheEmbeddingThenThe
   EXPECT_FALSE(host_->CanUndo());
 }
 
+TEST_F(MenuTableUndoTest, UndoingAnEmbeddingOnAnEmptyRowGivesTheMenuBackAsItWas) {
+  const AFXPtrLock<RZRecipe> tarte = MakeRecipe("Tarte Tatin");
+  AddTextLines({"Pain", "Sel", "Vin"});
+  const std::vector<std::uint8_t> before = MenuBytes();
+  // Row 6 lies two rows past the first empty one: the rows up to it get items first.
+  table_->SetCaretCell(AFXCell(6, kText));
+  AFXRobot robot;
+  robot.ExpectDialog(RZEmbedRecipeDlg::IDD)
+      .Do([](CDialog& d) {
+        auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(RZEmbedRecipeDlg::kRecipeList));
+        ASSERT_NE(list, nullptr);
+        list->SetCurSel(list->FindStringExact(-1, "Tarte Tatin"));
+      })
+      .Press(IDOK);
+  EXPECT_EQ(table_->EmbedRecipe(), 1);
+  robot.Verify();
+  EXPECT_EQ(MenuTexts(), (std::vector<std::string>{"Pain", "Sel", "Vin", "", "", "Tarte Tatin", ""}));
+  EXPECT_EQ(host_->GetUndoLabel(), RZResources::Instance().LoadString(50005));
+  ASSERT_TRUE(host_->PerformUndo());
+  EXPECT_EQ(MenuBytes(), before) << "the items made for the row go with the recipe";
+  EXPECT_EQ(table_->GetCellData(AFXCell(4, kText)), "");
+  EXPECT_FALSE(table_->GetRow(4).object) << "row 4 is the empty row past the lines again";
+  EXPECT_FALSE(host_->CanUndo());
+}
+
 TEST_F(MenuTableUndoTest, PastingThenDeletingUndoesInTwoSteps) {
   const AFXPtrLock<RZRecipe> tarte = MakeRecipe("Tarte Tatin");
   const AFXPtrLock<RZRecipe> gratin = MakeRecipe("Gratin");

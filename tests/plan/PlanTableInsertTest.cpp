@@ -354,6 +354,22 @@ TEST_F(PlanTableInsertTest, ADropOutsideTheCellsOrOfSomethingElseIsRefused) {
   EXPECT_EQ(PlanBytes(), before);
 }
 
+TEST_F(PlanTableInsertTest, ASelectedRowRefusesOnlyWhatIsDraggedFromThisTable) {
+  ShowPlan({{{1, {"Pain", "Sel"}}}});
+  const std::vector<std::uint8_t> before = PlanBytes();
+  {
+    AFXRobot robot;
+    robot.Click(table_, At(3, kNumber));
+    robot.ExpectDrag().MoveTo(table_, At(3, kText)).Drop();
+    robot.DragFrom(table_, At(3, kNumber));
+  }
+  EXPECT_EQ(PlanBytes(), before) << "the dragged line does not land on itself";
+  SelectRows({1});
+  AFXPtrLock<RZMenu> dinner = StoredMenu(6, {"Soupe"});
+  EXPECT_EQ(DropMenu(*dinner, 1), 1) << "a drop from elsewhere takes the selected day";
+  EXPECT_EQ(Courses(0), (std::vector<int>{1, 6}));
+}
+
 // --- Undo of any sequence ---
 
 TEST_F(PlanTableInsertTest, AnySequenceOfInsertionsUndoesToTheFirstBytes) {

@@ -11,6 +11,7 @@
 #include "dialogs/RZDayPicker.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
 #include "resources/CalendarResources.h"
 #include "tests/plan/PlanTableSupport.h"
@@ -123,6 +124,19 @@ TEST_F(PlanTablePlansTest, RecipesGoBeforeAnItemAndNowhereOnADayRow) {
     }
     EXPECT_EQ(ItemTexts(0, 0), expected) << "row " << c.row;
   }
+}
+
+TEST_F(PlanTablePlansTest, RecipesPastedOnSelectedItemRowsWriteOverThoseItems) {
+  ShowPlan({{{1, {"Pain", "Sel", "Vin"}}}});
+  const AFXPtrLock<RZRecipe> tarte = MakeRecipe("Tarte");
+  const AFXPtrLock<RZRecipe> flan = MakeRecipe("Flan");
+  ASSERT_TRUE(AFXDataSource::SetClipboard(References(RZClipboardFormats::kRecipeListName, {tarte.Get(), flan.Get()})));
+  // Rows: 1 day, 2 meal, 3 Pain, 4 Sel, 5 Vin, 6 new item.
+  SelectRows({3, 4});
+  table_->SetCaretCell(AFXCell(3, kText));
+  table_->OnCmdMsg(kCmdEditPaste, 0, nullptr);
+  EXPECT_EQ(ItemTexts(0, 0), (std::vector<std::string>{"Tarte", "Flan", "Vin"}));
+  EXPECT_EQ(window_->GetUndoLabel(), "Coller recettes");
 }
 
 // --- The calendar ---

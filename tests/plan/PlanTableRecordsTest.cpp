@@ -163,4 +163,25 @@ TEST_F(PlanTableRecordsTest, DayRecordsArePastedOntoADayRowOnly) {
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"X", "Pain"}));
 }
 
+TEST_F(PlanTableRecordsTest, StoredMenuItemsArePastedIntoMealsOnly) {
+  ShowPlan({{{1, {"Pain"}}}});
+  AFXPtrLock<RZMenu> stored = MakeMenu("Réserve", 4);
+  stored->AddItem(-1)->SetText("Miel");
+  ASSERT_TRUE(AFXDataSource::SetClipboard(References(RZClipboardFormats::kMenuItemListName, {stored->GetItem(0).Get()})));
+  struct Case {
+    unsigned row;
+    bool enabled;
+  };
+  // Rows: 1 day, 2 meal, 3 Pain, 4 new item.
+  for (const Case& c : {Case{1, false}, Case{2, true}, Case{3, true}, Case{4, true}}) {
+    SelectRows({c.row});
+    AFXCmdUI ui(kCmdEditPaste);
+    EXPECT_EQ(table_->CanPaste(&ui), c.enabled) << "row " << c.row;
+  }
+  SelectRows({4});
+  table_->SetCaretCell(AFXCell(4, kText));
+  table_->OnCmdMsg(kCmdEditPaste, 0, nullptr);
+  EXPECT_EQ(ItemTexts(0, 0), (std::vector<std::string>{"Pain", "Miel"}));
+}
+
 }  // namespace

@@ -8,19 +8,12 @@
 #include <fstream>
 
 #include "app/serve/RZHttpSession.h"
-#include "app/serve/RZPageListener.h"
 #include "app/serve/RZWebServer.h"
+#include "tests/serve/NoPages.h"
 
 namespace {
 
 namespace http = boost::beast::http;
-
-class NoPages : public RZPageListener {
- public:
-  void OnPageOpened(int) override {}
-  void OnPageMessage(int, std::string) override {}
-  void OnPageClosed(int) override {}
-};
 
 class HttpRulesTest : public ::testing::Test {
  protected:

@@ -28,6 +28,11 @@ namespace {
   host.AddString(50040, "Voulez-vous enregistrer les modifications de « %s » ?");
   host.AddString(50166,
                  "« %s » ne peut pas être enregistré. Abandonner les modifications ?");
+  // The tips of the meal-plan editor's pictures beside its column captions.
+  host.AddString(10025,
+                 "Les jours, leurs repas et les lignes de chaque repas. Cliquez sur un numéro de ligne "
+                 "pour sélectionner un jour ou un repas avec tout ce qu'il contient.");
+  host.AddString(10026, "Les portions de chaque repas, ou celles d'une recette qui a les siennes.");
   // The file dialog that takes a picture or a video for a menu.
   host.AddString(1015, "Insérer une image ou une vidéo");
   host.AddString(50184,

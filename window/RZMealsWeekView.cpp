@@ -1,0 +1,29 @@
+#include "window/RZMealsWeekView.h"
+
+#include "host/model/RZPlanner.h"
+#include "host/model/RZTags.h"
+#include "plan/RZListTable.h"
+
+RZMealsWeekView::RZMealsWeekView(CWnd* parent, RZCalendarOwner* calendar) : RZWeekViewDlg(parent), picker_(calendar) {
+  SetDayPicker(&picker_);
+}
+
+int RZMealsWeekView::SetPlan(RZPlanner* plan) {
+  if (OpenDocument(plan) == 0) {
+    return 0;
+  }
+  SetCalendarMode(false);
+  return 1;
+}
+
+RZMealsWeekView::Sections RZMealsWeekView::GetSelectedDays() {
+  std::vector<AFXPtrLock<RZDay>> days;
+  if (RZListTable* table = GetTable()) {
+    for (AFXCell cell; table->GetNextSelectedRow(cell);) {
+      if (table->GetRowObjectTag(cell) == kDayplan) {
+        days.emplace_back(dynamic_cast<RZDay*>(table->GetRowObject(cell).Get()));
+      }
+    }
+  }
+  return days.empty() ? Sections() : Sections{days};
+}
