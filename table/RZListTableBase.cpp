@@ -23,6 +23,7 @@
 #include "host/ui/grid/AFXCellEditor.h"
 #include "host/ui/grid/RZIngredientFFListBox.h"
 #include "host/ui/paint/AFXFontMetrics.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/TableBaseResources.h"
 #include "resources/TableResources.h"
@@ -35,7 +36,6 @@
 namespace {
 
 // Colours from the preferences are palette-relative.
-constexpr COLORREF kPaletteRelative = 0x02000000u;
 
 // The host's names of the line kinds, as the embed-recipe dialog shows them.
 unsigned RowTypeString(char kind) {
@@ -104,7 +104,7 @@ void RZListTableBase::InitTable() {
   }
   const RZPreferences& prefs = RZPreferences::Instance();
   if (AFXCellEditor* editor = GetCellEditor()) {
-    editor->SetBackgroundColor(prefs.GetColor(kPrefEditorColor) | kPaletteRelative);
+    editor->SetBackgroundColor(AFXPreferredColor(kPrefEditorColor));
     editor->SetFont(CFont(prefs.GetFont(kPrefDisplayFont)), false);
   }
   // One line of the table's font, with the cells' margins, per step of the scroll bar.
@@ -117,7 +117,7 @@ int RZListTableBase::OnCreate(const AFXCreateParams& params) {
   if (RZMenuPropTable::OnCreate(params) == -1) return -1;
   const RZPreferences& prefs = RZPreferences::Instance();
   if (AFXCellEditor* editor = GetCellEditor()) {
-    editor->SetBackgroundColor(prefs.GetColor(kPrefEditorColor) | kPaletteRelative);
+    editor->SetBackgroundColor(AFXPreferredColor(kPrefEditorColor));
   }
   ingredientList = CreateChild(
       std::make_unique<RZIngredientFFListBox>(),
