@@ -10,6 +10,7 @@
 #include "host/ui/controls/RZListBox.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/controls/RZTabCtrl.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 #include "host/ui/text/RZDateFormat.h"
 
@@ -96,7 +97,7 @@ bool DemoDialog::OnInitDialog() {
   for (unsigned id : {kTitleLabel, kServingsLabel, kCourseLabel, kNotesLabel, kDate}) {
     if (auto* label = Item<AFXStatic>(*this, id)) {
       label->SetFont(labelFont);
-      label->SetTextColor(prefs.GetColor(kPrefLabelTextColor) | 0x02000000u);
+      label->SetTextColor(AFXPreferredColor(kPrefLabelTextColor));
     }
   }
   for (unsigned id : {kQuantity, kWeek, kMonth, kConfirm, kOk, kCancel, kDisplayGroup}) {

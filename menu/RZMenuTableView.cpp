@@ -7,6 +7,7 @@
 #include "host/model/RZTags.h"
 #include "host/ui/AFXKeyState.h"
 #include "host/ui/AFXKeys.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/paint/CDC.h"
 #include "host/ui/resources/RZResources.h"
 #include "menu/RZMenuTable.h"
@@ -14,9 +15,6 @@
 namespace {
 
 // Colours from the preferences are palette-relative.
-constexpr COLORREF kPaletteRelative = 0x02000000u;
-
-COLORREF PrefColor(RZPrefID id) { return RZPreferences::Instance().GetColor(id) | kPaletteRelative; }
 
 }  // namespace
 
@@ -47,7 +45,7 @@ void RZMenuTable::DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, bool
     return;
   }
   if (cell.col == popupCol) {
-    dc.FillSolidRect(rect, PrefColor(kPrefWindowBackgroundColor));
+    dc.FillSolidRect(rect, AFXPreferredColor(kPrefWindowBackgroundColor));
     popupArrow.Draw(dc, CPoint(rect.left, rect.top + (rect.Height() - popupArrow.GetHeight()) / 2));
   } else if (cell.col == numberCol) {
     DrawRowNumberCell(dc, cell, rect);
@@ -62,8 +60,8 @@ void RZMenuTable::DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, bool
 
 void RZMenuTable::DrawGridLines(CDC& dc, const CRect& rect) {
   // The dots of the pattern in the grid colour, the gaps in the background colour.
-  dc.SetTextColor(PrefColor(kPrefGridColor));
-  dc.SetBkColor(PrefColor(kPrefBackgroundColor));
+  dc.SetTextColor(AFXPreferredColor(kPrefGridColor));
+  dc.SetBkColor(AFXPreferredColor(kPrefBackgroundColor));
   dc.SelectObject(gridBrush);
   dc.PatBlt(rect.left, rect.bottom - 1, rect.Width(), 1);
   dc.PatBlt(rect.right - 1, rect.top, 1, rect.Height());

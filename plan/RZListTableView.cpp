@@ -8,6 +8,7 @@
 #include "host/model/RZTags.h"
 #include "host/ui/AFXKeyState.h"
 #include "host/ui/AFXKeys.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/paint/CDC.h"
 #include "host/ui/resources/RZResources.h"
 #include "host/ui/text/RZDateFormat.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-constexpr COLORREF kPaletteRelative = 0x02000000u;
 constexpr const char* kTimeFormat = "%#I:%M%p";
-
-COLORREF PrefColor(RZPrefID id) { return RZPreferences::Instance().GetColor(id) | kPaletteRelative; }
 
 }  // namespace
 
@@ -45,11 +43,11 @@ void RZListTable::OnSize(unsigned type, int cx, int cy) {
 
 void RZListTable::DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, bool pastRows) {
   if (pastRows) {
-    dc.FillSolidRect(rect, PrefColor(kPrefWindowBackgroundColor));
+    dc.FillSolidRect(rect, AFXPreferredColor(kPrefWindowBackgroundColor));
     return;
   }
   if (cell.col == popupCol) {
-    dc.FillSolidRect(rect, PrefColor(kPrefWindowBackgroundColor));
+    dc.FillSolidRect(rect, AFXPreferredColor(kPrefWindowBackgroundColor));
     popupArrow.Draw(dc, CPoint(rect.left, rect.top + (rect.Height() - popupArrow.GetHeight()) / 2));
     return;
   }
@@ -97,8 +95,8 @@ void RZListTable::DrawCell(CDC& dc, const AFXCell& cell, const CRect& rect, bool
 void RZListTable::DrawGridLines(CDC& dc, const AFXCell& cell, const CRect& rect) {
   const std::int32_t level = GetRow(cell.row).level;
   // The dots of the pattern in the grid colour, the gaps in the background colour.
-  dc.SetTextColor(PrefColor(kPrefGridColor));
-  dc.SetBkColor(PrefColor(kPrefBackgroundColor));
+  dc.SetTextColor(AFXPreferredColor(kPrefGridColor));
+  dc.SetBkColor(AFXPreferredColor(kPrefBackgroundColor));
   dc.SelectObject(gridBrush);
   if (cell.row > 1) dc.PatBlt(rect.left, rect.top, rect.Width(), 1);
   dc.PatBlt(rect.left, rect.bottom - 1, rect.Width(), 1);

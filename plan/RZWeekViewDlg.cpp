@@ -15,6 +15,7 @@
 #include "host/ui/CDataExchange.h"
 #include "host/ui/controls/AFXStatic.h"
 #include "host/ui/controls/RZRichEdit.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/resources/RZResources.h"
 #include "menu/RZMenuViewOwner.h"
 #include "observe/AFXChanged.h"
@@ -60,7 +61,7 @@ bool RZWeekViewDlg::OnInitDialog() {
 
 void RZWeekViewDlg::PrepareControls() {
   RZPreferences& prefs = RZPreferences::Instance();
-  SetBackgroundColor(prefs.GetColor(kPrefBackgroundColor) | 0x02000000u);
+  SetBackgroundColor(AFXPreferredColor(kPrefBackgroundColor));
   RZSetControlFonts(*this,
                     {kWeekViewTitleLabel, kWeekViewTitle, kWeekViewTimeLabel, kWeekViewKindLabel, kWeekViewItemLabel,
                      kWeekViewServingsLabel},

@@ -8,6 +8,7 @@
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/CDataExchange.h"
 #include "host/ui/controls/RZRichEdit.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/resources/RZResources.h"
 #include "host/ui/text/RZText.h"
 #include "resources/ServingsDialogIds.h"
@@ -69,7 +70,7 @@ bool CustomServings::OnInitDialog() {
   RZSetControlFonts(*this, {kCustomPlanned, kCustomScaleHeading, kCustomOriginalServings, kCustomPortionsHeading},
                     kPrefHeadingFont);
   RZSetControlFonts(*this, {IDOK, IDCANCEL, kCustomRedefine}, kPrefDialogFont);
-  const COLORREF background = RZPreferences::Instance().GetColor(kPrefBackgroundColor) | 0x02000000u;
+  const COLORREF background = AFXPreferredColor(kPrefBackgroundColor);
   for (unsigned id : {kCustomScaleField, kCustomPortionsField}) {
     if (auto* field = dynamic_cast<RZRichEdit*>(GetDlgItem(id))) {
       field->LimitText(kServingsChars);

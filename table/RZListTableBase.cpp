@@ -23,6 +23,7 @@
 #include "host/ui/grid/AFXCellEditor.h"
 #include "host/ui/grid/RZIngredientFFListBox.h"
 #include "host/ui/paint/AFXFontMetrics.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/resources/RZResources.h"
 #include "resources/TableBaseResources.h"
 #include "resources/TableResources.h"
@@ -35,7 +36,6 @@
 namespace {
 
 // Colours from the preferences are palette-relative.
-constexpr COLORREF kPaletteRelative = 0x02000000u;
 
 // The host's names of the line kinds, as the embed-recipe dialog shows them.
 unsigned RowTypeString(char kind) {
@@ -104,7 +104,7 @@ void RZListTableBase::InitTable() {
   }
   const RZPreferences& prefs = RZPreferences::Instance();
   if (AFXCellEditor* editor = GetCellEditor()) {
-    editor->SetBackgroundColor(prefs.GetColor(kPrefEditorColor) | kPaletteRelative);
+    editor->SetBackgroundColor(AFXPreferredColor(kPrefEditorColor));
     editor->SetFont(CFont(prefs.GetFont(kPrefDisplayFont)), false);
   }
   // One line of the table's font, with the cells' margins, per step of the scroll bar.
@@ -117,7 +117,7 @@ int RZListTableBase::OnCreate(const AFXCreateParams& params) {
   if (RZMenuPropTable::OnCreate(params) == -1) return -1;
   const RZPreferences& prefs = RZPreferences::Instance();
   if (AFXCellEditor* editor = GetCellEditor()) {
-    editor->SetBackgroundColor(prefs.GetColor(kPrefEditorColor) | kPaletteRelative);
+    editor->SetBackgroundColor(AFXPreferredColor(kPrefEditorColor));
   }
   ingredientList = CreateChild(
       std::make_unique<RZIngredientFFListBox>(),
@@ -154,7 +154,10 @@ bool RZListTableBase::HoldsChild(const RowData& record, const RZRTCObject* paren
 
 bool RZListTableBase::RowShows(unsigned row, const RowFill& fill, const CFont& font) {
   if (row >= rows.GetLength()) return fill.kind == 0 && fill.text.empty();
-  const RowData& record = rows.GetRow(row);
+  return Shows(rows.GetRow(row), fill, font);
+}
+
+bool RZListTableBase::Shows(const RowData& record, const RowFill& fill, const CFont& font) {
   return record.kind[0] == fill.kind && record.text == fill.text && record.font == font;
 }
 
@@ -166,25 +169,38 @@ void RZListTableBase::RefillRows(const std::vector<RowFill>& fills, unsigned row
   const auto fillOf = [&](unsigned row) { return row <= filled ? fills[row - 1] : RowFill(); };
 
   // The rows that show what they showed: those at the top, and those at the bottom, which
-  // move with the rows inserted or removed between.
+  // move with the rows inserted or removed between. When the table keeps its row count the
+  // rows do not move, and the pass that writes the rows compares them too (below).
   const unsigned oldRows = GetRowCount();
+  const bool compare = !rowsMovedSinceFill_;
+  const bool comparedInPlace = compare && oldRows == rowCount;
+  rowsMovedSinceFill_ = false;
   unsigned same = 0;
   unsigned sameAtEnd = 0;
-  if (!rowsMovedSinceFill_) {
+  if (compare && !comparedInPlace) {
     const unsigned common = std::min(oldRows, rowCount);
     while (same < common && RowShows(same + 1, fillOf(same + 1), empty.font)) ++same;
     while (same + sameAtEnd < common && RowShows(oldRows - sameAtEnd, fillOf(rowCount - sameAtEnd), empty.font)) {
       ++sameAtEnd;
     }
   }
-  rowsMovedSinceFill_ = false;
 
-  // Rows that show what they showed keep their text, kind and font as they are.
-  const bool endStays = oldRows == rowCount;
+  // Rows that show what they showed keep their text, kind and font as they are. Compared in
+  // place, a row is rewritten when it does not show its fill (rewriting one that does would
+  // change nothing), and the rows that changed run from the first such row to the last.
+  unsigned firstChanged = rowCount + 1;
+  unsigned lastChanged = 0;
   for (unsigned row = 1; row <= filled; ++row) {
-    RowData& record = GetRow(row);
+    RowData& record = rows.GetRow(row);
     const RowFill& fill = fills[row - 1];
-    if (row > same && !(endStays && row > rowCount - sameAtEnd)) {
+    // Otherwise the rows at the bottom moved (or nothing was compared), so only the top
+    // ones keep what they hold.
+    const bool rewrite = comparedInPlace ? !Shows(record, fill, empty.font) : row > same;
+    if (rewrite && comparedInPlace) {
+      firstChanged = std::min(firstChanged, row);
+      lastChanged = row;
+    }
+    if (rewrite) {
       record.font = empty.font;
       if (record.text != fill.text) record.text.assign(fill.text);
       record.SetKind(fill.kind);
@@ -195,6 +211,17 @@ void RZListTableBase::RefillRows(const std::vector<RowFill>& fills, unsigned row
     record.dateOrTime = -1;
     record.level = fill.level;
     setObject(row, record);
+  }
+  if (comparedInPlace) {
+    // The rows past the filled ones show the empty row.
+    for (unsigned row = filled + 1; row <= rowCount; ++row) {
+      if (!RowShows(row, RowFill(), empty.font)) {
+        firstChanged = std::min(firstChanged, row);
+        lastChanged = row;
+      }
+    }
+    same = firstChanged - 1;
+    sameAtEnd = lastChanged == 0 ? 0 : rowCount - lastChanged;
   }
   for (unsigned row = 0; row < rows.GetLength(); ++row) {
     if (row == 0 || row > filled) rows.SetRow(empty, row);

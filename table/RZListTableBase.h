@@ -284,6 +284,7 @@ class RZListTableBase : public RZMenuPropTable {
   // Whether the record shows `fill` in the font `font`, as far as its height goes; a row the
   // store holds no record for shows nothing.
   bool RowShows(unsigned row, const RowFill& fill, const CFont& font);
+  static bool Shows(const RowData& record, const RowFill& fill, const CFont& font);
   // Runs IngrQuantity for the ingredient line of `row`; 1 when stored. `asStep`: the change
   // is a line change of its own (RecordLineChange); otherwise it is part of the commit that
   // asks it.

@@ -5,14 +5,11 @@
 #include "host/model/RZMenu.h"
 #include "host/model/RZPreferences.h"
 #include "host/model/RZTags.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/paint/CDC.h"
 #include "table/RZListTableBase.h"
 
 namespace {
-
-constexpr COLORREF kPaletteRelative = 0x02000000u;
-
-COLORREF PrefColor(RZPrefID id) { return RZPreferences::Instance().GetColor(id) | kPaletteRelative; }
 
 // The picture of a line's kind; 0 for none.
 int KindIcon(char kind, const RZMenuItem* item) {
@@ -49,22 +46,22 @@ void RZListTableBase::DrawKindCell(CDC& dc, const AFXCell& cell, const CRect& re
 void RZListTableBase::DrawRowNumberCell(CDC& dc, const AFXCell& cell, const CRect& rect) {
   const RZPreferences& prefs = RZPreferences::Instance();
   const bool selected = CellIsSelected(cell);
-  const COLORREF light = PrefColor(kPrefFrameLightColor);
-  const COLORREF highlight = PrefColor(kPrefFrameHighlightColor);
-  const COLORREF shadow = PrefColor(kPrefFrameShadowColor);
-  const COLORREF dark = PrefColor(kPrefFrameDarkShadowColor);
+  const COLORREF light = AFXPreferredColor(kPrefFrameLightColor);
+  const COLORREF highlight = AFXPreferredColor(kPrefFrameHighlightColor);
+  const COLORREF shadow = AFXPreferredColor(kPrefFrameShadowColor);
+  const COLORREF dark = AFXPreferredColor(kPrefFrameDarkShadowColor);
   CRect inner = rect;
   inner.DeflateRect(1, 1);
   CRect text = rect;
   text.DeflateRect(2, 2);
   if (!selected) {
     // A raised button: light at the top left, dark at the bottom right.
-    dc.FillSolidRect(rect, PrefColor(kPrefButtonColor));
+    dc.FillSolidRect(rect, AFXPreferredColor(kPrefButtonColor));
     dc.Draw3dRect(rect, light, dark);
     dc.Draw3dRect(inner, highlight, shadow);
   } else {
     // Pressed: the frame reversed and the text pushed in by one pixel.
-    dc.FillSolidRect(rect, PrefColor(kPrefPressedColor));
+    dc.FillSolidRect(rect, AFXPreferredColor(kPrefPressedColor));
     dc.Draw3dRect(rect, dark, light);
     dc.Draw3dRect(inner, shadow, highlight);
     text.left += 1;

@@ -35,34 +35,48 @@ void RZRowToolTips::RemoveAll() {
   control_.RemoveAllTools();
   toolIds_.clear();
   kindToolRects_.clear();
+  placed_ = Placement();
 }
 
 void RZRowToolTips::Register(AFXTableControl& table, unsigned popupCol, unsigned numberCol, unsigned kindCol) {
-  RemoveAll();
   const RZPreferences& prefs = RZPreferences::Instance();
+  Placement placement;
+  if (table.GetColCount() >= std::max({popupCol, numberCol, kindCol})) {
+    const CRect client = table.GetClientRect();
+    AFXCell top;
+    if (table.GetCellHitBy(CPoint(table.GetColLeft(numberCol), 0), top)) {
+      const RZResources& resources = RZResources::Instance();
+      placement.popupTip = Cut(resources.LoadString(kStrPopupTip));
+      placement.numberTip = Cut(resources.LoadString(kStrNumberTip));
+      for (unsigned k = 0, row = top.row; k < kMaxRows && row <= table.GetRowCount(); ++k, ++row) {
+        CRect popup;
+        CRect number;
+        CRect kind;
+        table.GetLocalCellRect(AFXCell(row, popupCol), popup);
+        if (popup.top >= client.bottom) break;
+        table.GetLocalCellRect(AFXCell(row, numberCol), number);
+        table.GetLocalCellRect(AFXCell(row, kindCol), kind);
+        placement.rects.insert(placement.rects.end(), {popup, number, kind});
+      }
+    }
+  }
+  if (placement == placed_) {
+    // The same tools again: making them anew would only forget the tool under the mouse.
+    control_.ForgetHover();
+  } else {
+    RemoveAll();
+    for (unsigned k = 0; 3 * k < placement.rects.size(); ++k) {
+      const CRect& kind = placement.rects[3 * k + 2];
+      control_.AddTool(&table, kFirstPopupTool + k, placement.rects[3 * k], placement.popupTip);
+      control_.AddTool(&table, kFirstNumberTool + k, placement.rects[3 * k + 1], placement.numberTip);
+      control_.AddTool(&table, kFirstKindTool + k, kind);
+      toolIds_.insert(toolIds_.end(), {kFirstPopupTool + k, kFirstNumberTool + k, kFirstKindTool + k});
+      kindToolRects_.push_back(kind);
+    }
+    placed_ = std::move(placement);
+  }
   control_.Activate(prefs.GetInteger(kPrefTooltipsOff) == 0);
   control_.SetDelayTime(static_cast<int>(prefs.GetInteger(kPrefTooltipDelay)));
-  if (table.GetColCount() < std::max({popupCol, numberCol, kindCol})) return;
-  const CRect client = table.GetClientRect();
-  AFXCell top;
-  if (!table.GetCellHitBy(CPoint(table.GetColLeft(numberCol), 0), top)) return;
-  const RZResources& resources = RZResources::Instance();
-  const std::string popupTip = Cut(resources.LoadString(kStrPopupTip));
-  const std::string numberTip = Cut(resources.LoadString(kStrNumberTip));
-  for (unsigned k = 0, row = top.row; k < kMaxRows && row <= table.GetRowCount(); ++k, ++row) {
-    CRect popup;
-    CRect number;
-    CRect kind;
-    table.GetLocalCellRect(AFXCell(row, popupCol), popup);
-    if (popup.top >= client.bottom) break;
-    table.GetLocalCellRect(AFXCell(row, numberCol), number);
-    table.GetLocalCellRect(AFXCell(row, kindCol), kind);
-    control_.AddTool(&table, kFirstPopupTool + k, popup, popupTip);
-    control_.AddTool(&table, kFirstNumberTool + k, number, numberTip);
-    control_.AddTool(&table, kFirstKindTool + k, kind);
-    toolIds_.insert(toolIds_.end(), {kFirstPopupTool + k, kFirstNumberTool + k, kFirstKindTool + k});
-    kindToolRects_.push_back(kind);
-  }
 }
 
 unsigned RZRowToolTips::GetKindToolRow(const AFXTableControl& table, unsigned id) const {

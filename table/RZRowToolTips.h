@@ -57,9 +57,19 @@ class RZRowToolTips {
   const std::vector<unsigned>& GetToolIds() const { return toolIds_; }
 
  private:
+  // The tools as registered: for each row that shows, its pop-up, row-number and kind
+  // cells, with the texts of the first two.
+  struct Placement {
+    std::vector<CRect> rects;
+    std::string popupTip;
+    std::string numberTip;
+    bool operator==(const Placement&) const = default;
+  };
+
   std::size_t maxChars_;
   CToolTipCtrl control_;
   std::vector<unsigned> toolIds_;
   // Where each kind tool is, by its id less kFirstKindTool.
   std::vector<CRect> kindToolRects_;
+  Placement placed_;
 };

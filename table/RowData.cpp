@@ -3,21 +3,19 @@
 #include <utility>
 
 #include "host/model/RZPreferences.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 
 namespace {
 
 // Colours from the preferences are palette-relative.
-constexpr COLORREF kPaletteRelative = 0x02000000u;
-
-COLORREF PrefColor(RZPrefID id) { return RZPreferences::Instance().GetColor(id) | kPaletteRelative; }
 
 }  // namespace
 
 RowData::RowData(std::string text, std::int32_t level, char kind, std::int32_t dateOrTime)
     : font(RZPreferences::Instance().GetFont(kPrefDisplayFont)),
-      textColor(PrefColor(kPrefTextColor)),
-      backColor(PrefColor(kPrefBackgroundColor)),
-      selBackColor(PrefColor(kPrefSelectedBackColor)),
+      textColor(AFXPreferredColor(kPrefTextColor)),
+      backColor(AFXPreferredColor(kPrefBackgroundColor)),
+      selBackColor(AFXPreferredColor(kPrefSelectedBackColor)),
       text(std::move(text)),
       dateOrTime(dateOrTime),
       level(level) {

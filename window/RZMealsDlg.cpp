@@ -22,6 +22,7 @@
 #include "host/ui/controls/CTabCtrl.h"
 #include "host/ui/controls/RZListBox.h"
 #include "host/ui/dialogs/RZSaveAsDlg.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/resources/RZResources.h"
 #include "host/view/RZView.h"
 #include "menu/RZMenuView.h"
@@ -40,9 +41,6 @@
 namespace {
 
 // Colours taken from the preferences are palette-relative.
-constexpr COLORREF kPaletteRelative = 0x02000000u;
-
-COLORREF PreferredColor(RZPrefID id) { return RZPreferences::Instance().GetColor(id) | kPaletteRelative; }
 
 constexpr long kDay = 86400;
 constexpr long kWeek = 604800;
@@ -183,23 +181,22 @@ void RZMealsDlg::SetLayout() {
 }
 
 void RZMealsDlg::SetAppearance() {
-  SetBackgroundColor(PreferredColor(kPrefBackgroundColor));
+  SetBackgroundColor(AFXPreferredColor(kPrefBackgroundColor));
   RZSetControlFonts(*this, {kMealsShowButton, kMealsAddButton, kMealsShowCalendar}, kPrefButtonFont);
   RZSetControlFonts(*this, {kMealsTabs}, kPrefTabFont);
   if (auto* tabs = dynamic_cast<CTabCtrl*>(GetDlgItem(kMealsTabs))) {
-    tabs->SetTextColor(PreferredColor(kPrefTabTextColor));
+    tabs->SetTextColor(AFXPreferredColor(kPrefTabTextColor));
   }
   RZSetControlFonts(*this, {kMealsMonthLabel, kMealsTitleLabel}, kPrefLabelFont);
   for (unsigned id : {kMealsMonthLabel, kMealsTitleLabel}) {
     if (auto* label = dynamic_cast<AFXStatic*>(GetDlgItem(id))) {
-      label->SetTextColor(PreferredColor(kPrefLabelTextColor));
-      label->SetDisabledTextColor(PreferredColor(kPrefDisabledTextColor));
-      label->SetBackgroundColor(PreferredColor(kPrefBackgroundColor));
+      label->SetTextColor(AFXPreferredColor(kPrefLabelTextColor));
+      label->SetDisabledTextColor(AFXPreferredColor(kPrefDisabledTextColor));
+      label->SetBackgroundColor(AFXPreferredColor(kPrefBackgroundColor));
     }
   }
   SetBorderColors(0x02DAE6ED, 0x02FFFFFF, 0x026498B4, 0x02111D23);
 }
-
 
 bool RZMealsDlg::RestoreState() {
   RZMealsState state;

@@ -265,6 +265,34 @@ TEST_F(MenuTableViewTest, ToolsCoverTheVisibleRowsAndFollowTheSize) {
   EXPECT_EQ(table_->GetToolIds().size(), 3 * rows);
 }
 
+TEST_F(MenuTableViewTest, ToolsFollowTheRowsThroughEveryEdit) {
+  // Tall enough for every row to show, however tall the first becomes below.
+  table_->MoveWindow(CRect(0, 0, 375, 900));
+  AddLines({{'T', "Court"}, {'T', "Deux"}, {'T', "Trois"}});
+  const CPoint third = At(3, kNumber);
+  AFXRobot robot;
+  robot.MoveMouse(table_, third);
+  CWnd* window = nullptr;
+  unsigned id = 0;
+  ASSERT_TRUE(table_->GetToolTip().GetHoveredTool(&window, &id));
+  EXPECT_EQ(id, RZRowToolTips::kFirstNumberTool + 2);
+  // An edit that moves no row leaves the tools where they were, as made anew: no tool is
+  // under the mouse until it moves.
+  table_->SetCellData(AFXCell(2, kText), "Deuxième");
+  EXPECT_FALSE(table_->GetToolTip().GetHoveredTool(&window, &id));
+  // A line typed long makes the first row taller, and as many tools are made again: the
+  // point is now over the number tool of an upper row.
+  const unsigned toolCount = static_cast<unsigned>(table_->GetToolIds().size());
+  table_->SetCellData(AFXCell(1, kText), "farine beurre sucre oeufs lait farine beurre sucre oeufs lait");
+  ASSERT_EQ(table_->GetToolIds().size(), toolCount);
+  AFXCell under;
+  ASSERT_TRUE(table_->GetCellHitBy(third, under));
+  ASSERT_LT(under.row, 3u);
+  robot.MoveMouse(table_, third);
+  ASSERT_TRUE(table_->GetToolTip().GetHoveredTool(&window, &id));
+  EXPECT_EQ(id, RZRowToolTips::kFirstNumberTool + under.row - 1);
+}
+
 TEST_F(MenuTableViewTest, TheTipsFollowThePreferences) {
   RZPreferences::Instance().SetInteger(kPrefTooltipsOff, 1);
   RZPreferences::Instance().SetInteger(kPrefTooltipDelay, 900);

@@ -1,27 +1,22 @@
 #include "host/ui/controls/AFXControlLook.h"
 
 #include "host/model/RZPreferences.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/paint/CDC.h"
 
-namespace {
-
-COLORREF Pref(RZPrefID id) { return RZPreferences::Instance().GetColor(id) | 0x02000000u; }
-
-}  // namespace
-
-COLORREF AFXControlLook::ButtonFace() { return Pref(kPrefButtonColor); }
-COLORREF AFXControlLook::ButtonPressed() { return Pref(kPrefPressedColor); }
+COLORREF AFXControlLook::ButtonFace() { return AFXPreferredColor(kPrefButtonColor); }
+COLORREF AFXControlLook::ButtonPressed() { return AFXPreferredColor(kPrefPressedColor); }
 COLORREF AFXControlLook::ButtonText() { return RGB(0, 0, 0); }
-COLORREF AFXControlLook::DisabledText() { return Pref(kPrefDisabledTextColor); }
-COLORREF AFXControlLook::WindowBackground() { return Pref(kPrefBackgroundColor); }
-COLORREF AFXControlLook::FieldBackground() { return Pref(kPrefEditorColor); }
-COLORREF AFXControlLook::FieldText() { return Pref(kPrefTextColor); }
-COLORREF AFXControlLook::SelectionBackground() { return Pref(kPrefSelectedBackColor); }
+COLORREF AFXControlLook::DisabledText() { return AFXPreferredColor(kPrefDisabledTextColor); }
+COLORREF AFXControlLook::WindowBackground() { return AFXPreferredColor(kPrefBackgroundColor); }
+COLORREF AFXControlLook::FieldBackground() { return AFXPreferredColor(kPrefEditorColor); }
+COLORREF AFXControlLook::FieldText() { return AFXPreferredColor(kPrefTextColor); }
+COLORREF AFXControlLook::SelectionBackground() { return AFXPreferredColor(kPrefSelectedBackColor); }
 COLORREF AFXControlLook::SelectionText() { return RGB(0, 0, 0); }
-COLORREF AFXControlLook::Light() { return Pref(kPrefFrameLightColor); }
-COLORREF AFXControlLook::Highlight() { return Pref(kPrefFrameHighlightColor); }
-COLORREF AFXControlLook::Shadow() { return Pref(kPrefFrameShadowColor); }
-COLORREF AFXControlLook::DarkShadow() { return Pref(kPrefFrameDarkShadowColor); }
+COLORREF AFXControlLook::Light() { return AFXPreferredColor(kPrefFrameLightColor); }
+COLORREF AFXControlLook::Highlight() { return AFXPreferredColor(kPrefFrameHighlightColor); }
+COLORREF AFXControlLook::Shadow() { return AFXPreferredColor(kPrefFrameShadowColor); }
+COLORREF AFXControlLook::DarkShadow() { return AFXPreferredColor(kPrefFrameDarkShadowColor); }
 
 void AFXControlLook::DrawRaised(CDC& dc, const CRect& rect) {
   CRect inner = rect;

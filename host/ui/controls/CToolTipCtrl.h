@@ -30,6 +30,8 @@ class CToolTipCtrl {
   void DelTool(CWnd* window, unsigned id);
   void DelTool(CWnd* control);
   void RemoveAllTools();
+  // No tool is under the mouse until the mouse next moves (as after a change of tools).
+  void ForgetHover() { hovered_.reset(); }
   int GetToolCount() const { return static_cast<int>(tools_.size()); }
   bool HasTool(CWnd* window, unsigned id) const;
   void UpdateTipText(const std::string& text, CWnd* window, unsigned id);

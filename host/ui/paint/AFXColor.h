@@ -8,9 +8,11 @@ using COLORREF = std::uint32_t;
 constexpr COLORREF RGB(unsigned red, unsigned green, unsigned blue) {
   return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
 }
+// The flag of a palette-relative colour, the form in which the preferences give colours.
+constexpr COLORREF kPaletteRelative = 0x02000000u;
 // The palette-relative form of a colour, as the preferences give it.
 constexpr COLORREF PALETTERGB(unsigned red, unsigned green, unsigned blue) {
-  return 0x02000000u | RGB(red, green, blue);
+  return kPaletteRelative | RGB(red, green, blue);
 }
 constexpr unsigned GetRValue(COLORREF c) { return c & 0xFF; }
 constexpr unsigned GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }

@@ -41,11 +41,8 @@ AFXDisplayList& AFXDisplayList::operator=(AFXDisplayList&& other) noexcept {
 
 AFXDisplayList::~AFXDisplayList() { Release(); }
 
-std::vector<AFXDisplayOp>& AFXDisplayList::Storage() {
-  if (ops_.capacity() == 0) {
-    if (std::vector<AFXDisplayOp>* spare = Spare()) ops_.swap(*spare);
-  }
-  return ops_;
+void AFXDisplayList::TakeSpare() {
+  if (std::vector<AFXDisplayOp>* spare = Spare()) ops_.swap(*spare);
 }
 
 void AFXDisplayList::Release() noexcept {

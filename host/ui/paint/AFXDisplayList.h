@@ -44,7 +44,11 @@ class AFXDisplayList {
 
  private:
   // The operations, in storage taken from the spare when the list starts.
-  std::vector<AFXDisplayOp>& Storage();
+  std::vector<AFXDisplayOp>& Storage() {
+    if (ops_.capacity() == 0) TakeSpare();
+    return ops_;
+  }
+  void TakeSpare();
   // Empties the list and keeps its storage as the spare when it is the larger.
   void Release() noexcept;
 

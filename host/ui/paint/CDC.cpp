@@ -252,24 +252,35 @@ CRect CDC::GetClipBox() const {
 }
 
 int CDC::SaveDC() {
-  saved_.push_back(State{origin_, clip_, pen_, brush_, font_, textColor_, bkColor_, bkMode_});
-  return static_cast<int>(saved_.size());
+  // Slots past the saved count keep their storage from earlier saves, so that saving the
+  // clip region again does not allocate.
+  if (savedCount_ == saved_.size()) saved_.emplace_back();
+  State& s = saved_[savedCount_++];
+  s.origin = origin_;
+  s.clip = clip_;
+  s.pen = pen_;
+  s.brush = brush_;
+  s.font = font_;
+  s.textColor = textColor_;
+  s.bkColor = bkColor_;
+  s.bkMode = bkMode_;
+  return static_cast<int>(savedCount_);
 }
 
 bool CDC::RestoreDC(int saved) {
-  const int count = static_cast<int>(saved_.size());
+  const int count = static_cast<int>(savedCount_);
   const int index = saved < 0 ? count + saved : saved - 1;
   if (index < 0 || index >= count) return false;
   State& s = saved_[static_cast<std::size_t>(index)];
   origin_ = s.origin;
-  clip_ = std::move(s.clip);
+  std::swap(clip_, s.clip);
   pen_ = s.pen;
   brush_ = s.brush;
   font_ = s.font;
   textColor_ = s.textColor;
   bkColor_ = s.bkColor;
   bkMode_ = s.bkMode;
-  saved_.resize(static_cast<std::size_t>(index));
+  savedCount_ = static_cast<std::size_t>(index);
   return true;
 }
 
@@ -381,9 +392,9 @@ CSize CDC::GetTextExtent(std::string_view text) const {
   return CSize(AFXFontMetrics::Current().GetTextWidth(font_, flat), GetTextMetrics().tmHeight);
 }
 
-void CDC::AddTextLine(std::string_view text, int width, int mnemonic, CPoint deviceTopLeft, const CRect* deviceClip) {
+void CDC::AddTextLine(std::string_view text, int width, int mnemonic, const AFXTextMetrics& tm, CPoint deviceTopLeft,
+                      const CRect* deviceClip) {
   if (text.empty()) return;
-  const AFXTextMetrics tm = GetTextMetrics();
   const CRect box(deviceTopLeft, CSize(width, tm.tmHeight));
   const CRect visible = deviceClip ? CRect::Intersection(box, *deviceClip) : box;
   if (visible.IsRectEmpty()) return;
@@ -400,15 +411,17 @@ void CDC::AddTextLine(std::string_view text, int width, int mnemonic, CPoint dev
 }
 
 void CDC::TextOut(int x, int y, std::string_view text) {
+  const AFXTextMetrics tm = GetTextMetrics();
   ForEachTextLine(font_, text, 0, DT_SINGLELINE | DT_NOPREFIX, [&](std::string_view line, int width, int) {
-    AddTextLine(line, width, -1, ToDevice(CPoint(x, y)), nullptr);
+    AddTextLine(line, width, -1, tm, ToDevice(CPoint(x, y)), nullptr);
     return true;
   });
 }
 
 int CDC::DrawText(std::string_view text, CRect& rect, unsigned flags) {
   const int wrapWidth = std::max(rect.Width(), 1);
-  const int lineHeight = GetTextMetrics().tmHeight;
+  const AFXTextMetrics tm = GetTextMetrics();
+  const int lineHeight = tm.tmHeight;
   int lines = 0;
   if (flags & DT_CALCRECT) {
     int widest = 0;
@@ -424,10 +437,14 @@ int CDC::DrawText(std::string_view text, CRect& rect, unsigned flags) {
   // A block placed by its height is counted before it is drawn.
   int y = rect.top;
   if (flags & (DT_VCENTER | DT_BOTTOM)) {
-    ForEachTextLine(font_, text, wrapWidth, flags, [&](std::string_view, int, int) {
-      ++lines;
-      return true;
-    });
+    if (flags & DT_SINGLELINE) {
+      lines = 1;  // whatever the text
+    } else {
+      ForEachTextLine(font_, text, wrapWidth, flags, [&](std::string_view, int, int) {
+        ++lines;
+        return true;
+      });
+    }
     const int total = lineHeight * lines;
     y = flags & DT_VCENTER ? rect.top + (rect.Height() - total) / 2 : rect.bottom - total;
     lines = 0;
@@ -448,7 +465,7 @@ int CDC::DrawText(std::string_view text, CRect& rect, unsigned flags) {
       } else if (flags & DT_RIGHT) {
         x = rect.right - width;
       }
-      AddTextLine(line, width, mnemonic, ToDevice(CPoint(x, y)), (flags & DT_NOCLIP) ? nullptr : &deviceClip);
+      AddTextLine(line, width, mnemonic, tm, ToDevice(CPoint(x, y)), (flags & DT_NOCLIP) ? nullptr : &deviceClip);
     }
     y += lineHeight;
     return true;

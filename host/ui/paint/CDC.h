@@ -144,18 +144,19 @@ class CDC {
     CPen pen;
     CBrush brush;
     CFont font;
-    COLORREF textColor;
-    COLORREF bkColor;
-    int bkMode;
+    COLORREF textColor = 0;
+    COLORREF bkColor = 0;
+    int bkMode = OPAQUE;
   };
 
   CRect ToDevice(const CRect& r) const;
   CPoint ToDevice(CPoint p) const;
   void AddFill(const CRect& deviceRect, const CBrush& brush);
   void AddClipped(AFXDisplayOp op, const CRect& deviceClip);
-  // One line of text `width` pixels wide; `mnemonic` is the byte offset of the underlined
-  // character (-1: none).
-  void AddTextLine(std::string_view text, int width, int mnemonic, CPoint deviceTopLeft, const CRect* deviceClip);
+  // One line of text `width` pixels wide in the current font, whose metrics are `tm`;
+  // `mnemonic` is the byte offset of the underlined character (-1: none).
+  void AddTextLine(std::string_view text, int width, int mnemonic, const AFXTextMetrics& tm, CPoint deviceTopLeft,
+                   const CRect* deviceClip);
 
   CRect bounds_;
   AFXDisplayList list_;
@@ -168,5 +169,7 @@ class CDC {
   COLORREF bkColor_ = RGB(255, 255, 255);
   int bkMode_ = OPAQUE;
   CPoint position_;
+  // The saved states are the first savedCount_ of saved_.
   std::vector<State> saved_;
+  std::size_t savedCount_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "host/model/RZPreferences.h"
 #include "host/ui/AFXMessage.h"
 #include "host/ui/paint/AFXBrush.h"
+#include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/paint/AfxCanvas.h"
 #include "host/ui/paint/CDC.h"
 
@@ -37,6 +38,6 @@ class AFXBackground : public T {
   }
 
  private:
-  AFXBrush brush_{RZPreferences::Instance().GetColor(kPrefBackgroundColor) | 0x02000000u};
+  AFXBrush brush_{AFXPreferredColor(kPrefBackgroundColor)};
   AfxCanvas picture_;
 };
