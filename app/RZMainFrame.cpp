@@ -1,5 +1,11 @@
 #include "app/RZMainFrame.h"
 
+#include <memory>
+#include <vector>
+
+#include "app/services/RZRecipeListDlg.h"
+#include "host/ui/AFXAccelTable.h"
+#include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXWindowStyles.h"
 
 RZMainFrame::RZMainFrame() = default;
@@ -7,7 +13,12 @@ RZMainFrame::RZMainFrame() = default;
 RZMainFrame::~RZMainFrame() { CloseView(); }
 
 bool RZMainFrame::Create(const CSize& size) {
-  return CreateEx({"", "Meals", WS_VISIBLE, CRect(CPoint(0, 0), size), 0});
+  if (!CreateEx({"", "Meals", WS_VISIBLE, CRect(CPoint(0, 0), size), 0})) {
+    return false;
+  }
+  SetAccelerators(std::make_shared<AFXAccelTable>(
+      std::vector<AFXAccelEntry>{{FVIRTKEY | FCONTROL | FALT, 'R', kCmdRecipeList}}));
+  return true;
 }
 
 bool RZMainFrame::ShowView(std::unique_ptr<RZSimpleView> view, AFXSubject* subject) {
@@ -47,3 +58,21 @@ void RZMainFrame::OnSize(unsigned type, int cx, int cy) {
 }
 
 void RZMainFrame::OnDestroy() { CloseView(); }
+
+void RZMainFrame::OnRecipeList() {
+  // Once: the list runs as a modal loop, and the keys still reach this window.
+  if (recipeListOpen_) {
+    return;
+  }
+  recipeListOpen_ = true;
+  // Without an owner, so that the windows it drags to stay enabled and take the drop.
+  RZRecipeListDlg recipes;
+  recipes.DoModal();
+  recipeListOpen_ = false;
+}
+
+const AFXCommandMap* RZMainFrame::GetCommandMap() const {
+  static const AFXCommandTable<RZMainFrame> table =
+      AFXCommandTable<RZMainFrame>(CWnd::GetCommandMap()).On(kCmdRecipeList, &RZMainFrame::OnRecipeList);
+  return &table;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The host program's main window: it shows one view at a time over its whole client area
-// and passes commands on to it.
+// and passes commands on to it. Its own commands, whatever the view: Ctrl+Alt+R opens the
+// recipe list (from which recipes are dragged into menus).
 #include <memory>
 
 #include "host/ui/CWnd.h"
@@ -8,6 +9,8 @@
 
 class RZMainFrame : public CWnd {
  public:
+  static constexpr unsigned kCmdRecipeList = 50490;
+
   RZMainFrame();
   ~RZMainFrame() override;
 
@@ -23,11 +26,14 @@ class RZMainFrame : public CWnd {
   bool OnCmdMsg(unsigned id, int code, AFXCmdUI* cmdUI) override;
 
  protected:
+  const AFXCommandMap* GetCommandMap() const override;
   void OnSize(unsigned type, int cx, int cy) override;
   void OnDestroy() override;
 
  private:
   void CloseView();
+  void OnRecipeList();
 
   std::unique_ptr<RZSimpleView> view_;
+  bool recipeListOpen_ = false;
 };

@@ -30,7 +30,7 @@ AFXDialogTemplate RecipeListTemplate() {
       {RZRecipeListDlg::kRecipeList, "ListBox", "", CRect(7, 7, 140, 190), WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY},
       {RZRecipeListDlg::kDetails, "Static", "", CRect(147, 7, 313, 190), WS_VISIBLE | SS_LEFT | SS_NOPREFIX},
       {RZRecipeListDlg::kCopy, "Button", "Copier", CRect(7, 198, 57, 212), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
-      {RZRecipeListDlg::kPrices, "Button", "Prixâ¦", CRect(63, 198, 113, 212), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
+      {RZRecipeListDlg::kPrices, "Button", "Prix\xE2\x80\xA6", CRect(63, 198, 113, 212), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
       {IDOK, "Button", "Fermer", CRect(263, 198, 313, 212), WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
   };
   return t;

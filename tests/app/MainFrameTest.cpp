@@ -6,13 +6,18 @@
 
 #include <filesystem>
 
+#include "app/RZMainFrame.h"
 #include "app/RZMealsHost.h"
+#include "app/services/RZRecipeListDlg.h"
 #include "host/model/RZMenu.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZVerbs.h"
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXCommandMap.h"
+#include "host/ui/AFXKeys.h"
+#include "host/ui/AFXRobot.h"
+#include "host/ui/controls/CListBox.h"
 #include "host/view/RZSimpleViewTemplate.h"
 
 namespace {
@@ -91,6 +96,32 @@ TEST_F(MainFrameTest, ADocumentOpensInAViewInsideTheMainWindow) {
 
   frame->MoveWindow(CRect(0, 0, 800, 500));
   EXPECT_EQ(window->GetClientRect(), CRect(0, 0, 800, 500));
+}
+
+TEST_F(MainFrameTest, CtrlAltROpensTheRecipeListWhateverTheView) {
+  {
+    AFXPtrLock<RZRTCObject> menu = RZObjectFactory::Instance().CreateDoc(kMenuTag, "Lundi", "", 1);
+    AFXPtrLock<RZRTCObject> recipe = RZObjectFactory::Instance().CreateDoc(kRecipe, "Tarte", "", 1);
+    ASSERT_TRUE(recipe && recipe->Commit(0) == 1);
+  }
+  TestFactory factory;
+  ASSERT_TRUE(host_.OpenView(kMenuTag, "Lundi", factory).ok());
+  auto* view = dynamic_cast<TestView*>(host_.GetMainFrame()->GetView());
+  ASSERT_NE(view, nullptr);
+  view->GetWindow()->SetFocus();
+  AFXRobot robot;
+  robot.ExpectDialog(RZRecipeListDlg::IDD)
+      .Do([](CDialog& dialog) {
+        EXPECT_EQ(dialog.GetOwner(), nullptr) << "an owned list would disable the windows it drags to";
+        auto* list = dynamic_cast<CListBox*>(dialog.GetDlgItem(RZRecipeListDlg::kRecipeList));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetCount(), 1);
+        EXPECT_EQ(list->GetText(0), "Tarte");
+      })
+      .Press(IDOK);
+  robot.Key('R', MK_CONTROL);
+  robot.Key('R', MK_CONTROL | MK_ALT);
+  robot.Verify();
 }
 
 TEST_F(MainFrameTest, WhatCannotBeOpenedIsSaidClearly) {
