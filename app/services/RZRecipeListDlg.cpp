@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "app/services/RZIngredientPriceDlg.h"
+#include "app/services/RZMealCollection.h"
 #include "app/services/RZRecipeText.h"
+#include "app/services/RZShoppingListBuilder.h"
+#include "app/services/RZShoppingListDlg.h"
+#include "app/services/RZShoppingLists.h"
 #include "host/model/RZRecipe.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZWorldMap.h"
@@ -31,6 +35,8 @@ AFXDialogTemplate RecipeListTemplate() {
       {RZRecipeListDlg::kDetails, "Static", "", CRect(147, 7, 313, 190), WS_VISIBLE | SS_LEFT | SS_NOPREFIX},
       {RZRecipeListDlg::kCopy, "Button", "Copier", CRect(7, 198, 57, 212), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
       {RZRecipeListDlg::kPrices, "Button", "Prix\xE2\x80\xA6", CRect(63, 198, 113, 212), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
+      {RZRecipeListDlg::kShopping, "Button", "Aux courses", CRect(119, 198, 179, 212),
+       WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
       {IDOK, "Button", "Fermer", CRect(263, 198, 313, 212), WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
   };
   return t;
@@ -79,7 +85,7 @@ void RZRecipeListDlg::OnSelectionChange() {
   const std::string name = SelectedName();
   SetDlgItemText(kDetails, name.empty() ? std::string("Aucune recette : importez-en avec « meals import ».")
                                         : Describe(name));
-  for (unsigned button : {kCopy, kPrices}) {
+  for (unsigned button : {kCopy, kPrices, kShopping}) {
     if (CWnd* control = GetDlgItem(button)) control->EnableWindow(!name.empty());
   }
   // A press on a row chooses it and, the button held, may drag it: the list notifies the
@@ -116,6 +122,19 @@ void RZRecipeListDlg::OnPrices() {
   prices.DoModal();
 }
 
+void RZRecipeListDlg::OnShopping() {
+  AFXPtrLock<RZObject> found = RZPersistentReference(kRecipe, SelectedName()).Dereference();
+  auto* recipe = dynamic_cast<RZRecipe*>(found.Get());
+  if (recipe == nullptr) {
+    return;
+  }
+  RZMealCollection meals;
+  meals.AddObject(recipe);
+  RZShoppingListBuilder::AddMeals(meals, RZShoppingLists::Instance().Get(RZShoppingLists::kDefaultName));
+  RZShoppingListDlg list(RZShoppingLists::kDefaultName, this);
+  list.DoModal();
+}
+
 void RZRecipeListDlg::DragChosen() {
   const std::unique_ptr<AFXDataSource> source = ChosenSource();
   if (source == nullptr) {
@@ -132,6 +151,7 @@ const AFXCommandMap* RZRecipeListDlg::GetCommandMap() const {
   static const AFXCommandTable<RZRecipeListDlg> table = AFXCommandTable<RZRecipeListDlg>(CDialog::GetCommandMap())
                                                             .OnNotify(kRecipeList, LBN_SELCHANGE, &RZRecipeListDlg::OnSelectionChange)
                                                             .On(kCopy, &RZRecipeListDlg::OnCopy)
-                                                            .On(kPrices, &RZRecipeListDlg::OnPrices);
+                                                            .On(kPrices, &RZRecipeListDlg::OnPrices)
+                                                            .On(kShopping, &RZRecipeListDlg::OnShopping);
   return &table;
 }

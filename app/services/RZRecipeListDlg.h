@@ -17,6 +17,7 @@ class RZRecipeListDlg : public CDialog {
   static constexpr unsigned kDetails = 1222;
   static constexpr unsigned kCopy = 1223;
   static constexpr unsigned kPrices = 1224;
+  static constexpr unsigned kShopping = 1225;
   static constexpr const char* kRecipeFormatName = "RZ5Recipe";
 
   explicit RZRecipeListDlg(CWnd* parent = nullptr);
@@ -33,6 +34,8 @@ class RZRecipeListDlg : public CDialog {
   void OnCopy();
   // Opens the price dialog on the chosen recipe's ingredients.
   void OnPrices();
+  // Adds the chosen recipe, as written, to the default shopping list and shows the list.
+  void OnShopping();
   // Drags the chosen recipe while the button that chose it is still held.
   void DragChosen();
   // The chosen recipe as a reference list on a data source; null when none is chosen.

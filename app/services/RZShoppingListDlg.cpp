@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FileOutput.h"
 #include "app/services/RZShoppingLists.h"
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/controls/AFXControlStyles.h"
@@ -34,8 +35,6 @@ AFXDialogTemplate ChecklistTemplate(const std::string& title, const std::vector<
   t.id = RZShoppingListDlg::IDD;
   t.caption = title;
   t.rect = CRect(0, 0, frameWidth + 14, frameBottom + 30);
-  t.items.push_back({RZShoppingListDlg::kFrame, "Button", Caption(title), CRect(7, 7, 7 + frameWidth, frameBottom),
-                     WS_VISIBLE | BS_GROUPBOX});
   for (int i = 0; i < count; ++i) {
     const int left = 13 + (i / RZShoppingListDlg::kLinesPerColumn) * kColumnWidth;
     const int top = 19 + (i % RZShoppingListDlg::kLinesPerColumn) * kLineHeight;
@@ -48,6 +47,9 @@ AFXDialogTemplate ChecklistTemplate(const std::string& title, const std::vector<
                      CRect(7, buttonsTop, 80, buttonsTop + 14), WS_TABSTOP | BS_PUSHBUTTON});
   t.items.push_back({IDOK, "Button", "Fermer", CRect(frameWidth - 43, buttonsTop, frameWidth + 7, buttonsTop + 14),
                      WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON});
+  // Last, so that it lies below the check boxes it frames and leaves the clicks to them.
+  t.items.push_back({RZShoppingListDlg::kFrame, "Button", Caption(title), CRect(7, 7, 7 + frameWidth, frameBottom),
+                     WS_VISIBLE | BS_GROUPBOX});
   return t;
 }
 
@@ -57,7 +59,16 @@ RZShoppingListDlg::RZShoppingListDlg(const std::string& listName, CWnd* parent)
     : RZShoppingListDlg(listName, RZShoppingLists::Instance().Get(listName).GetLines(), parent) {}
 
 RZShoppingListDlg::RZShoppingListDlg(std::string listName, std::vector<RZShoppingLine> lines, CWnd* parent)
-    : RZSavingDlg(ChecklistTemplate(listName, lines), parent), listName_(std::move(listName)), lines_(std::move(lines)) {}
+    : RZSavingDlg(ChecklistTemplate(listName, lines), parent), listName_(std::move(listName)), lines_(std::move(lines)) {
+  OfferSave(listName_ + ".md", "Markdown (*.md)|*.md|Texte (*.txt)|*.txt||",
+            [name = listName_](const std::string& path) { return Save(name, path); });
+}
+
+RTCStatus RZShoppingListDlg::Save(const std::string& listName, const std::string& path) {
+  const RZShoppingList& list = RZShoppingLists::Instance().Get(listName);
+  const bool markdown = path.size() >= 3 && path.compare(path.size() - 3, 3, ".md") == 0;
+  return WriteFileReplacing(path, markdown ? list.ToMarkdown(listName) : list.ToText(listName));
+}
 
 bool RZShoppingListDlg::OnInitDialog() {
   const RZShoppingList& list = RZShoppingLists::Instance().Get(listName_);

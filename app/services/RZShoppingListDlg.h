@@ -22,6 +22,9 @@ class RZShoppingListDlg : public RZSavingDlg {
 
   const std::vector<RZShoppingLine>& GetLines() const { return lines_; }
 
+  // Saves `listName`'s list to `path`: Markdown for a name ending in ".md", else text.
+  static RTCStatus Save(const std::string& listName, const std::string& path);
+
  protected:
   bool OnInitDialog() override;
   bool OnCommand(unsigned id, int code, CWnd* control) override;

@@ -1,6 +1,5 @@
 #include "app/services/RZShoppingListService.h"
 
-#include "app/FileOutput.h"
 #include "app/services/RZMealCollection.h"
 #include "app/services/RZShoppingListBuilder.h"
 #include "app/services/RZShoppingListDlg.h"
@@ -22,14 +21,6 @@ int RZShoppingListService::AddAndShow(const std::string& requested) {
   RZShoppingListBuilder::AddMeals(meals, list);
 
   RZShoppingListDlg window(listName, window_);
-  window.OfferSave(listName + ".md", "Markdown (*.md)|*.md|Texte (*.txt)|*.txt||",
-                   [listName](const std::string& path) { return Save(listName, path); });
   window.DoModal();
   return 1;
-}
-
-RTCStatus RZShoppingListService::Save(const std::string& listName, const std::string& path) {
-  const RZShoppingList& list = RZShoppingLists::Instance().Get(listName);
-  const bool markdown = path.size() >= 3 && path.compare(path.size() - 3, 3, ".md") == 0;
-  return WriteFileReplacing(path, markdown ? list.ToMarkdown(listName) : list.ToText(listName));
 }

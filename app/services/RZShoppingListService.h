@@ -6,7 +6,6 @@
 #include <string>
 
 #include "host/model/RZService.h"
-#include "host/rtc/RTCStatus.h"
 
 class CWnd;
 
@@ -16,9 +15,6 @@ class RZShoppingListService : public RZService {
 
   int Perform(int b) override;
   int InvokeWithTarget(void* target, int b) override;
-
-  // Saves `listName`'s list to `path`: Markdown for a name ending in ".md", else text.
-  static RTCStatus Save(const std::string& listName, const std::string& path);
 
  private:
   int AddAndShow(const std::string& listName);
