@@ -85,10 +85,14 @@ test("malformed and unknown messages are refused, logged, and change nothing", a
     socket.close();
     return messages.length;
   });
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  // The server logs each refusal as it reads the message; on a loaded machine that may take a
+  // while, so wait for the log rather than for a fixed time.
+  const refusals = () => (meals.stderr.match(/message refusé/g) || []).length;
+  for (const deadline = Date.now() + 20000; refusals() < sent && Date.now() < deadline;) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  assert.equal(refusals(), sent, meals.stderr);
   assert.deepEqual(await drawnTexts(page), before, "the page's window drew the same");
-  const refusals = meals.stderr.match(/message refusé/g) || [];
-  assert.equal(refusals.length, sent, meals.stderr);
   await screenshot(page, "10-after-malformed-messages");
   await closeBrowser(context);
 });
