@@ -54,6 +54,18 @@ void PropertyListRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(PropertyListRoundTrip);
 
+// Reads every entry of a decoded menu and of its items (which builds them); the count of
+// the items' entries.
+std::int64_t ReadEveryEntry(const RTCPropertyList& menu) {
+  std::int64_t entries = 0;
+  for (const auto& [key, data] : menu.GetEntries()) {
+    if (const RTCPropertyList* item = data.GetList()) {
+      entries += static_cast<std::int64_t>(item->GetEntries().size());
+    }
+  }
+  return entries;
+}
+
 // The round trip of a paste that is read before it is copied again: decoded, every entry of
 // the menu and of its items read (which builds them), then encoded from what was built. The
 // lazy round trip above never builds an entry; this one builds all of them.
@@ -67,13 +79,7 @@ void PropertyListRoundTripRead(benchmark::State& state) {
       state.SkipWithError("the menu did not decode");
       break;
     }
-    std::int64_t entries = 0;
-    for (const auto& [key, data] : decoded.GetEntries()) {
-      if (const RTCPropertyList* item = data.GetList()) {
-        entries += static_cast<std::int64_t>(item->GetEntries().size());
-      }
-    }
-    benchmark::DoNotOptimize(entries);
+    benchmark::DoNotOptimize(ReadEveryEntry(decoded));
     copied.clear();
     RTCEncodeList(decoded, copied);
     benchmark::DoNotOptimize(copied.data());
@@ -98,13 +104,7 @@ void PropertyListDecodeAndReadAll(benchmark::State& state) {
       state.SkipWithError("the menu did not decode");
       break;
     }
-    std::int64_t entries = 0;
-    for (const auto& [key, data] : decoded.GetEntries()) {
-      if (const RTCPropertyList* item = data.GetList()) {
-        entries += static_cast<std::int64_t>(item->GetEntries().size());
-      }
-    }
-    benchmark::DoNotOptimize(entries);
+    benchmark::DoNotOptimize(ReadEveryEntry(decoded));
   }
   if (!(decoded == menu)) {
     state.SkipWithError("the menu did not survive decoding");
