@@ -9,6 +9,7 @@
 //
 // The meal-plan editor and the calendars come from the installed RZMealsParts; without
 // them the window shows menus only.
+#include <memory>
 #include <string>
 
 #include "host/model/RZCalendar.h"
@@ -25,6 +26,7 @@ class CTabCtrl;
 class RZDaySource;
 class RZDocumentList;
 class RZMealList;
+class RZMealsCommands;
 class RZMealsMiniCalendar;
 class RZMealsPlanEditor;
 class RZMealsState;
@@ -91,6 +93,13 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   RZMealList* GetMealList() const { return mealList_; }
   CTabCtrl* GetTabs() const { return tabs_; }
   RZMealsPlanEditor* GetPlanEditor() const { return planEditor_; }
+  // The month calendar's window; null when the window has none.
+  CWnd* GetMonthWnd() const { return monthView_; }
+
+  // --- Commands (RZMealsCommands routes the menu bar's) ---
+  bool OnCmdMsg(unsigned id, int code, AFXCmdUI* cmdUI) override;
+  int AdjustToolbarPopup(CMenu* popup, int popupId) override;
+  const RZMealsCommands& GetCommands() const { return *commands_; }
 
   // --- RZMenuViewOwner: the editor's state flags are the window's `flags` word ---
   unsigned GetStateFlags() const override { return flags_; }
@@ -114,6 +123,7 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
  private:
   bool CreateTabs();
   bool CreateMenuEditor();
+  void ShareHistory(CWnd& editor);
   void CreateParts();
   void SetLayout();
   void SetAppearance();
@@ -160,4 +170,5 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   unsigned flags_ = 0;
   bool attachedToPreferences_ = false;
   AFXBrush editBrush_;
+  std::unique_ptr<RZMealsCommands> commands_;
 };
