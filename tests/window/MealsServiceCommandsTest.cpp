@@ -73,7 +73,9 @@ TEST_F(MealsServiceCommandsTest, InAMealPlanTheAnalysesReadAndTakeWhatIsSelected
     for (const ServiceRun& run : services_.runs) {
       EXPECT_EQ(run.subjectKind, c.analysed);
       EXPECT_EQ(run.window, frame_.get()) << "the service is asked for the frame";
-      if (c.analysed == kMealplanTag) EXPECT_EQ(run.subject, static_cast<AFXSubject*>(plan_.Get()));
+      if (c.analysed == kMealplanTag) {
+        EXPECT_EQ(run.subject, static_cast<AFXSubject*>(plan_.Get()));
+      }
     }
     if (c.analysed == kDayplanSel) {
       ASSERT_EQ(services_.runs[0].sections.size(), 1u);
