@@ -35,17 +35,19 @@ const Line kLines[] = {
     {kTextLine, "Servir avec un vin rouge léger et du pain de campagne.", 0, ""},
 };
 
-// The smaller menus beside the sample menu: a title, a course and its name, text lines.
+// The smaller menus beside the sample menu: a title, a course and its name, servings, text
+// lines.
 struct SmallMenu {
   const char* title;
   int course;
   const char* courseName;
+  int servings;
   std::vector<const char*> lines;
 };
 
 const SmallMenu kSmallMenus[] = {
-    {"Brunch du samedi", 2, " Brunch", {"Œufs brouillés", "Pain perdu", "Jus d'orange pressé"}},
-    {"Pique-nique", 4, " Déjeuner", {"Taboulé", "Sandwichs jambon-beurre", "Fraises"}},
+    {"Brunch du samedi", 2, " Brunch", 4, {"Œufs brouillés", "Pain perdu", "Jus d'orange pressé"}},
+    {"Pique-nique", 4, " Déjeuner", 3, {"Taboulé", "Sandwichs jambon-beurre", "Fraises"}},
 };
 
 template <class T>
@@ -115,7 +117,7 @@ RTCStatus CreateSampleMenus() {
       return RTCStatus::Error(std::string("le menu d'exemple « ") + sample.title + " » n'a pas pu être créé");
     }
     menu->SetTitle(sample.title);
-    menu->SetServings(4);
+    menu->SetServings(sample.servings);
     menu->SetCourse(sample.course, sample.courseName);
     for (const char* line : sample.lines) {
       AFXPtrLock<RZMenuItem> item = menu->AddItem(-1);
