@@ -10,11 +10,13 @@
 #include "host/ui/AFXMessage.h"
 #include "host/ui/CMenu.h"
 #include "host/ui/CWnd.h"
+#include "host/ui/controls/AFXComboBox.h"
 #include "host/ui/controls/CButton.h"
 #include "host/ui/controls/CListBox.h"
 #include "host/ui/grid/AFXTableControl.h"
 #include "host/ui/paint/AFXSvgRenderer.h"
 #include "host/ui/paint/AFXWindowPainter.h"
+#include "host/ui/text/RZText.h"
 
 namespace {
 
@@ -26,9 +28,10 @@ std::string JoinPath(const std::vector<std::string>& path, std::size_t count) {
   return joined;
 }
 
-// Whether a window's text reads `text` for a person: as it is, or without its "&" marks.
+// Whether a window's text reads `text` for a person: as it is, or without its "&" marks and
+// the blanks at its ends, which do not show (the course names begin with one).
 bool Reads(const std::string& windowText, const std::string& text) {
-  return windowText == text || CMenu::PlainText(windowText) == text;
+  return windowText == text || RZTrim(CMenu::PlainText(windowText)) == text;
 }
 
 void Collect(CWnd& window, const std::function<bool(const CWnd&)>& matches, std::vector<CWnd*>* found) {
@@ -248,18 +251,18 @@ std::string RZScriptRunner::ExpectOfCommand(const RZScriptStep& step, unsigned c
     const unsigned state = popup->GetMenuState(command, MF_BYCOMMAND);
     enabled = (state & (MF_GRAYED | MF_DISABLED)) == 0;
     checked = (state & MF_CHECKED) != 0;
-    text = CMenu::PlainText(popup->GetMenuString(command, MF_BYCOMMAND));
+    text = popup->GetMenuString(command, MF_BYCOMMAND);
   } else {
     AFXCmdUI state(command);
     state.DoUpdate(frame_, true);
     enabled = state.GetEnabled().value_or(false);
     checked = state.GetChecked().value_or(0) == 1;
     if (step.check == Check::kText && !state.GetText()) return "la commande " + std::to_string(command) + " ne donne pas de texte";
-    text = CMenu::PlainText(state.GetText().value_or(""));
+    text = state.GetText().value_or("");
   }
   switch (step.check) {
     case Check::kText:
-      return text == step.text ? "" : "le texte est " + Quoted(text);
+      return Reads(text, step.text) ? "" : "le texte est " + Quoted(CMenu::PlainText(text));
     case Check::kEnabled:
     case Check::kDisabled:
       return enabled == (step.check == Check::kEnabled) ? "" : StateWord(enabled, "elle est activée", "elle est désactivée");
@@ -282,6 +285,8 @@ std::string RZScriptRunner::ExpectOfWindow(const RZScriptStep& step) {
   if (!why.empty()) return why;
   auto* table = dynamic_cast<AFXTableControl*>(window);
   auto* list = dynamic_cast<CListBox*>(window);
+  // A closed combo box shows its chosen entry.
+  auto* combo = dynamic_cast<AFXComboBox*>(window);
   switch (step.check) {
     case Check::kText: {
       std::string text;
@@ -289,6 +294,8 @@ std::string RZScriptRunner::ExpectOfWindow(const RZScriptStep& step) {
         text = table->GetCellData(AFXCell(target.row, target.col)).value_or("");
       } else if (target.place != Place::kWhole) {
         text = list->GetText(RowIndex(*list, target));
+      } else if (combo != nullptr) {
+        text = combo->GetLBText(combo->GetCurSel());
       } else {
         text = window->GetWindowText();
       }
@@ -317,6 +324,8 @@ std::string RZScriptRunner::ExpectOfWindow(const RZScriptStep& step) {
         rows = static_cast<int>(table->GetRowCount());
       } else if (list != nullptr) {
         rows = list->GetCount();
+      } else if (combo != nullptr) {
+        rows = combo->GetCount();
       } else {
         return target.Describe() + " n'est ni une table ni une liste";
       }

@@ -139,7 +139,14 @@ TEST_F(ScriptRunnerTest, ControlsAreFoundByTheirTextAndTheirStatesRead) {
                 "expect 9219 disabled\n"
                 "expect 9216 enabled\n"
                 "click \"Afficher menu\"\n"
-                "expect 9216 text \"Afficher menu\"\n"),
+                "expect 9216 text \"Afficher menu\"\n"
+                "# the course box shows its chosen entry, whose name begins with a blank that does not show\n"
+                "expect 9224 text \"Inconnu\"\n"
+                "expect 9224 rows 9\n"
+                "click 9224\n"
+                "key Down\n"
+                "key Return\n"
+                "expect 9224 text \"Petit déjeuner\"\n"),
             "");
 }
 
