@@ -397,17 +397,26 @@ bool RZScriptRunner::PointIn(CWnd& window, const RZScriptTarget& target, std::op
 
 CMenu* RZScriptRunner::GetMenuBar() const { return frame_.GetMenu() != nullptr ? frame_.GetMenu() : viewMenuBar_; }
 
-unsigned RZScriptRunner::FindMenuCommand(const std::vector<std::string>& path, std::string* why) const {
-  const CMenu* menu = GetMenuBar();
+unsigned RZScriptRunner::FindMenuCommand(const std::vector<std::string>& path, std::string* why) {
+  CMenu* menu = GetMenuBar();
   if (menu == nullptr) {
     *why = "la fenêtre n'a pas de barre de menus";
     return 0;
   }
+  unsigned position = 0;  // of `menu` in its parent
   for (std::size_t depth = 0; depth < path.size(); ++depth) {
+    if (depth > 0) {
+      // A pop-up's items read as they show once it opens (Undo names what it undoes).
+      frame_.SendMessage(AFXMessage::InitMenuPopup(menu, position));
+      menu->UpdateItems(frame_);
+    }
     const CMenu::Item* found = nullptr;
     for (unsigned i = 0; i < menu->GetMenuItemCount() && found == nullptr; ++i) {
       const CMenu::Item* item = menu->GetItem(i);
-      if ((item->flags & MF_SEPARATOR) == 0 && CMenu::PlainText(item->text) == path[depth]) found = item;
+      if ((item->flags & MF_SEPARATOR) == 0 && CMenu::PlainText(item->text) == path[depth]) {
+        found = item;
+        position = i;
+      }
     }
     const std::string where = depth == 0 ? "la barre de menus" : "le menu " + Quoted(JoinPath(path, depth));
     if (found == nullptr) {

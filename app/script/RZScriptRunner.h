@@ -46,9 +46,9 @@ class RZScriptRunner {
   // The point of the window that `target` names in it: its middle, or the middle of a cell
   // or a row, which must show; false and `why` set when it does not.
   bool PointIn(CWnd& window, const RZScriptTarget& target, std::optional<CPoint>* point, std::string* why) const;
-  // The menu bar item at `path`: its command, the pop-up holding it refreshed as it shows;
-  // 0 and `why` set when there is no such command.
-  unsigned FindMenuCommand(const std::vector<std::string>& path, std::string* why) const;
+  // The command of the menu bar item at `path`, each pop-up on the way read as it shows once
+  // opened; 0 and `why` set when there is no such command.
+  unsigned FindMenuCommand(const std::vector<std::string>& path, std::string* why);
   CMenu* GetMenuBar() const;
 
   CWnd& frame_;
