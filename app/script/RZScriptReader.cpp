@@ -240,6 +240,9 @@ void ReadTarget(LineReader& reader, RZScriptTarget& target) {
     target.place = RZScriptTarget::Place::kCell;
     if (std::optional<unsigned> row = reader.TakeNumber("un numéro de ligne", 1, RZScriptReader::kMaxCount)) target.row = *row;
     if (std::optional<unsigned> col = reader.TakeNumber("un numéro de colonne", 1, RZScriptReader::kMaxCount)) target.col = *col;
+  } else if (reader.TakeKeyword("day")) {
+    target.place = RZScriptTarget::Place::kDay;
+    if (std::optional<unsigned> day = reader.TakeNumber("un jour du mois", 1, 31)) target.row = *day;
   } else if (reader.TakeKeyword("row")) {
     std::optional<Word> row = reader.TakeWord("la ligne (son numéro ou son texte entre guillemets)");
     if (!row) return;

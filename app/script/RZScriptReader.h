@@ -12,7 +12,8 @@
 //   expect command ID CHECK                  expect message "TEXT"
 //   dump FILE                                dump TARGET to FILE
 //
-//   TARGET    := CONTROL [cell ROW COLUMN | row N | row "TEXT"]
+//   TARGET    := CONTROL [cell ROW COLUMN | day N | row N | row "TEXT"]
+//                (day N: of a calendar, the day N of the month it shows)
 //   CONTROL   := ID | "TEXT" | table [N]      (table N: the Nth table shown, from 1)
 //   CHECK     := text "TEXT" | enabled | disabled | checked | unchecked | visible | hidden | rows N
 //   MODIFIERS := Ctrl, Shift, Alt joined by "+"

@@ -10,12 +10,14 @@
 #include "host/ui/AFXMessage.h"
 #include "host/ui/CMenu.h"
 #include "host/ui/CWnd.h"
+#include "host/ui/calendar/AFXCalendarCtrl.h"
 #include "host/ui/controls/AFXComboBox.h"
 #include "host/ui/controls/CButton.h"
 #include "host/ui/controls/CListBox.h"
 #include "host/ui/grid/AFXTableControl.h"
 #include "host/ui/paint/AFXSvgRenderer.h"
 #include "host/ui/paint/AFXWindowPainter.h"
+#include "host/ui/text/RZDateParts.h"
 #include "host/ui/text/RZText.h"
 
 namespace {
@@ -58,12 +60,36 @@ int RowIndex(const CListBox& list, const RZScriptTarget& target) {
   return target.row <= static_cast<unsigned>(list.GetCount()) ? static_cast<int>(target.row) - 1 : -1;
 }
 
-// Why the cell or the row that `target` names is not in `window`; empty when it is (or the
-// target is the whole window).
+// The date of day `day` of the month a calendar shows (the one its title names: that of the
+// display date plus a week, as the Meals window's month titles say); nothing past its end.
+std::optional<long> DayOfShownMonth(const AFXCalendarCtrl& calendar, unsigned day) {
+  constexpr long kWeek = 7 * 86400;
+  const RZDateParts month = RZSplitDate(calendar.GetDisplayDate() + kWeek);
+  if (static_cast<int>(day) > RZDaysInMonth(month.year, month.month)) return std::nullopt;
+  return RZMakeDate(month.year, month.month, static_cast<int>(day));
+}
+
+// The cell that a target of a cell or a day names in `table`; (0, 0) when the day is not shown.
+AFXCell CellOf(const AFXTableControl& table, const RZScriptTarget& target) {
+  if (target.place == RZScriptTarget::Place::kCell) return AFXCell(target.row, target.col);
+  const auto& calendar = dynamic_cast<const AFXCalendarCtrl&>(table);
+  const std::optional<long> date = DayOfShownMonth(calendar, target.row);
+  return date ? calendar.Find(*date) : AFXCell();
+}
+
+// Why the cell, the day or the row that `target` names is not in `window`; empty when it is
+// (or the target is the whole window).
 std::string PlaceProblem(CWnd& window, const RZScriptTarget& target) {
   switch (target.place) {
     case RZScriptTarget::Place::kWhole:
       return "";
+    case RZScriptTarget::Place::kDay: {
+      const auto* calendar = dynamic_cast<const AFXCalendarCtrl*>(&window);
+      if (calendar == nullptr) return target.Describe() + " : le contrôle n'est pas un calendrier";
+      if (!DayOfShownMonth(*calendar, target.row)) return target.Describe() + " : le mois montré n'a pas ce jour";
+      if (CellOf(*calendar, target).row == 0) return target.Describe() + " : le calendrier ne montre pas ce jour";
+      return "";
+    }
     case RZScriptTarget::Place::kCell: {
       const auto* table = dynamic_cast<const AFXTableControl*>(&window);
       if (table == nullptr) return target.Describe() + " : le contrôle n'est pas une table";
@@ -290,8 +316,8 @@ std::string RZScriptRunner::ExpectOfWindow(const RZScriptStep& step) {
   switch (step.check) {
     case Check::kText: {
       std::string text;
-      if (target.place == Place::kCell) {
-        text = table->GetCellData(AFXCell(target.row, target.col)).value_or("");
+      if (target.place == Place::kCell || target.place == Place::kDay) {
+        text = table->GetCellData(CellOf(*table, target)).value_or("");
       } else if (target.place != Place::kWhole) {
         text = list->GetText(RowIndex(*list, target));
       } else if (combo != nullptr) {
@@ -380,8 +406,9 @@ bool RZScriptRunner::PointIn(CWnd& window, const RZScriptTarget& target, std::op
   *why = PlaceProblem(window, target);
   if (!why->empty()) return false;
   CRect place;
-  if (target.place == Place::kCell) {
-    dynamic_cast<AFXTableControl&>(window).GetLocalCellRect(AFXCell(target.row, target.col), place);
+  if (target.place == Place::kCell || target.place == Place::kDay) {
+    const auto& table = dynamic_cast<const AFXTableControl&>(window);
+    table.GetLocalCellRect(CellOf(table, target), place);
   } else {
     auto& list = dynamic_cast<CListBox&>(window);
     place = list.GetItemRect(RowIndex(list, target));

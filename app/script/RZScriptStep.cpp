@@ -7,6 +7,7 @@ std::string RZScriptTarget::Describe() const {
   switch (place) {
     case Place::kWhole: break;
     case Place::kCell: described += " cell " + std::to_string(row) + " " + std::to_string(col); break;
+    case Place::kDay: described += " day " + std::to_string(row); break;
     case Place::kRow: described += " row " + std::to_string(row); break;
     case Place::kRowText: described += " row \"" + rowText + "\""; break;
   }

@@ -7,20 +7,21 @@
 
 // What a line points at: a control of the window tree, by its control id, by its text as
 // a person reads it ("&" marks aside) or, for the tables that have no id of their own, by
-// their rank among the tables shown; and where in it (the middle, a cell of a table, a row
-// of a list box). Ranks, rows and columns count from 1.
+// their rank among the tables shown; and where in it (the middle, a cell of a table, a day
+// of a calendar's month, a row of a list box). Ranks, rows and columns count from 1.
 struct RZScriptTarget {
-  enum class Place { kWhole, kCell, kRow, kRowText };
+  enum class Place { kWhole, kCell, kDay, kRow, kRowText };
 
   unsigned controlId = 0;  // 0: found by `tableRank`, else by `controlText`
   unsigned tableRank = 0;  // the Nth table shown, in the windows' order
   std::string controlText;
   Place place = Place::kWhole;
-  unsigned row = 0;
+  unsigned row = 0;       // kCell, kRow; kDay: the day of the month
   unsigned col = 0;        // kCell
   std::string rowText;     // kRowText
 
-  // How messages name it: `9216`, `"Afficher menu"`, `table 1 cell 2 3`, `9240 row "Lundi"`.
+  // How messages name it: `9216`, `"Afficher menu"`, `table 1 cell 2 3`, `table 2 day 14`,
+  // `9240 row "Lundi"`.
   std::string Describe() const;
 };
 

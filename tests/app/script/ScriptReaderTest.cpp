@@ -47,6 +47,10 @@ TEST(ScriptReaderTest, ClicksTakeAControlByIdTextOrTableRankAndAPlaceInIt) {
   EXPECT_EQ(step.target.col, 4u);
   EXPECT_EQ(ReadOne("click table cell 1 2").target.tableRank, 1u) << "the first table when no rank is given";
 
+  step = ReadOne("click table 2 day 14");
+  EXPECT_EQ(step.target.place, Place::kDay);
+  EXPECT_EQ(step.target.row, 14u);
+
   step = ReadOne("click 9240 row \"Pot-au-feu\"");
   EXPECT_EQ(step.target.place, Place::kRowText);
   EXPECT_EQ(step.target.rowText, "Pot-au-feu");
@@ -186,6 +190,7 @@ TEST(ScriptReaderTest, ABadLineIsRefusedNamingItsNumberItsTextAndTheFault) {
       {"click table cell 0 1", "« 0 » n'est pas un numéro de ligne"},
       {"click table cell 2", "il manque un numéro de colonne"},
       {"click 9240 row x", "« x » n'est ni un numéro de ligne"},
+      {"click table day 32", "« 32 » n'est pas un jour du mois (de 1 à 31)"},
       {"type pain", "il faut le texte à taper entre guillemets, pas « pain »"},
       {"type \"pain", "guillemet non fermé"},
       {"type \"pain\"x", "un blanc doit suivre le guillemet fermant"},

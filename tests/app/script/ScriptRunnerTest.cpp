@@ -17,6 +17,8 @@
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/CMenu.h"
+#include "host/ui/calendar/AFXCalendarCtrl.h"
+#include "host/ui/text/RZDateParts.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -148,6 +150,23 @@ TEST_F(ScriptRunnerTest, ControlsAreFoundByTheirTextAndTheirStatesRead) {
                 "key Return\n"
                 "expect 9224 text \"Petit déjeuner\"\n"),
             "");
+}
+
+TEST_F(ScriptRunnerTest, ADayOfACalendarIsTheDayOfTheMonthItShows) {
+  AFXCalendarCtrl calendar;
+  ASSERT_TRUE(calendar.CreateEx({"", "", WS_VISIBLE, CRect(0, 0, 280, 200), 0}));
+  calendar.SetWeekDayStart(1);
+  calendar.SetDisplayDate(RZMakeDate(2026, 2, 28));  // the grid starts on Monday 23 February, the title says March
+  EXPECT_EQ(Run("click table 2 day 28"), "");
+  EXPECT_EQ(calendar.GetDate(), RZMakeDate(2026, 3, 28)) << "the March 28th, not the February one above it";
+  EXPECT_EQ(Run("click table 2 day 2 with Shift"), "");
+  EXPECT_TRUE(calendar.IsSelected(RZMakeDate(2026, 3, 15)));
+  EXPECT_EQ(Run("click table 2 day 31"), "") << "the grid runs to 5 April";
+  EXPECT_EQ(calendar.GetDate(), RZMakeDate(2026, 3, 31));
+  calendar.SetDisplayDate(RZMakeDate(2026, 4, 1));  // April
+  EXPECT_NE(Run("click table 2 day 31").find("table 2 day 31 : le mois montré n'a pas ce jour"), std::string::npos);
+  EXPECT_NE(Run("click table 1 day 3").find("table 1 day 3 : le contrôle n'est pas un calendrier"), std::string::npos);
+  calendar.DestroyWindow();
 }
 
 TEST_F(ScriptRunnerTest, APictureOfAWindowIsWrittenAsSvg) {
