@@ -31,6 +31,7 @@
 #include "resources/RZMealsStrings.h"
 #include "window/RZMealList.h"
 #include "window/RZMealsMiniCalendar.h"
+#include "window/RZMealsMonthView.h"
 #include "window/RZMealsParts.h"
 #include "window/RZMealsPlanEditor.h"
 #include "window/RZMealsState.h"
@@ -128,8 +129,14 @@ void RZMealsDlg::CreateParts() {
     return;
   }
   planEditor_ = parts->MakePlanEditor(*this, area->GetRectInParent());
-  monthView_ = parts->MakeMonthView(*this, area->GetRectInParent(), monthDays_);
-  miniCalendar_ = parts->MakeMiniCalendar(*this, miniFrame->GetRectInParent());
+  monthView_ = parts->MakeMonthView(*this, area->GetRectInParent());
+  miniCalendar_ = parts->MakeMiniCalendar(*this, miniFrame->GetRectInParent(), kMealsMiniFrame);
+  // The mini calendar takes the place of its frame, its control id and its tooltip.
+  if (CWnd* mini = miniCalendar_ != nullptr ? miniCalendar_->GetCalendarWnd() : nullptr) {
+    GetToolTip().DelTool(miniFrame);
+    miniFrame->DestroyWindow();
+    GetToolTip().AddTool(mini, RZResources::Instance().LoadString(kMealsMiniFrame + kToolTipStringOffset));
+  }
 }
 
 void RZMealsDlg::SetLayout() {
@@ -153,7 +160,7 @@ void RZMealsDlg::SetLayout() {
   // with it and the forward buttons keep to its right end.
   for (E edge : {E::kLeft, E::kTop, E::kRight, E::kBottom}) {
     pin(area, edge);
-    for (CWnd* part : {static_cast<CWnd*>(menuView_), planEditor_ ? planEditor_->GetEditorWnd() : nullptr, monthView_}) {
+    for (CWnd* part : {static_cast<CWnd*>(menuView_), planEditor_ ? planEditor_->GetEditorWnd() : nullptr, GetMonthWnd()}) {
       if (part != nullptr) AttachEdge(part, edge, area, edge, 0);
     }
   }
@@ -303,8 +310,10 @@ bool RZMealsDlg::ClosePlanEditor() {
 }
 
 void RZMealsDlg::HideMonth() {
-  if (monthView_ != nullptr) monthView_->ShowWindow(SW_HIDE);
+  if (monthView_ != nullptr) monthView_->GetMonthWnd()->ShowWindow(SW_HIDE);
 }
+
+CWnd* RZMealsDlg::GetMonthWnd() const { return monthView_ != nullptr ? monthView_->GetMonthWnd() : nullptr; }
 
 void RZMealsDlg::ShowSelectedMenu() {
   HideMonth();
@@ -331,7 +340,7 @@ void RZMealsDlg::ShowSelectedPlan() {
 
 void RZMealsDlg::ShowMonth() {
   if (monthView_ == nullptr || !CloseMenuEditor() || !ClosePlanEditor()) return;
-  monthView_->ShowWindow(SW_SHOW);
+  monthView_->GetMonthWnd()->ShowWindow(SW_SHOW);
   displayMode_ = kMonthShown;
 }
 
@@ -385,7 +394,7 @@ RZRTCObject* RZMealsDlg::EditedDocument() const {
 }
 
 RZDaySource* RZMealsDlg::ShownDays() const {
-  if (displayMode_ == kMonthShown) return monthDays_;
+  if (displayMode_ == kMonthShown) return monthView_;
   return displayMode_ == kPlanShown ? planEditor_ : nullptr;
 }
 

@@ -26,6 +26,7 @@ class RZDaySource;
 class RZDocumentList;
 class RZMealList;
 class RZMealsMiniCalendar;
+class RZMealsMonthView;
 class RZMealsPlanEditor;
 class RZMealsState;
 class RZMenu;
@@ -91,6 +92,10 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   RZMealList* GetMealList() const { return mealList_; }
   CTabCtrl* GetTabs() const { return tabs_; }
   RZMealsPlanEditor* GetPlanEditor() const { return planEditor_; }
+  // The large month calendar's window; null without one.
+  CWnd* GetMonthWnd() const;
+  RZMealsMonthView* GetMonthView() const { return monthView_; }
+  RZMealsMiniCalendar* GetMiniCalendar() const { return miniCalendar_; }
 
   // --- RZMenuViewOwner: the editor's state flags are the window's `flags` word ---
   unsigned GetStateFlags() const override { return flags_; }
@@ -152,8 +157,7 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   RZMenuList* menuList_ = nullptr;
   RZMealList* mealList_ = nullptr;
   RZMealsPlanEditor* planEditor_ = nullptr;
-  CWnd* monthView_ = nullptr;
-  RZDaySource* monthDays_ = nullptr;
+  RZMealsMonthView* monthView_ = nullptr;
   RZMealsMiniCalendar* miniCalendar_ = nullptr;
   AFXPtrLock<RZCalendar> calendar_;
   int displayMode_ = kNothing;
