@@ -9,6 +9,7 @@
 
 #include "app/RZMealsHost.h"
 #include "app/RenderCommand.h"
+#include "app/script/ScriptCommand.h"
 #include "app/serve/ServeCommand.h"
 #include "app/services/RZServiceCommands.h"
 #include "host/ui/paint/AFXWindowPainter.h"
@@ -23,6 +24,9 @@ constexpr const char* kUsage =
     "  serve [--port N] [--bind ADRESSE] [--menu NOM] [--no-browser]\n"
     "                  sert Meals à un navigateur (l'adresse à ouvrir s'affiche)\n"
     "  registrations   affiche ce que le module d'extension a enregistré\n"
+    "  script SCÉNARIO joue un scénario dans la fenêtre Meals, sur les données choisies :\n"
+    "                  une action ou une vérification par ligne (voir le README) ;\n"
+    "                  la première qui échoue est nommée, le code de sortie est alors 1\n"
     "  render demo --out FICHIER.svg\n"
     "                  dessine la fenêtre de démonstration dans une image SVG\n"
     "  render menu-editor --out FICHIER.svg\n"
@@ -119,11 +123,15 @@ int Run(int argc, char** argv) {
     if (const int refused = RZServiceCommands::Check(command); refused != 0) {
       return refused;
     }
-  } else if (!command.empty() && command[0] != "registrations" && command[0] != "render" && command[0] != "serve") {
+  } else if (!command.empty() && command[0] != "registrations" && command[0] != "render" && command[0] != "serve" &&
+             command[0] != "script") {
     return Usage("commande inconnue : " + command[0]);
   }
   if (!command.empty() && command[0] == "registrations" && command.size() > 1) {
     return Usage("argument en trop : " + command[1]);
+  }
+  if (!command.empty() && command[0] == "script" && command.size() != 2) {
+    return Usage(command.size() < 2 ? "quel scénario ? (script SCÉNARIO)" : "argument en trop : " + command[2]);
   }
 
   AFXWindowPainter::Install();
@@ -138,6 +146,9 @@ int Run(int argc, char** argv) {
   }
   if (command[0] == "serve") {
     return RunServeCommand(std::vector<std::string>(command.begin() + 1, command.end()), options);
+  }
+  if (!command.empty() && command[0] == "script") {
+    return RunScriptCommand(command[1], options);
   }
   RZMealsHost host;
   const RTCStatus status = host.Start(options);

@@ -203,6 +203,27 @@ TEST_F(HostProgramTest, TheReadmeShowsWhatRegistrationsPrints) {
   EXPECT_EQ(readme.substr(start, readme.find("```", start) - start), run.out);
 }
 
+TEST_F(HostProgramTest, TheReadmesScenarioIsTakenFromTheExampleThatTheSuitePlays) {
+  const std::string readme = ReadFile(MEALS_README);
+  const std::string intro = "`docs/scenario-menu.txt` is an example, played by the test\nsuite:\n\n```\n";
+  const std::size_t start = readme.find(intro);
+  ASSERT_NE(start, std::string::npos) << "the README shows the example after saying where it is";
+  const std::size_t from = start + intro.size();
+  std::istringstream shown(readme.substr(from, readme.find("```", from) - from));
+  std::istringstream example(ReadFile(MEALS_SCENARIO_EXAMPLE));
+  // Each line shown is a line of the example, in the example's order.
+  std::string line;
+  std::string exampleLine;
+  int lines = 0;
+  while (std::getline(shown, line)) {
+    ++lines;
+    while (std::getline(example, exampleLine) && exampleLine != line) {
+    }
+    EXPECT_EQ(exampleLine, line) << "the README's line " << lines << " is not in the example, or not in its order";
+  }
+  EXPECT_GT(lines, 5);
+}
+
 TEST_F(HostProgramTest, TheMenuEditorRendersTheSampleMenuFromAStoreOfItsOwn) {
   const std::string picture = (folder_ / "menu.svg").string();
   const ProgramRun run = Meals({"--db", Db(), "render", "menu-editor", "--out", picture});
@@ -357,6 +378,8 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
       {"shopping-list", "--from", "2026-03-02", "--out", Db() + ".md"},
       {"price", "pommes"},
       {"price", "pommes", "deux", "kg"},
+      {"script"},
+      {"--db", Db(), "script", "a.txt", "b.txt"},
   };
   for (const auto& args : cases) {
     const ProgramRun run = Meals(args);
@@ -366,6 +389,44 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
     EXPECT_NE(run.err.find("usage"), std::string::npos) << line << run.err;
     EXPECT_EQ(run.out, "") << line;
     EXPECT_TRUE(LeftInFolder(folder_).empty()) << line << ": no store at --db nor at $MEALS_DB";
+  }
+}
+
+TEST_F(HostProgramTest, AScenarioRunsInTheMealsWindowOfTheStoreAndSaysSo) {
+  const std::filesystem::path scenario = folder_ / "nouveau.txt";
+  std::ofstream(scenario) << "# un deuxième menu\ncommand 56230\nexpect 9240 rows 2\n";
+  const ProgramRun run = Meals({"--db", Db(), "script", scenario.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, scenario.string() + " : 2 étapes, toutes faites\n");
+  EXPECT_EQ(run.err, "");
+  const ProgramRun again = Meals({"--db", Db(), "script", scenario.string()});
+  EXPECT_EQ(again.status, 1) << "the menu made the first time is in the store";
+  EXPECT_NE(again.err.find("ligne 3 « expect 9240 rows 2 » : il en a 3"), std::string::npos) << again.err;
+}
+
+TEST_F(HostProgramTest, AScenarioThatCannotBeReadOrRunSaysWhichLineAndWhy) {
+  const std::filesystem::path bad = folder_ / "faute.txt";
+  std::ofstream(bad) << "click 9216\nclik 9216\n";
+  const std::filesystem::path failing = folder_ / "échec.txt";
+  std::ofstream(failing) << "click 9216\n\nexpect 9216 text \"Afficher tout\"\n";
+  struct Case {
+    std::string scenario;
+    std::string says;
+    bool storeOpened;
+  };
+  const Case cases[] = {
+      {(folder_ / "absent.txt").string(), "impossible de lire " + (folder_ / "absent.txt").string() + " : ", false},
+      {folder_.string(), "impossible de lire " + folder_.string(), false},
+      {bad.string(), bad.string() + ", ligne 2 « clik 9216 » : action inconnue : « clik »", false},
+      {failing.string(), failing.string() + ", ligne 3 « expect 9216 text \"Afficher tout\" » : le texte est « Afficher menu »",
+       true},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Meals({"--db", Db(), "script", c.scenario});
+    EXPECT_EQ(run.status, 1) << c.scenario;
+    EXPECT_EQ(run.err.rfind("meals script : " + c.says, 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(std::filesystem::exists(Db()), c.storeOpened) << c.scenario << ": a scenario that cannot be read opens nothing";
   }
 }
 
