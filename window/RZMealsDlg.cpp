@@ -30,6 +30,7 @@
 #include "resources/MealsWindowResources.h"
 #include "resources/RZMealsStrings.h"
 #include "window/RZMealList.h"
+#include "window/RZMealsCommands.h"
 #include "window/RZMealsMiniCalendar.h"
 #include "window/RZMealsMonthView.h"
 #include "window/RZMealsParts.h"
@@ -54,7 +55,9 @@ constexpr const char* kNewPlanPrefix = "Nouveau Planning";
 }  // namespace
 
 RZMealsDlg::RZMealsDlg(CWnd* parent, AFXView* view)
-    : RZViewDialog(kMealsDialog, parent), view_(dynamic_cast<RZView*>(view)) {}
+    : RZViewDialog(kMealsDialog, parent),
+      view_(dynamic_cast<RZView*>(view)),
+      commands_(std::make_unique<RZMealsCommands>(*this)) {}
 
 // A window deleted without being destroyed first never ran its OnDestroy.
 RZMealsDlg::~RZMealsDlg() {
@@ -118,7 +121,14 @@ bool RZMealsDlg::CreateMenuEditor() {
   editor->SetMealsWindow(this);
   // Hidden until it is given a menu to show.
   menuView_ = CreateChild(std::move(editor), AFXCreateParams{"", "", WS_CHILD, rect, 0});
+  if (menuView_ != nullptr) ShareHistory(*menuView_);
   return menuView_ != nullptr;
+}
+
+// An editor made its own history as it initialised; its table has not used it yet. In the
+// window it records into the window's, which the Edit menu's undo and redo run.
+void RZMealsDlg::ShareHistory(CWnd& editor) {
+  if (auto* history = dynamic_cast<RZUndoRedoImp*>(&editor)) history->SetCommandLists(GetUndoList(), GetRedoList());
 }
 
 void RZMealsDlg::CreateParts() {
@@ -129,6 +139,7 @@ void RZMealsDlg::CreateParts() {
     return;
   }
   planEditor_ = parts->MakePlanEditor(*this, area->GetRectInParent());
+  if (planEditor_ != nullptr) ShareHistory(*planEditor_->GetEditorWnd());
   monthView_ = parts->MakeMonthView(*this, area->GetRectInParent());
   miniCalendar_ = parts->MakeMiniCalendar(*this, miniFrame->GetRectInParent(), kMealsMiniFrame);
   // The mini calendar takes the place of its frame, its control id and its tooltip.
@@ -469,6 +480,14 @@ void RZMealsDlg::Update(AFXChanged& notice) {
 }
 
 // --- The document commands ---
+
+// The menu bar's other commands go to the command layer first; the table below holds the
+// document commands and the controls' notifications.
+bool RZMealsDlg::OnCmdMsg(unsigned id, int code, AFXCmdUI* cmdUI) {
+  return (code == 0 && commands_->OnCmdMsg(id, code, cmdUI)) || RZViewDialog::OnCmdMsg(id, code, cmdUI);
+}
+
+int RZMealsDlg::AdjustToolbarPopup(CMenu* popup, int popupId) { return commands_->AdjustToolbarPopup(popup, popupId); }
 
 const AFXCommandMap* RZMealsDlg::GetCommandMap() const {
   static const AFXCommandTable<RZMealsDlg> table =

@@ -9,6 +9,7 @@
 //
 // The meal-plan editor and the calendars come from the installed RZMealsParts; without
 // them the window shows menus only.
+#include <memory>
 #include <string>
 
 #include "host/model/RZCalendar.h"
@@ -25,6 +26,7 @@ class CTabCtrl;
 class RZDaySource;
 class RZDocumentList;
 class RZMealList;
+class RZMealsCommands;
 class RZMealsMiniCalendar;
 class RZMealsMonthView;
 class RZMealsPlanEditor;
@@ -97,6 +99,11 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   RZMealsMonthView* GetMonthView() const { return monthView_; }
   RZMealsMiniCalendar* GetMiniCalendar() const { return miniCalendar_; }
 
+  // --- Commands (RZMealsCommands routes the menu bar's) ---
+  bool OnCmdMsg(unsigned id, int code, AFXCmdUI* cmdUI) override;
+  int AdjustToolbarPopup(CMenu* popup, int popupId) override;
+  const RZMealsCommands& GetCommands() const { return *commands_; }
+
   // --- RZMenuViewOwner: the editor's state flags are the window's `flags` word ---
   unsigned GetStateFlags() const override { return flags_; }
   void SetStateFlags(unsigned flags) override { flags_ = flags; }
@@ -119,6 +126,7 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
  private:
   bool CreateTabs();
   bool CreateMenuEditor();
+  void ShareHistory(CWnd& editor);
   void CreateParts();
   void SetLayout();
   void SetAppearance();
@@ -164,4 +172,5 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   unsigned flags_ = 0;
   bool attachedToPreferences_ = false;
   AFXBrush editBrush_;
+  std::unique_ptr<RZMealsCommands> commands_;
 };

@@ -5,6 +5,7 @@
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/AFXFailure.h"
 #include "host/ui/AFXKeyState.h"
+#include "host/ui/AFXMenuNavigator.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/CDialog.h"
@@ -14,6 +15,7 @@
 #include "host/ui/clipboard/AFXDragLoop.h"
 #include "host/ui/controls/CButton.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/ui/text/RZText.h"
 
 namespace {
 
@@ -86,6 +88,9 @@ std::string AFXRobotAnswer::Describe() const {
     case AFXModal::Kind::kDialog:
       return "dialog " + std::to_string(id);
     case AFXModal::Kind::kPopupMenu:
+      if (!popupKeys.empty()) {
+        return "pop-up menu (" + std::to_string(popupKeys.size()) + " keys)";
+      }
       return id != 0 ? "pop-up menu (command " + std::to_string(id) + ")" : "pop-up menu (dismissed)";
     case AFXModal::Kind::kFileDialog:
       return button == IDOK ? "file dialog (" + text + ")" : "file dialog (cancelled)";
@@ -164,6 +169,18 @@ AFXDialogScript& AFXDialogScript::Press(unsigned buttonId) {
 
 AFXDialogScript& AFXDialogScript::Do(std::function<void(CDialog& dialog)> action) {
   return Add([action = std::move(action)](AFXRobot&, CDialog& dialog) { action(dialog); });
+}
+
+AFXPopupScript& AFXPopupScript::Press(unsigned vk) {
+  answer_.popupKeys.push_back({vk, 0});
+  return *this;
+}
+
+AFXPopupScript& AFXPopupScript::Type(const std::string& letters) {
+  for (unsigned point : CodePoints(letters)) {
+    answer_.popupKeys.push_back({0, point});
+  }
+  return *this;
 }
 
 AFXDragScript& AFXDragScript::Add(AFXRobotAnswer::DragStep step) {
@@ -368,10 +385,8 @@ void AFXRobot::Key(unsigned vk, unsigned mkFlags) {
   Run();
 }
 
-CMenu* AFXRobot::OpenMenuTo(CWnd* frame, unsigned command, CMenu* bar) {
-  if (bar == nullptr && frame != nullptr) {
-    bar = frame->GetMenu();
-  }
+CMenu* AFXRobot::OpenMenuTo(CWnd* frame, unsigned command) {
+  CMenu* bar = frame != nullptr ? frame->GetMenu() : nullptr;
   std::vector<std::pair<CMenu*, unsigned>> path;
   if (bar == nullptr || !PathTo(bar, 0, command, &path)) {
     AFXFailure::Report("the menu bar has no command " + std::to_string(command));
@@ -385,8 +400,8 @@ CMenu* AFXRobot::OpenMenuTo(CWnd* frame, unsigned command, CMenu* bar) {
   return path.back().first;
 }
 
-void AFXRobot::ChooseMenuCommand(CWnd* frame, unsigned command, CMenu* bar) {
-  CMenu* popup = OpenMenuTo(frame, command, bar);
+void AFXRobot::ChooseMenuCommand(CWnd* frame, unsigned command) {
+  CMenu* popup = OpenMenuTo(frame, command);
   if (popup == nullptr) {
     return;
   }
@@ -446,6 +461,13 @@ AFXRobot& AFXRobot::PressInNextModal(const std::string& buttonText) {
   answer->text = buttonText;
   answers_.push_back(std::move(answer));
   return *this;
+}
+
+AFXPopupScript AFXRobot::ExpectPopup() {
+  auto answer = std::make_unique<AFXRobotAnswer>();
+  answer->kind = AFXModal::Kind::kPopupMenu;
+  answers_.push_back(std::move(answer));
+  return AFXPopupScript(*answers_.back());
 }
 
 AFXRobot& AFXRobot::ChooseFile(const std::string& path) {
@@ -592,6 +614,13 @@ bool AFXRobot::ProvideInput(AFXModal& modal) {
     }
     return DoDragStep(answer.dragSteps[answer.nextStep++], modal);
   }
+  if (!answer.popupKeys.empty()) {
+    if (answer.nextStep >= answer.popupKeys.size()) {
+      AFXFailure::Report(modal.GetName() + " is still open after its scripted keys");
+      return false;
+    }
+    return PressInPopup(answer.popupKeys[answer.nextStep++], modal);
+  }
   if (answer.nextStep > 0) {
     AFXFailure::Report(modal.GetName() + " is still open after its scripted answer");
     return false;
@@ -656,6 +685,17 @@ bool AFXRobot::AnswerPopup(AFXRobotAnswer& answer, AFXModal& modal) {
   return true;
 }
 
+bool AFXRobot::PressInPopup(const AFXRobotAnswer::PopupKey& key, AFXModal& modal) {
+  AFXMenuNavigator* navigator = modal.GetMenuNavigator();
+  const bool taken = navigator != nullptr && (key.vk != 0 ? navigator->OnKeyDown(key.vk) : navigator->OnChar(key.ch));
+  if (!taken) {
+    AFXFailure::Report(modal.GetName() + " has no use for " +
+                       (key.vk != 0 ? "key " + std::to_string(key.vk) : "the letter " + RZEncodeUtf8(key.ch)));
+    return false;
+  }
+  return true;
+}
+
 bool AFXRobot::AnswerFileDialog(AFXRobotAnswer& answer, AFXModal& modal) {
   if (answer.button != IDOK) {
     modal.End(IDCANCEL);
@@ -701,9 +741,10 @@ void AFXRobot::ModalClosed(AFXModal& modal) {
     return;
   }
   if (const AFXRobotAnswer* answer = it->answer.get()) {
-    const std::size_t steps = answer->kind == AFXModal::Kind::kDialog ? answer->steps.size()
-                              : answer->kind == AFXModal::Kind::kDrag ? answer->dragSteps.size()
-                                                                       : 0;
+    const std::size_t steps = answer->kind == AFXModal::Kind::kDialog      ? answer->steps.size()
+                              : answer->kind == AFXModal::Kind::kDrag      ? answer->dragSteps.size()
+                              : answer->kind == AFXModal::Kind::kPopupMenu ? answer->popupKeys.size()
+                                                                           : 0;
     if (answer->nextStep < steps) {
       AFXFailure::Report(modal.GetName() + " closed with " + std::to_string(steps - answer->nextStep) +
                          " scripted steps unused");

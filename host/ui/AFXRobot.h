@@ -3,8 +3,8 @@
 // keys, text, wheel turns), each action followed by the event loop running until idle; and
 // before an action it queues what it will do in each modal that the action opens, in the
 // order they open: which message box is expected and which button is pressed, which dialog
-// and what is done in it, which pop-up item is chosen, which file is picked, where a drag
-// goes and whether it is dropped.
+// and what is done in it, which pop-up item is chosen (or which keys are pressed in the
+// pop-up), which file is picked, where a drag goes and whether it is dropped.
 //
 // A modal that opens with no answer queued for it, an answer that does not fit the modal
 // that opened, and an answer left unused (Verify, or the robot's end) are failures reported
@@ -18,6 +18,7 @@
 #include "host/ui/AFXDragScript.h"
 #include "host/ui/AFXMessage.h"
 #include "host/ui/AFXModalDriver.h"
+#include "host/ui/AFXPopupScript.h"
 #include "host/ui/AFXRobotAnswer.h"
 #include "host/ui/CPoint.h"
 #include "host/ui/CRect.h"
@@ -91,13 +92,12 @@ class AFXRobot : public AFXModalDriver {
   // scripted answer then moves, and drops or cancels), lets go of it there. (Click lets go
   // at once: a drag that a click starts ends as it begins.)
   void DragFrom(CWnd* window, std::optional<CPoint> point = std::nullopt, unsigned mkFlags = 0);
-  // Opens the menu bar of `frame` (or `bar`, a menu bar that `frame` answers for) down to the
-  // command (its pop-up refreshed through the update handlers) and chooses it; a missing or
-  // disabled command is a failure.
-  void ChooseMenuCommand(CWnd* frame, unsigned command, CMenu* bar = nullptr);
+  // Opens the menu bar of `frame` down to the command (its pop-up refreshed through the
+  // update handlers) and chooses it; a missing or disabled command is a failure.
+  void ChooseMenuCommand(CWnd* frame, unsigned command);
   // Opens the menu bar the same way without choosing: the pop-up holding the command, as the
   // person sees it; null (and a failure) when the command is not there.
-  CMenu* OpenMenuTo(CWnd* frame, unsigned command, CMenu* bar = nullptr);
+  CMenu* OpenMenuTo(CWnd* frame, unsigned command);
 
   // --- Answers for the modals the next actions open ---
 
@@ -110,6 +110,8 @@ class AFXRobot : public AFXModalDriver {
   // or with the button whose text reads `buttonText` ("&" marks aside).
   AFXRobot& PressInNextModal(unsigned buttonId);
   AFXRobot& PressInNextModal(const std::string& buttonText);
+  // The keys pressed in the next pop-up menu.
+  AFXPopupScript ExpectPopup();
   AFXRobot& ChooseFile(const std::string& path);
   AFXRobot& CancelFileDialog();
   AFXDragScript ExpectDrag();
@@ -159,6 +161,7 @@ class AFXRobot : public AFXModalDriver {
   bool AnswerMessageBox(AFXRobotAnswer& answer, AFXModal& modal);
   bool PressAnswerButton(AFXRobotAnswer& answer, AFXModal& modal);
   bool AnswerPopup(AFXRobotAnswer& answer, AFXModal& modal);
+  bool PressInPopup(const AFXRobotAnswer::PopupKey& key, AFXModal& modal);
   bool AnswerFileDialog(AFXRobotAnswer& answer, AFXModal& modal);
   bool DoDragStep(const AFXRobotAnswer::DragStep& step, AFXModal& modal);
   void Record(AFXModal& modal);

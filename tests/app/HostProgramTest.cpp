@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "host/ui/paint/AFXSvgRenderer.h"
 #include "tests/support/TestFolder.h"
@@ -26,16 +28,25 @@ struct ProgramRun {
   std::string err;
 };
 
-// Runs the program with arguments (no shell) and captures what it prints. `inChild` runs
-// in the child just before the program starts (to change its environment or its limits).
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& dataFolder,
-                      const std::function<void()>& inChild) {
-  const std::filesystem::path outFile = std::filesystem::path(dataFolder) / "stdout";
-  const std::filesystem::path errFile = std::filesystem::path(dataFolder) / "stderr";
+std::filesystem::path OutFile(const std::string& dataFolder) { return std::filesystem::path(dataFolder) / "stdout"; }
+std::filesystem::path ErrFile(const std::string& dataFolder) { return std::filesystem::path(dataFolder) / "stderr"; }
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Starts the program with arguments (no shell), its output going to files of the data
+// folder. `inChild` runs in the child just before the program starts (to change its
+// environment or its limits).
+pid_t StartProgram(const std::vector<std::string>& args, const std::string& dataFolder,
+                   const std::function<void()>& inChild) {
   const pid_t child = fork();
   if (child == 0) {
-    std::freopen(outFile.c_str(), "w", stdout);
-    std::freopen(errFile.c_str(), "w", stderr);
+    std::freopen(OutFile(dataFolder).c_str(), "w", stdout);
+    std::freopen(ErrFile(dataFolder).c_str(), "w", stderr);
     std::vector<char*> argv;
     std::string program = MEALS_PROGRAM;
     argv.push_back(program.data());
@@ -49,19 +60,23 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& d
     execv(program.c_str(), argv.data());
     _exit(127);
   }
+  return child;
+}
+
+// Waits for the program to end and takes what it printed.
+ProgramRun FinishProgram(pid_t child, const std::string& dataFolder) {
   ProgramRun run;
   int raw = 0;
   waitpid(child, &raw, 0);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  auto slurp = [](const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  run.out = slurp(outFile);
-  run.err = slurp(errFile);
+  run.out = Slurp(OutFile(dataFolder));
+  run.err = Slurp(ErrFile(dataFolder));
   return run;
+}
+
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& dataFolder,
+                      const std::function<void()>& inChild) {
+  return FinishProgram(StartProgram(args, dataFolder, inChild), dataFolder);
 }
 
 class HostProgramTest : public ::testing::Test {
@@ -96,10 +111,29 @@ TEST_F(HostProgramTest, ARefusedRegistrationStopsTheRest) {
   EXPECT_NE(run.err.find("refus"), std::string::npos);
 }
 
-TEST_F(HostProgramTest, TheDefaultStoreComesFromTheEnvironment) {
-  const ProgramRun run = Meals({});
+// Without a command the program serves the person's store (the one of the environment)
+// until it is told to stop.
+TEST_F(HostProgramTest, WithoutACommandTheStoreOfTheEnvironmentIsServedUntilTheProgramIsStopped) {
+  const pid_t child = StartProgram({}, folder_.string(), [] {
+    // No desktop: the program only prints the address.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+  });
+  const std::string announce = "Meals est servi : ouvrez http://127.0.0.1:";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (Slurp(OutFile(folder_.string())).find("/?token=") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline && waitpid(child, nullptr, WNOHANG) == 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(child, SIGTERM);
+  const ProgramRun run = FinishProgram(child, folder_.string());
+
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("default.db"), std::string::npos);
+  EXPECT_EQ(run.out.rfind(announce, 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("Meals s'arrête : données enregistrées dans " + (folder_ / "default.db").string()),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("usage"), std::string::npos) << "the program runs, it does not explain itself";
   EXPECT_TRUE(std::filesystem::exists(folder_ / "default.db"));
 }
 
@@ -237,6 +271,33 @@ TEST_F(HostProgramTest, TheMonthRendersASampleCalendarWithTheMiniCalendarFromASt
   EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"month.svg"}) << "the command's own store is gone";
 }
 
+// Each mode of the Meals window's picture, in the main frame with its caption, with the
+// sample store's lists and what the large area shows.
+TEST_F(HostProgramTest, TheMealsWindowRendersEachModeFromASampleStoreOfItsOwn) {
+  struct Case {
+    const char* mode;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"menu",
+       {"Meals", "Menus", "Planning", "Brunch du samedi", "Dîner du dimanche", "Pique-nique", "Afficher menu",
+        "Plat principal", "1,5 kg de gigot d'agneau", "Gigot rôti aux herbes (6)", "Remarques sur le menu"}},
+  };
+  for (const Case& c : cases) {
+    const std::string picture = (folder_ / (std::string(c.mode) + ".svg")).string();
+    const ProgramRun run = Meals({"--db", Db(), "render", "meals", "--mode", c.mode, "--out", picture});
+    ASSERT_EQ(run.status, 0) << c.mode << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.mode;
+    const std::string svg = ReadFile(picture);
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << svg.substr(0, 80);
+    for (const std::string& text : c.texts) {
+      EXPECT_NE(svg.find(">" + AFXSvgRenderer::Escape(text) + "<"), std::string::npos) << c.mode << ": " << text;
+    }
+    std::filesystem::remove(picture);
+    EXPECT_TRUE(LeftInFolder(folder_).empty()) << c.mode << ": no store at --db, and the command's own store is gone";
+  }
+}
+
 TEST_F(HostProgramTest, RenderingLeavesAnExistingStoreAsItWas) {
   ASSERT_EQ(Meals({"--db", Db(), "registrations"}).status, 0);
   const std::string before = ReadFile(Db());
@@ -256,6 +317,14 @@ TEST_F(HostProgramTest, RenderWithoutAPictureOrWithAnUnknownWindowIsRefused) {
       {"render", "menu-editor"},
       {"render", "menu-editor", "--out"},
       {"render", "menu-editor", "demo", "--out", x},
+      {"render", "meals", "--out", x},
+      {"render", "meals", "--mode", "", "--out", x},
+      {"render", "meals", "--mode", "day", "--out", x},
+      {"render", "meals", "--mode", "Menu", "--out", x},
+      {"render", "meals", "--out", x, "--mode"},
+      {"render", "meals", "--mode", "menu"},
+      {"render", "meals", "--mode", "week", "month", "--out", x},
+      {"render", "menu-editor", "--mode", "menu", "--out", x},
   };
   for (const auto& args : cases) {
     std::vector<std::string> withDb = {"--db", Db()};
@@ -263,7 +332,8 @@ TEST_F(HostProgramTest, RenderWithoutAPictureOrWithAnUnknownWindowIsRefused) {
     const ProgramRun run = Meals(withDb);
     EXPECT_EQ(run.status, 2) << args.back();
     EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("menu-editor"), std::string::npos) << "the usage names both windows";
+    EXPECT_NE(run.err.find("menu-editor"), std::string::npos) << "the usage names the windows";
+    EXPECT_NE(run.err.find("render meals --mode menu|week|month"), std::string::npos) << "and the modes";
   }
   EXPECT_TRUE(LeftInFolder(folder_).empty()) << "no picture and no store";
 }

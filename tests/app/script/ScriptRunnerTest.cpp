@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -15,31 +14,11 @@
 #include "app/script/RZScriptRunner.h"
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
-#include "host/ui/AFXStandardIds.h"
-#include "host/ui/CMenu.h"
 #include "host/ui/calendar/AFXCalendarCtrl.h"
 #include "host/ui/text/RZDateParts.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
-
-constexpr unsigned kCmdNewMenu = 56230;
-constexpr unsigned kCmdDelete = 56011;
-
-// The part of the Meals window's menu bar that the scenarios below choose from.
-std::unique_ptr<CMenu> MakeMenuBar() {
-  auto file = std::make_unique<CMenu>();
-  file->AppendMenu(MF_STRING, kCmdNewMenu, "Nouve&au menu");
-  file->AppendMenu(MF_SEPARATOR);
-  file->AppendMenu(MF_STRING, kCmdDelete, "&Supprimer");
-  auto edit = std::make_unique<CMenu>();
-  edit->AppendMenu(MF_STRING, kCmdEditUndo, "Ann&uler\tCtrl+Z");
-  edit->AppendMenu(MF_STRING, kCmdEditRedo, "&Rétablir\tCtrl+Y");
-  auto bar = std::make_unique<CMenu>();
-  bar->AppendPopup(std::move(file), "&Fichier");
-  bar->AppendPopup(std::move(edit), "&Edition");
-  return bar;
-}
 
 class ScriptRunnerTest : public ::testing::Test {
  protected:
@@ -67,14 +46,13 @@ class ScriptRunnerTest : public ::testing::Test {
     std::string why;
     const std::optional<std::vector<RZScriptStep>> steps = RZScriptReader::Read(scenario, &why);
     if (!steps) return "unreadable: " + why;
-    const RTCStatus status = RZScriptRunner(frame_, menuBar_.get()).Run(*steps);
+    const RTCStatus status = RZScriptRunner(frame_).Run(*steps);
     return status.ok() ? "" : status.message();
   }
 
   std::filesystem::path folder_;
   RZMealsHost host_;
   RZMainFrame frame_;
-  std::unique_ptr<CMenu> menuBar_ = MakeMenuBar();
 };
 
 TEST_F(ScriptRunnerTest, ClicksTypingAndKeysEditTheMenuAsAPersonWould) {
@@ -114,7 +92,7 @@ TEST_F(ScriptRunnerTest, MenuCommandsAreChosenByTheirPathAndCommandsByTheirId) {
                 "expect 9240 rows 2\n"
                 "command 56230\n"
                 "expect 9240 rows 3\n"
-                "expect menu Edition > Rétablir disabled\n"
+                "expect menu Edition > Impossible de rétablir disabled\n"
                 "expect command 57644 disabled\n"
                 "expect menu Fichier > Nouveau menu enabled\n"
                 "expect menu Fichier > Nouveau menu text \"Nouveau menu\"\n"),
@@ -211,11 +189,11 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheRunNamingItsLineAndWhatWasFound) {
       {"expect 9216 rows 1", "9216 n'est ni une table ni une liste"},
       {"expect message \"Oui\"", "aucun message n'a été montré"},
       {"expect command 57644 enabled", "elle est désactivée"},
-      {"menu Fichier > Ouvrir", "le menu « Fichier » n'a pas d'élément « Ouvrir » (il a : Nouveau menu, Supprimer)"},
-      {"menu Outils > Liste", "la barre de menus n'a pas d'élément « Outils » (il a : Fichier, Edition)"},
+      {"menu Fichier > Ouvrir", "le menu « Fichier » n'a pas d'élément « Ouvrir » (il a : Nouveau menu, Nouvelle organisation"},
+      {"menu Affichage > Mois", "la barre de menus n'a pas d'élément « Affichage » (il a : Fichier, Edition, Outils, "},
       {"menu Fichier > Nouveau menu > Vide", "« Fichier > Nouveau menu » n'est pas un menu"},
       {"expect menu Fichier > Nouveau menu disabled", "elle est activée"},
-      {"menu Edition > Rétablir", "« Edition > Rétablir » est désactivé"},
+      {"menu Edition > Impossible de rétablir", "« Edition > Impossible de rétablir » est désactivé"},
       {"command 57644", "la commande 57644 est désactivée"},
       {"command 56011", "ligne 1 « command 56011 » : unscripted message box 9080"},
       {"answer \"Oui\"\nclick 9216", "ligne 2 « click 9216 » : scripted answer for the next modal (button \"Oui\") was not used"},
