@@ -30,7 +30,9 @@
 #include "resources/MealsWindowResources.h"
 #include "resources/RZMealsStrings.h"
 #include "window/RZMealList.h"
+#include "window/RZMealsCommands.h"
 #include "window/RZMealsMiniCalendar.h"
+#include "window/RZMealsMonthView.h"
 #include "window/RZMealsParts.h"
 #include "window/RZMealsPlanEditor.h"
 #include "window/RZMealsState.h"
@@ -53,7 +55,9 @@ constexpr const char* kNewPlanPrefix = "Nouveau Planning";
 }  // namespace
 
 RZMealsDlg::RZMealsDlg(CWnd* parent, AFXView* view)
-    : RZViewDialog(kMealsDialog, parent), view_(dynamic_cast<RZView*>(view)) {}
+    : RZViewDialog(kMealsDialog, parent),
+      view_(dynamic_cast<RZView*>(view)),
+      commands_(std::make_unique<RZMealsCommands>(*this)) {}
 
 // A window deleted without being destroyed first never ran its OnDestroy.
 RZMealsDlg::~RZMealsDlg() {
@@ -117,7 +121,14 @@ bool RZMealsDlg::CreateMenuEditor() {
   editor->SetMealsWindow(this);
   // Hidden until it is given a menu to show.
   menuView_ = CreateChild(std::move(editor), AFXCreateParams{"", "", WS_CHILD, rect, 0});
+  if (menuView_ != nullptr) ShareHistory(*menuView_);
   return menuView_ != nullptr;
+}
+
+// An editor made its own history as it initialised; its table has not used it yet. In the
+// window it records into the window's, which the Edit menu's undo and redo run.
+void RZMealsDlg::ShareHistory(CWnd& editor) {
+  if (auto* history = dynamic_cast<RZUndoRedoImp*>(&editor)) history->SetCommandLists(GetUndoList(), GetRedoList());
 }
 
 void RZMealsDlg::CreateParts() {
@@ -128,8 +139,15 @@ void RZMealsDlg::CreateParts() {
     return;
   }
   planEditor_ = parts->MakePlanEditor(*this, area->GetRectInParent());
-  monthView_ = parts->MakeMonthView(*this, area->GetRectInParent(), monthDays_);
-  miniCalendar_ = parts->MakeMiniCalendar(*this, miniFrame->GetRectInParent());
+  if (planEditor_ != nullptr) ShareHistory(*planEditor_->GetEditorWnd());
+  monthView_ = parts->MakeMonthView(*this, area->GetRectInParent());
+  miniCalendar_ = parts->MakeMiniCalendar(*this, miniFrame->GetRectInParent(), kMealsMiniFrame);
+  // The mini calendar takes the place of its frame, its control id and its tooltip.
+  if (CWnd* mini = miniCalendar_ != nullptr ? miniCalendar_->GetCalendarWnd() : nullptr) {
+    GetToolTip().DelTool(miniFrame);
+    miniFrame->DestroyWindow();
+    GetToolTip().AddTool(mini, RZResources::Instance().LoadString(kMealsMiniFrame + kToolTipStringOffset));
+  }
 }
 
 void RZMealsDlg::SetLayout() {
@@ -153,7 +171,7 @@ void RZMealsDlg::SetLayout() {
   // with it and the forward buttons keep to its right end.
   for (E edge : {E::kLeft, E::kTop, E::kRight, E::kBottom}) {
     pin(area, edge);
-    for (CWnd* part : {static_cast<CWnd*>(menuView_), planEditor_ ? planEditor_->GetEditorWnd() : nullptr, monthView_}) {
+    for (CWnd* part : {static_cast<CWnd*>(menuView_), planEditor_ ? planEditor_->GetEditorWnd() : nullptr, GetMonthWnd()}) {
       if (part != nullptr) AttachEdge(part, edge, area, edge, 0);
     }
   }
@@ -303,8 +321,10 @@ bool RZMealsDlg::ClosePlanEditor() {
 }
 
 void RZMealsDlg::HideMonth() {
-  if (monthView_ != nullptr) monthView_->ShowWindow(SW_HIDE);
+  if (monthView_ != nullptr) monthView_->GetMonthWnd()->ShowWindow(SW_HIDE);
 }
+
+CWnd* RZMealsDlg::GetMonthWnd() const { return monthView_ != nullptr ? monthView_->GetMonthWnd() : nullptr; }
 
 void RZMealsDlg::ShowSelectedMenu() {
   HideMonth();
@@ -331,7 +351,7 @@ void RZMealsDlg::ShowSelectedPlan() {
 
 void RZMealsDlg::ShowMonth() {
   if (monthView_ == nullptr || !CloseMenuEditor() || !ClosePlanEditor()) return;
-  monthView_->ShowWindow(SW_SHOW);
+  monthView_->GetMonthWnd()->ShowWindow(SW_SHOW);
   displayMode_ = kMonthShown;
 }
 
@@ -385,7 +405,7 @@ RZRTCObject* RZMealsDlg::EditedDocument() const {
 }
 
 RZDaySource* RZMealsDlg::ShownDays() const {
-  if (displayMode_ == kMonthShown) return monthDays_;
+  if (displayMode_ == kMonthShown) return monthView_;
   return displayMode_ == kPlanShown ? planEditor_ : nullptr;
 }
 
@@ -460,6 +480,14 @@ void RZMealsDlg::Update(AFXChanged& notice) {
 }
 
 // --- The document commands ---
+
+// The menu bar's other commands go to the command layer first; the table below holds the
+// document commands and the controls' notifications.
+bool RZMealsDlg::OnCmdMsg(unsigned id, int code, AFXCmdUI* cmdUI) {
+  return (code == 0 && commands_->OnCmdMsg(id, code, cmdUI)) || RZViewDialog::OnCmdMsg(id, code, cmdUI);
+}
+
+int RZMealsDlg::AdjustToolbarPopup(CMenu* popup, int popupId) { return commands_->AdjustToolbarPopup(popup, popupId); }
 
 const AFXCommandMap* RZMealsDlg::GetCommandMap() const {
   static const AFXCommandTable<RZMealsDlg> table =

@@ -9,6 +9,7 @@
 //
 // The meal-plan editor and the calendars come from the installed RZMealsParts; without
 // them the window shows menus only.
+#include <memory>
 #include <string>
 
 #include "host/model/RZCalendar.h"
@@ -25,7 +26,9 @@ class CTabCtrl;
 class RZDaySource;
 class RZDocumentList;
 class RZMealList;
+class RZMealsCommands;
 class RZMealsMiniCalendar;
+class RZMealsMonthView;
 class RZMealsPlanEditor;
 class RZMealsState;
 class RZMenu;
@@ -91,6 +94,15 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   RZMealList* GetMealList() const { return mealList_; }
   CTabCtrl* GetTabs() const { return tabs_; }
   RZMealsPlanEditor* GetPlanEditor() const { return planEditor_; }
+  // The large month calendar's window; null without one.
+  CWnd* GetMonthWnd() const;
+  RZMealsMonthView* GetMonthView() const { return monthView_; }
+  RZMealsMiniCalendar* GetMiniCalendar() const { return miniCalendar_; }
+
+  // --- Commands (RZMealsCommands routes the menu bar's) ---
+  bool OnCmdMsg(unsigned id, int code, AFXCmdUI* cmdUI) override;
+  int AdjustToolbarPopup(CMenu* popup, int popupId) override;
+  const RZMealsCommands& GetCommands() const { return *commands_; }
 
   // --- RZMenuViewOwner: the editor's state flags are the window's `flags` word ---
   unsigned GetStateFlags() const override { return flags_; }
@@ -114,6 +126,7 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
  private:
   bool CreateTabs();
   bool CreateMenuEditor();
+  void ShareHistory(CWnd& editor);
   void CreateParts();
   void SetLayout();
   void SetAppearance();
@@ -152,12 +165,12 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   RZMenuList* menuList_ = nullptr;
   RZMealList* mealList_ = nullptr;
   RZMealsPlanEditor* planEditor_ = nullptr;
-  CWnd* monthView_ = nullptr;
-  RZDaySource* monthDays_ = nullptr;
+  RZMealsMonthView* monthView_ = nullptr;
   RZMealsMiniCalendar* miniCalendar_ = nullptr;
   AFXPtrLock<RZCalendar> calendar_;
   int displayMode_ = kNothing;
   unsigned flags_ = 0;
   bool attachedToPreferences_ = false;
   AFXBrush editBrush_;
+  std::unique_ptr<RZMealsCommands> commands_;
 };

@@ -13,6 +13,7 @@
 #include "host/ui/CMenu.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXDragLoop.h"
+#include "host/ui/controls/CButton.h"
 #include "host/ui/resources/RZResources.h"
 #include "host/ui/text/RZText.h"
 
@@ -78,6 +79,9 @@ CWnd* KeyTarget() {
 // --- Answers ---
 
 std::string AFXRobotAnswer::Describe() const {
+  if (anyDialog) {
+    return "the next modal (button " + (button != 0 ? std::to_string(button) : "\"" + text + "\"") + ")";
+  }
   switch (kind) {
     case AFXModal::Kind::kMessageBox:
       return id != 0 ? "message box " + std::to_string(id) : "message box \"" + text + "\"";
@@ -381,19 +385,29 @@ void AFXRobot::Key(unsigned vk, unsigned mkFlags) {
   Run();
 }
 
-void AFXRobot::ChooseMenuCommand(CWnd* frame, unsigned command) {
-  CMenu* bar = frame != nullptr ? frame->GetMenu() : nullptr;
+CMenu* AFXRobot::OpenMenuTo(CWnd* frame, unsigned command, CMenu* bar) {
+  if (bar == nullptr && frame != nullptr) {
+    bar = frame->GetMenu();
+  }
   std::vector<std::pair<CMenu*, unsigned>> path;
   if (bar == nullptr || !PathTo(bar, 0, command, &path)) {
     AFXFailure::Report("the menu bar has no command " + std::to_string(command));
-    return;
+    return nullptr;
   }
   // Opening each pop-up on the way refreshes it, as the person sees it.
   for (std::size_t i = 1; i < path.size(); ++i) {
     frame->SendMessage(AFXMessage::InitMenuPopup(path[i].first, path[i].second));
     path[i].first->UpdateItems(*frame);
   }
-  if ((path.back().first->GetMenuState(command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0) {
+  return path.back().first;
+}
+
+void AFXRobot::ChooseMenuCommand(CWnd* frame, unsigned command, CMenu* bar) {
+  CMenu* popup = OpenMenuTo(frame, command, bar);
+  if (popup == nullptr) {
+    return;
+  }
+  if ((popup->GetMenuState(command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0) {
     AFXFailure::Report("menu command " + std::to_string(command) + " is disabled");
     return;
   }
@@ -431,6 +445,22 @@ AFXRobot& AFXRobot::ChoosePopupItem(unsigned command) {
   auto answer = std::make_unique<AFXRobotAnswer>();
   answer->kind = AFXModal::Kind::kPopupMenu;
   answer->id = command;
+  answers_.push_back(std::move(answer));
+  return *this;
+}
+
+AFXRobot& AFXRobot::PressInNextModal(unsigned buttonId) {
+  auto answer = std::make_unique<AFXRobotAnswer>();
+  answer->anyDialog = true;
+  answer->button = static_cast<int>(buttonId);
+  answers_.push_back(std::move(answer));
+  return *this;
+}
+
+AFXRobot& AFXRobot::PressInNextModal(const std::string& buttonText) {
+  auto answer = std::make_unique<AFXRobotAnswer>();
+  answer->anyDialog = true;
+  answer->text = buttonText;
   answers_.push_back(std::move(answer));
   return *this;
 }
@@ -480,6 +510,10 @@ const AFXRobot::MessageBoxSeen* AFXRobot::GetLastMessageBox() const {
 // --- Driving the modals ---
 
 bool AFXRobot::Matches(const AFXRobotAnswer& answer, AFXModal& modal) const {
+  if (answer.anyDialog) {
+    return modal.GetDialog() != nullptr &&
+           (modal.GetKind() == AFXModal::Kind::kMessageBox || modal.GetKind() == AFXModal::Kind::kDialog);
+  }
   if (answer.kind != modal.GetKind()) {
     return false;
   }
@@ -556,6 +590,14 @@ bool AFXRobot::ProvideInput(AFXModal& modal) {
     return false;  // reported when it opened
   }
   AFXRobotAnswer& answer = *it->answer;
+  if (answer.anyDialog) {
+    if (answer.nextStep > 0) {
+      AFXFailure::Report(modal.GetName() + " is still open after its scripted answer");
+      return false;
+    }
+    answer.nextStep = 1;
+    return PressAnswerButton(answer, modal);
+  }
   if (answer.kind == AFXModal::Kind::kDialog) {
     if (answer.nextStep >= answer.steps.size()) {
       AFXFailure::Report(modal.GetName() + " is still open after its scripted steps");
@@ -606,6 +648,23 @@ bool AFXRobot::AnswerMessageBox(AFXRobotAnswer& answer, AFXModal& modal) {
     return false;
   }
   PressButton(*box, static_cast<unsigned>(answer.button));
+  return true;
+}
+
+bool AFXRobot::PressAnswerButton(AFXRobotAnswer& answer, AFXModal& modal) {
+  CDialog& dialog = *modal.GetDialog();
+  unsigned id = static_cast<unsigned>(answer.button);
+  for (std::size_t i = 0; id == 0 && i < dialog.GetChildCount(); ++i) {
+    const CWnd* child = dialog.GetChild(i);
+    if (dynamic_cast<const CButton*>(child) != nullptr && CMenu::PlainText(child->GetWindowText()) == answer.text) {
+      id = child->GetDlgCtrlID();
+    }
+  }
+  if (id == 0) {
+    AFXFailure::Report(modal.GetName() + " has no button \"" + answer.text + "\"");
+    return false;
+  }
+  PressButton(dialog, id);
   return true;
 }
 

@@ -25,6 +25,7 @@
 #include "host/ui/clipboard/AFXDropEffect.h"
 
 class CDialog;
+class CMenu;
 class CWnd;
 
 class AFXRobot : public AFXModalDriver {
@@ -91,9 +92,13 @@ class AFXRobot : public AFXModalDriver {
   // scripted answer then moves, and drops or cancels), lets go of it there. (Click lets go
   // at once: a drag that a click starts ends as it begins.)
   void DragFrom(CWnd* window, std::optional<CPoint> point = std::nullopt, unsigned mkFlags = 0);
-  // Opens the menu bar of `frame` down to the command (its pop-up refreshed through the
-  // update handlers) and chooses it; a missing or disabled command is a failure.
-  void ChooseMenuCommand(CWnd* frame, unsigned command);
+  // Opens the menu bar of `frame` (or `bar`, a menu bar that `frame` answers for) down to the
+  // command (its pop-up refreshed through the update handlers) and chooses it; a missing or
+  // disabled command is a failure.
+  void ChooseMenuCommand(CWnd* frame, unsigned command, CMenu* bar = nullptr);
+  // Opens the menu bar the same way without choosing: the pop-up holding the command, as the
+  // person sees it; null (and a failure) when the command is not there.
+  CMenu* OpenMenuTo(CWnd* frame, unsigned command, CMenu* bar = nullptr);
 
   // --- Answers for the modals the next actions open ---
 
@@ -102,6 +107,10 @@ class AFXRobot : public AFXModalDriver {
   AFXDialogScript ExpectDialog(unsigned templateId);
   // 0 dismisses the menu without a choice.
   AFXRobot& ChoosePopupItem(unsigned command);
+  // The next message box or dialog, whichever it is, is ended with its button `buttonId`,
+  // or with the button whose text reads `buttonText` ("&" marks aside).
+  AFXRobot& PressInNextModal(unsigned buttonId);
+  AFXRobot& PressInNextModal(const std::string& buttonText);
   // The keys pressed in the next pop-up menu.
   AFXPopupScript ExpectPopup();
   AFXRobot& ChooseFile(const std::string& path);
@@ -151,6 +160,7 @@ class AFXRobot : public AFXModalDriver {
   CWnd* MouseTarget(CWnd* window, std::optional<CPoint> point, CPoint* targetPoint, const char* action);
   bool Matches(const AFXRobotAnswer& answer, AFXModal& modal) const;
   bool AnswerMessageBox(AFXRobotAnswer& answer, AFXModal& modal);
+  bool PressAnswerButton(AFXRobotAnswer& answer, AFXModal& modal);
   bool AnswerPopup(AFXRobotAnswer& answer, AFXModal& modal);
   bool PressInPopup(const AFXRobotAnswer::PopupKey& key, AFXModal& modal);
   bool AnswerFileDialog(AFXRobotAnswer& answer, AFXModal& modal);

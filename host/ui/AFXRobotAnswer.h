@@ -36,6 +36,9 @@ struct AFXRobotAnswer {
                           // pop-up menu: the command chosen (0 dismisses it)
   std::string text;       // message box: the expected text; file dialog: the chosen path
   int button = 0;         // message box: the button pressed; file dialog: IDOK or IDCANCEL
+  // Message box or dialog, whichever opens next: the button `button` (an id, when not 0) or
+  // the one whose text reads `text` ("&" marks aside) is pressed.
+  bool anyDialog = false;
   std::vector<Step> steps;  // dialog
   std::vector<DragStep> dragSteps;  // drag
   std::vector<PopupKey> popupKeys;  // pop-up menu driven from the keyboard

@@ -67,7 +67,7 @@ test("malformed and unknown messages are refused, logged, and change nothing", a
   const context = await openBrowser();
   const page = await context.newPage();
   await page.goto(meals.url);
-  await page.getByRole("grid").waitFor();
+  await page.getByRole("grid").first().waitFor();
   await waitForText(page, "Nouveau menu");
   const before = await drawnTexts(page);
   const sent = await page.evaluate(async () => {

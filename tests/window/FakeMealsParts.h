@@ -3,13 +3,14 @@
 // a plan (and can refuse to let it go), a month calendar and a mini calendar, each with the
 // days or dates a test gives it.
 #include <memory>
+#include <vector>
 
 #include "host/model/RZPlanner.h"
 #include "host/ui/CWnd.h"
 #include "observe/AFXPtrLock.h"
-#include "window/RZDaySource.h"
 #include "window/RZMealsDlg.h"
 #include "window/RZMealsMiniCalendar.h"
+#include "window/RZMealsMonthView.h"
 #include "window/RZMealsParts.h"
 #include "window/RZMealsPlanEditor.h"
 
@@ -37,14 +38,28 @@ class FakePlanEditor : public CWnd, public RZMealsPlanEditor {
   AFXPtrLock<RZPlanner> plan_;
 };
 
-class FakeMonthView : public CWnd, public RZDaySource {
+class FakeMonthView : public CWnd, public RZMealsMonthView {
  public:
+  CWnd* GetMonthWnd() override { return this; }
+  long GetDisplayDate() const override { return displayDate; }
+  void SetDisplayDate(long date) override { displayDate = date; }
+  void SetWeekDayStart(int day) override { weekDayStart = day; }
+  void RepaintNow() override { ++repaints; }
+  void AddMenuToCalendar(AFXPtrLock<RZMenu> menu) override { menus.push_back(std::move(menu)); }
+  void AddPlanToCalendar(AFXPtrLock<RZPlanner> plan) override { plans.push_back(std::move(plan)); }
   Sections GetSelectedDays() override { return selected; }
+
   Sections selected;
+  long displayDate = 0;
+  int weekDayStart = -1;
+  int repaints = 0;
+  std::vector<AFXPtrLock<RZMenu>> menus;
+  std::vector<AFXPtrLock<RZPlanner>> plans;
 };
 
 class FakeMiniCalendar : public RZMealsMiniCalendar {
  public:
+  CWnd* GetCalendarWnd() override { return nullptr; }
   long GetDisplayDate() const override { return displayDate; }
   void SetDisplayDate(long date) override { displayDate = date; }
   long GetDate() const override { return date; }
@@ -55,13 +70,20 @@ class FakeMiniCalendar : public RZMealsMiniCalendar {
     cell = c;
     selected = true;
   }
-  void SetWeekDayStart(int day) override { weekDayStart = day; }
+  void SetWeekDayStart(int day) override {
+    weekDayStart = day;
+    selected = false;
+  }
+  AFXCalendarColors& GetColors() override { return colors; }
+  void RepaintNow() override { ++repaints; }
 
   long displayDate = 0;
   long date = 0;
   bool selected = false;
   AFXCell cell;
   int weekDayStart = -1;
+  AFXCalendarColors colors = kCalendarDefaultColors;
+  int repaints = 0;
 };
 
 // Installed for its lifetime. The windows own the editor and the month view; the mini
@@ -75,12 +97,13 @@ class FakeMealsParts : public RZMealsParts {
     editor = window.CreateChild(std::make_unique<FakePlanEditor>(), AFXCreateParams{"", "", WS_CHILD, rect, 0});
     return editor;
   }
-  CWnd* MakeMonthView(RZMealsDlg& window, const CRect& rect, RZDaySource*& days) override {
+  RZMealsMonthView* MakeMonthView(RZMealsDlg& window, const CRect& rect) override {
     month = window.CreateChild(std::make_unique<FakeMonthView>(), AFXCreateParams{"", "", WS_CHILD, rect, 0});
-    days = month;
     return month;
   }
-  RZMealsMiniCalendar* MakeMiniCalendar(RZMealsDlg& /*window*/, const CRect& /*rect*/) override { return &mini; }
+  RZMealsMiniCalendar* MakeMiniCalendar(RZMealsDlg& /*window*/, const CRect& /*rect*/, unsigned /*id*/) override {
+    return &mini;
+  }
 
   FakePlanEditor* editor = nullptr;
   FakeMonthView* month = nullptr;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "calendar/RZCalendarView.h"
+#include "calendar/RZSimpleCalendarView.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZPlanner.h"
 #include "host/model/RZTags.h"
@@ -11,9 +13,11 @@
 #include "plan/RZListTable.h"
 #include "plugin/RZMealsView.h"
 #include "plugin/RZPluginMealsParts.h"
+#include "resources/MealsWindowResources.h"
 #include "tests/host/ui/grid/GridTestSupport.h"
 #include "tests/table/PluginTableFixture.h"
 #include "window/RZMealsDlg.h"
+#include "window/RZMealsMiniCalendar.h"
 #include "window/RZMealsWeekView.h"
 
 namespace {
@@ -76,6 +80,32 @@ TEST_F(MealsWeekViewTest, APlanShowsInThePlanEditorAndItsSelectedDaysAreTheWindo
   AFXRobot robot;
   EXPECT_EQ(window->QueryClose(), 1) << "a plan merely shown asks nothing";
   EXPECT_TRUE(robot.GetMessageBoxes().empty());
+}
+
+TEST_F(MealsWeekViewTest, TheMonthCalendarAndTheMiniCalendarAreThePlugInsCalendarsOfTheViewsCalendar) {
+  RZMealsDlg* window = Open();
+  ASSERT_NE(window, nullptr);
+  auto* month = dynamic_cast<RZCalendarView*>(window->GetMonthWnd());
+  ASSERT_NE(month, nullptr);
+  EXPECT_FALSE(month->IsWindowVisible()) << "a plan is shown";
+  auto* mini = dynamic_cast<RZSimpleCalendarView*>(window->GetMiniCalendar()->GetCalendarWnd());
+  ASSERT_NE(mini, nullptr);
+  EXPECT_TRUE(mini->IsWindowVisible());
+  EXPECT_EQ(window->GetDlgItem(kMealsMiniFrame), mini) << "in the place of its frame, with its id";
+  EXPECT_EQ(month->GetCalendar(), view_->GetCalendar());
+  EXPECT_EQ(mini->GetCalendar(), view_->GetCalendar());
+
+  // The mouse over every control shown reaches the tooltips, whose tools are all still there.
+  AFXRobot robot;
+  for (std::size_t i = 0; i < window->GetChildCount(); ++i) {
+    if (window->GetChild(i)->IsWindowVisible()) robot.MoveMouse(window->GetChild(i), CPoint(2, 2));
+  }
+  EXPECT_TRUE(window->GetToolTip().HasTool(mini, kMealsMiniFrame));
+
+  window->ShowMonth();
+  EXPECT_EQ(window->GetDisplayMode(), RZMealsDlg::kMonthShown);
+  EXPECT_TRUE(month->IsWindowVisible());
+  EXPECT_FALSE(window->GetPlanEditor()->GetEditorWnd()->IsWindowVisible());
 }
 
 }  // namespace
