@@ -35,10 +35,11 @@ constexpr unsigned kPlanEditorTemplate = 9105;
 // The Meals window, and its button that shows the month calendar.
 constexpr unsigned kMealsWindowTemplate = 9101;
 constexpr unsigned kMealsMonthButton = 9211;
-// The main window's size for the menu editor: the editor gets the Meals window's large area,
-// wide enough for the header on one line and tall enough for every line of the sample.
+// The main window's size for the editors: the editor gets the Meals window's large area,
+// under the main window's menu bar, wide enough for the header on one line and tall enough
+// for every line of the samples.
 constexpr int kMainWidth = 900;
-constexpr int kMainHeight = 520;
+constexpr int kMainHeight = 560;
 
 int Usage(const std::string& message) {
   std::fprintf(stderr, "meals render : %s\n%s", message.c_str(), kUsage);
