@@ -139,7 +139,8 @@ TEST_F(ScriptRunnerTest, ControlsAreFoundByTheirTextAndTheirStatesRead) {
   EXPECT_EQ(Run("expect \"Afficher menu\" visible\n"
                 "expect 9216 unchecked\n"
                 "expect 9219 disabled\n"
-                "expect 9216 enabled\n"
+                "# the menu selected is the one shown already\n"
+                "expect 9216 disabled\n"
                 "click \"Afficher menu\"\n"
                 "expect 9216 text \"Afficher menu\"\n"
                 "# the course box shows its chosen entry, whose name begins with a blank that does not show\n"
@@ -157,14 +158,15 @@ TEST_F(ScriptRunnerTest, ADayOfACalendarIsTheDayOfTheMonthItShows) {
   ASSERT_TRUE(calendar.CreateEx({"", "", WS_VISIBLE, CRect(0, 0, 280, 200), 0}));
   calendar.SetWeekDayStart(1);
   calendar.SetDisplayDate(RZMakeDate(2026, 2, 28));  // the grid starts on Monday 23 February, the title says March
-  EXPECT_EQ(Run("click table 2 day 28"), "");
+  // Table 2 is the Meals window's mini calendar.
+  EXPECT_EQ(Run("click table 3 day 28"), "");
   EXPECT_EQ(calendar.GetDate(), RZMakeDate(2026, 3, 28)) << "the March 28th, not the February one above it";
-  EXPECT_EQ(Run("click table 2 day 2 with Shift"), "");
+  EXPECT_EQ(Run("click table 3 day 2 with Shift"), "");
   EXPECT_TRUE(calendar.IsSelected(RZMakeDate(2026, 3, 15)));
-  EXPECT_EQ(Run("click table 2 day 31"), "") << "the grid runs to 5 April";
+  EXPECT_EQ(Run("click table 3 day 31"), "") << "the grid runs to 5 April";
   EXPECT_EQ(calendar.GetDate(), RZMakeDate(2026, 3, 31));
   calendar.SetDisplayDate(RZMakeDate(2026, 4, 1));  // April
-  EXPECT_NE(Run("click table 2 day 31").find("table 2 day 31 : le mois montré n'a pas ce jour"), std::string::npos);
+  EXPECT_NE(Run("click table 3 day 31").find("table 3 day 31 : le mois montré n'a pas ce jour"), std::string::npos);
   EXPECT_NE(Run("click table 1 day 3").find("table 1 day 3 : le contrôle n'est pas un calendrier"), std::string::npos);
   calendar.DestroyWindow();
 }
@@ -200,7 +202,7 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheRunNamingItsLineAndWhatWasFound) {
        "ligne 2 « expect 9216 text \"Afficher tout\" » : le texte est « Afficher menu »"},
       {"click 4242", "ligne 1 « click 4242 » : aucun contrôle 4242"},
       {"click \"Tout effacer\"", "aucun contrôle « Tout effacer »"},
-      {"click table 9 cell 1 1", "aucune table 9 : 1 tables se voient"},
+      {"click table 9 cell 1 1", "aucune table 9 : 2 tables se voient"},
       {"click table cell 99 4", "table 1 cell 99 4 : la table a 60 lignes et "},
       {"click 9216 cell 1 1", "9216 cell 1 1 : le contrôle n'est pas une table"},
       {"click 9240 row \"Lundi\"", "9240 row \"Lundi\" : la liste a 1 lignes, aucune ne s'appelle « Lundi »"},
