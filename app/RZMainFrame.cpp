@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "app/services/RZRecipeListDlg.h"
-#include "host/ui/AFXAccelTable.h"
 #include "host/ui/AFXCommandMap.h"
+#include "host/ui/AFXEventQueue.h"
+#include "host/ui/AFXMessageBoxWnd.h"
+#include "host/ui/AFXStandardIds.h"
 #include "host/ui/AFXWindowStyles.h"
+#include "host/ui/CMenu.h"
+#include "host/ui/controls/AFXMenuBar.h"
 
 RZMainFrame::RZMainFrame() = default;
 
@@ -18,7 +22,20 @@ bool RZMainFrame::Create(const CSize& size) {
   }
   SetAccelerators(std::make_shared<AFXAccelTable>(
       std::vector<AFXAccelEntry>{{FVIRTKEY | FCONTROL | FALT, 'R', kCmdRecipeList}}));
+  // Hidden until a view offers a menu.
+  CWnd* bar = CreateChild(std::make_unique<AFXMenuBar>(), {"", "", 0, CRect(), 0});
+  menuBar_ = bar != nullptr ? bar->GetSafeHwnd() : 0;
   return true;
+}
+
+AFXMenuBar* RZMainFrame::GetMenuBar() const { return dynamic_cast<AFXMenuBar*>(CWnd::FromHandle(menuBar_)); }
+
+CRect RZMainFrame::GetViewArea() const {
+  CRect area = GetClientRect();
+  if (const AFXMenuBar* bar = GetMenuBar(); bar != nullptr && (bar->GetStyle() & WS_VISIBLE) != 0) {
+    area.top = bar->GetRectInParent().bottom;
+  }
+  return area;
 }
 
 bool RZMainFrame::ShowView(std::unique_ptr<RZSimpleView> view, AFXSubject* subject) {
@@ -30,7 +47,11 @@ bool RZMainFrame::ShowView(std::unique_ptr<RZSimpleView> view, AFXSubject* subje
     return false;
   }
   view_ = std::move(view);
-  view_->Show(GetClientRect());
+  // The view's window has set the view's menu and keys while it made itself.
+  SetMenu(view_->LoadMenu());
+  viewAccelerators_ = view_->LoadAccelerators();
+  PlaceMenuBar();
+  view_->Show(GetViewArea());
   view_->Activate();
   return true;
 }
@@ -40,6 +61,20 @@ void RZMainFrame::CloseView() {
     view_->DestroyViewWindow();
     view_.reset();
   }
+  viewAccelerators_.reset();
+  SetMenu(nullptr);
+  PlaceMenuBar();
+}
+
+void RZMainFrame::PlaceMenuBar() {
+  AFXMenuBar* bar = GetMenuBar();
+  if (bar == nullptr) {
+    return;
+  }
+  const bool shown = GetMenu() != nullptr;
+  bar->MoveWindow(CRect(0, 0, GetClientRect().Width(), shown ? bar->GetBarHeight() : 0));
+  bar->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+  bar->Invalidate();
 }
 
 bool RZMainFrame::OnCmdMsg(unsigned id, int code, AFXCmdUI* cmdUI) {
@@ -50,14 +85,31 @@ bool RZMainFrame::OnCmdMsg(unsigned id, int code, AFXCmdUI* cmdUI) {
   return CWnd::OnCmdMsg(id, code, cmdUI);
 }
 
+bool RZMainFrame::PreTranslateMessage(const AFXMessage& message) {
+  if (TranslateAccelerator(viewAccelerators_.get(), message) || CWnd::PreTranslateMessage(message)) {
+    return true;
+  }
+  AFXMenuBar* bar = GetMenuBar();
+  return bar != nullptr && bar->TranslateMnemonic(message);
+}
+
 void RZMainFrame::OnSize(unsigned type, int cx, int cy) {
   CWnd::OnSize(type, cx, cy);
+  PlaceMenuBar();
   if (view_) {
-    view_->Resize(CRect(0, 0, cx, cy));
+    view_->Resize(GetViewArea());
   }
 }
 
 void RZMainFrame::OnDestroy() { CloseView(); }
+
+bool RZMainFrame::Close() {
+  if (view_ && !view_->QueryHide()) {
+    return false;
+  }
+  DestroyWindow();
+  return true;
+}
 
 void RZMainFrame::OnRecipeList() {
   // Once: the list runs as a modal loop, and the keys still reach this window.
@@ -71,8 +123,25 @@ void RZMainFrame::OnRecipeList() {
   recipeListOpen_ = false;
 }
 
+void RZMainFrame::OnCloseWindow() { Close(); }
+
+void RZMainFrame::OnAbout() {
+  MessageBox("Meals, version " MEALS_VERSION "\nPlanification des menus et des repas.", "A propos de Meals",
+             MB_OK | MB_ICONINFORMATION);
+}
+
+void RZMainFrame::OnQuit() {
+  if (view_ && !view_->QueryHide()) {
+    return;
+  }
+  AFXEventQueue::Instance().PostQuit();
+}
+
 const AFXCommandMap* RZMainFrame::GetCommandMap() const {
-  static const AFXCommandTable<RZMainFrame> table =
-      AFXCommandTable<RZMainFrame>(CWnd::GetCommandMap()).On(kCmdRecipeList, &RZMainFrame::OnRecipeList);
+  static const AFXCommandTable<RZMainFrame> table = AFXCommandTable<RZMainFrame>(CWnd::GetCommandMap())
+                                                        .On(kCmdRecipeList, &RZMainFrame::OnRecipeList)
+                                                        .On(kCmdFileClose, &RZMainFrame::OnCloseWindow)
+                                                        .On(kCmdAppAbout, &RZMainFrame::OnAbout)
+                                                        .On(kCmdAppExit, &RZMainFrame::OnQuit);
   return &table;
 }

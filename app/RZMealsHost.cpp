@@ -1,11 +1,17 @@
 #include "app/RZMealsHost.h"
 
 #include "app/services/RZHostServices.h"
+#include "host/model/RZMenu.h"
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
 #include "host/model/RZVerbs.h"
 #include "host/model/RZWorldMap.h"
 #include "host/model/RZPreferences.h"
+
+namespace {
+// The menu a store without menus starts with.
+constexpr const char* kFirstMenuName = "Nouveau menu";
+}  // namespace
 
 RZMealsHost::~RZMealsHost() {
   if (frame_) {
@@ -73,5 +79,22 @@ RTCStatus RZMealsHost::OpenViewIn(RZMainFrame& frame, RTCTag kind, const std::st
   if (!frame.ShowView(std::unique_ptr<RZSimpleView>(view), document)) {
     return RTCStatus::Error("la vue de « " + name + " » n'a pas pu créer sa fenêtre");
   }
+  return RTCStatus::OK();
+}
+
+RTCStatus RZMealsHost::ChooseMenuToOpen(std::string* name) {
+  if (!name->empty()) return RTCStatus::OK();
+  const std::vector<std::string> names = RZWorldMap::Instance().GetDocNames(kMenuTag);
+  if (!names.empty()) {
+    *name = names.front();
+    return RTCStatus::OK();
+  }
+  AFXPtrLock<RZRTCObject> made = RZObjectFactory::Instance().CreateDoc(
+      kMenuTag, kFirstMenuName, "", RZWorldMap::Instance().GetFileDefaultCollectionId(kMenuTag));
+  auto* menu = dynamic_cast<RZMenu*>(made.Get());
+  if (menu == nullptr) return RTCStatus::Error("impossible de créer le premier menu");
+  menu->SetTitle(kFirstMenuName);
+  if (menu->Commit(0) == 0) return RTCStatus::Error("le premier menu n'a pas pu être enregistré : " + menu->GetLastError());
+  *name = kFirstMenuName;
   return RTCStatus::OK();
 }

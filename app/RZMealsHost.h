@@ -36,6 +36,9 @@ class RZMealsHost {
   // The same in a main window of the caller's (the served program gives each page its own).
   RTCStatus OpenViewIn(RZMainFrame& frame, RTCTag kind, const std::string& name);
   RTCStatus OpenViewIn(RZMainFrame& frame, RTCTag kind, const std::string& name, RZClassFactory& factory);
+  // The menu the Meals window opens on when none is asked for (`name` empty): the first
+  // stored, else a new one ("Nouveau menu"), made and committed.
+  static RTCStatus ChooseMenuToOpen(std::string* name);
 
  private:
   std::unique_ptr<RZStore> store_;

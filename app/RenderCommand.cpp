@@ -14,6 +14,7 @@
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/CDialog.h"
+#include "host/ui/controls/CButton.h"
 #include "host/ui/paint/AFXSvgRenderer.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 #include "host/ui/paint/CDC.h"
@@ -24,16 +25,21 @@ constexpr const char* kUsage =
     "usage : meals render demo --out FICHIER.svg\n"
     "        meals render menu-editor --out FICHIER.svg\n"
     "        meals render plan-editor --out FICHIER.svg\n"
-    "        meals render month --out FICHIER.svg\n";
+    "        meals render month --out FICHIER.svg\n"
+    "        meals render meals --mode menu|week|month --out FICHIER.svg\n";
 constexpr int kFrame = 1;     // the window's outline
 constexpr int kCaption = 24;  // the caption bar's height
 // The plug-in's menu editor and meal-plan editor are the dialogs made from these templates.
 constexpr unsigned kMenuEditorTemplate = 9102;
 constexpr unsigned kPlanEditorTemplate = 9105;
-// The main window's size for the menu editor: the editor gets the Meals window's large area,
-// wide enough for the header on one line and tall enough for every line of the sample.
-constexpr int kMainWidth = 900;
-constexpr int kMainHeight = 520;
+// The Meals window, and its button that shows the month calendar.
+constexpr unsigned kMealsWindowTemplate = 9101;
+constexpr unsigned kMealsMonthButton = 9211;
+// The size of the Meals view, below the main window's menu bar, for the editors: an editor
+// gets the Meals window's large area, wide enough for the header on one line and tall
+// enough for every line of the sample.
+constexpr int kViewWidth = 900;
+constexpr int kViewHeight = 520;
 
 int Usage(const std::string& message) {
   std::fprintf(stderr, "meals render : %s\n%s", message.c_str(), kUsage);
@@ -168,7 +174,8 @@ int RenderEditor(const EditorSample& sample, const std::string& out, const RZHos
     return Failed(status.message());
   }
   RZMainFrame* frame = host.GetMainFrame();
-  frame->MoveWindow(CRect(0, 0, kMainWidth, kMainHeight));
+  const int menuBarHeight = frame->GetClientRect().Height() - frame->GetViewArea().Height();
+  frame->MoveWindow(CRect(0, 0, kViewWidth, kViewHeight + menuBarHeight));
   // The idle work a person's screen would have done: command states (the quantity button's
   // text) and the painting that follows.
   AFXEventQueue::Instance().RunUntilIdle();
@@ -209,15 +216,91 @@ int RenderMonth(const std::string& out, const RZHostOptions& options) {
   return WritePicture(list, size, out);
 }
 
+// What `meals render meals` shows of the Meals window, by its --mode.
+struct MealsMode {
+  const char* name;
+  bool openCalendar;          // the view opens the calendar rather than the sample menu
+  unsigned buttonToPress;     // then the person presses this button of the window (0: none)
+  const char* buttonText;     // ... whose text names it in a failure
+  unsigned editorTemplate;    // the editor the large area shows (0: neither editor)
+};
+
+const MealsMode kMealsModes[] = {
+    {"menu", false, 0, "", kMenuEditorTemplate},
+    {"week", true, 0, "", kPlanEditorTemplate},
+    {"month", true, kMealsMonthButton, "Mois", 0},
+};
+
+const MealsMode* FindMealsMode(const std::string& name) {
+  for (const MealsMode& mode : kMealsModes) {
+    if (name == mode.name) return &mode;
+  }
+  return nullptr;
+}
+
+// Presses the window's button `id` as a person would: only when it shows and is enabled.
+bool PressButton(CWnd& window, unsigned id) {
+  auto* button = dynamic_cast<CButton*>(window.GetDlgItem(id));
+  if (button == nullptr || !button->IsWindowVisible() || !button->IsWindowEnabled()) {
+    return false;
+  }
+  button->Click();
+  AFXEventQueue::Instance().RunUntilIdle();
+  return true;
+}
+
+// The Meals window in the host's main frame, on a sample store of the command's own: a few
+// menus, a meal plan and a calendar with meals this month.
+int RenderMeals(const MealsMode& mode, const std::string& out, const RZHostOptions& options) {
+  const TemporaryFolder folder;
+  RZMealsHost host;
+  AFXPtrLock<RZCalendar> calendar;
+  RTCStatus status = StartOnSampleStore(host, folder, options);
+  if (status.ok()) status = CreateSampleMenus();
+  if (status.ok()) status = CreateSamplePlan();
+  if (status.ok()) status = CreateSampleCalendar(calendar);
+  if (status.ok()) {
+    status = mode.openCalendar ? host.OpenView(kCalendarTag, calendar->GetName()) : host.OpenView(kMenuTag, kSampleMenuTitle);
+  }
+  if (!status.ok()) {
+    return Failed(status.message());
+  }
+  RZMainFrame& frame = *host.GetMainFrame();
+  // The idle work a person's screen would have done: the window's posted messages, the
+  // command states and the painting that follows.
+  AFXEventQueue::Instance().RunUntilIdle();
+  CDialog* meals = FindDialog(frame, kMealsWindowTemplate);
+  if (meals == nullptr || !meals->IsWindowVisible()) {
+    return Failed("la vue Menus n'a pas montré la fenêtre Meals");
+  }
+  if (mode.buttonToPress != 0 && !PressButton(*meals, mode.buttonToPress)) {
+    return Failed(std::string("le bouton « ") + mode.buttonText + " » de la fenêtre Meals n'est pas disponible");
+  }
+  // The large area shows the mode's editor, or neither for the month calendar.
+  for (unsigned editorTemplate : {kMenuEditorTemplate, kPlanEditorTemplate}) {
+    CDialog* editor = FindDialog(*meals, editorTemplate);
+    if ((editor != nullptr && editor->IsWindowVisible()) != (editorTemplate == mode.editorTemplate)) {
+      return Failed(std::string("la fenêtre Meals ne montre pas ce que demande --mode ") + mode.name);
+    }
+  }
+  CSize size;
+  const AFXDisplayList list = Framed(frame, frame, CPoint(), frame.GetWindowText(), &size);
+  return WritePicture(list, size, out);
+}
+
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, const RZHostOptions& options) {
   std::string what;
   std::string out;
+  std::string mode;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--out") {
       if (i + 1 >= args.size()) return Usage("l'option --out attend un nom de fichier");
       out = args[++i];
+    } else if (args[i] == "--mode") {
+      if (i + 1 >= args.size()) return Usage("l'option --mode attend menu, week ou month");
+      mode = args[++i];
     } else if (what.empty()) {
       what = args[i];
     } else {
@@ -225,12 +308,21 @@ int RunRenderCommand(const std::vector<std::string>& args, const RZHostOptions& 
     }
   }
   if (what.empty()) return Usage("que faut-il dessiner ?");
-  if (what != "demo" && what != "menu-editor" && what != "plan-editor" && what != "month") {
-    return Usage("fenêtre inconnue : " + what + " (connues : demo, menu-editor, plan-editor, month)");
+  if (what != "demo" && what != "menu-editor" && what != "plan-editor" && what != "month" && what != "meals") {
+    return Usage("fenêtre inconnue : " + what + " (connues : demo, menu-editor, plan-editor, month, meals)");
+  }
+  const MealsMode* mealsMode = nullptr;
+  if (what == "meals") {
+    if (mode.empty()) return Usage("l'option --mode menu|week|month est obligatoire pour meals");
+    mealsMode = FindMealsMode(mode);
+    if (mealsMode == nullptr) return Usage("mode inconnu : " + mode + " (connus : menu, week, month)");
+  } else if (!mode.empty()) {
+    return Usage("l'option --mode ne vaut que pour meals");
   }
   if (out.empty()) return Usage("l'option --out FICHIER.svg est obligatoire");
 
   AFXWindowPainter::Install();
+  if (mealsMode != nullptr) return RenderMeals(*mealsMode, out, options);
   if (what == "month") return RenderMonth(out, options);
   if (what == "plan-editor") return RenderEditor(kPlanSample, out, options);
   return what == "demo" ? RenderDemo(out) : RenderEditor(kMenuSample, out, options);

@@ -5,10 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "app/services/RZHostCalendar.h"
 #include "host/model/RZClock.h"
-#include "host/model/RZObjectFactory.h"
-#include "host/model/RZTags.h"
-#include "host/model/RZWorldMap.h"
 #include "host/ui/AFXControlFactory.h"
 #include "host/ui/calendar/AFXCalendarCtrl.h"
 #include "host/ui/calendar/AFXCalendarDate.h"
@@ -43,21 +41,27 @@ constexpr int kSelectedFromToday = 3;
 
 SampleCalendarWindow::~SampleCalendarWindow() { DestroyWindow(); }
 
-RTCStatus SampleCalendarWindow::Create() {
-  calendar_ = dynamic_cast<RZCalendar*>(RZObjectFactory::Instance()
-                                            .CreateDoc(kCalendarTag, "Calendrier", "Calendrier",
-                                                       RZWorldMap::Instance().GetFileDefaultCollectionId(kCalendarTag))
-                                            .Get());
-  if (!calendar_) return RTCStatus::Error("le calendrier d'exemple n'a pas pu être créé");
+RTCStatus CreateSampleCalendar(AFXPtrLock<RZCalendar>& calendar) {
+  calendar = RZHostCalendar::Open();
+  if (!calendar) return RTCStatus::Error("le calendrier d'exemple n'a pas pu être créé");
   const long today = AFXClampToCalendarDay(RZClock::Instance().Today());
   for (const SampleDay& sample : kDays) {
-    AFXPtrLock<RZDay> day = calendar_->GetDay(today + sample.fromToday * kCalendarSecondsPerDay);
+    AFXPtrLock<RZDay> day = calendar->GetDay(today + sample.fromToday * kCalendarSecondsPerDay);
     for (const Meal& meal : sample.meals) {
       AFXPtrLock<RZMenu> menu = day->AddMenu(-1);
       menu->SetCourse(meal.course, "");
       menu->AddItem(-1)->SetText(meal.line);
     }
   }
+  if (calendar->Commit(0) == 0) {
+    return RTCStatus::Error("le calendrier d'exemple n'a pas pu être enregistré : " + calendar->GetLastError());
+  }
+  return RTCStatus::OK();
+}
+
+RTCStatus SampleCalendarWindow::Create() {
+  if (RTCStatus status = CreateSampleCalendar(calendar_); !status.ok()) return status;
+  const long today = AFXClampToCalendarDay(RZClock::Instance().Today());
   if (!CreateEx(
           AFXCreateParams{"", "Calendrier", WS_VISIBLE, CRect(0, 0, kMiniPlace.right + 10, kMonthPlace.bottom), 0})) {
     return RTCStatus::Error("la fenêtre du calendrier n'a pas pu être créée");

@@ -1,6 +1,7 @@
 #include "app/SampleMenu.h"
 
 #include <string>
+#include <vector>
 
 #include "app/SampleMenuPicture.h"
 #include "host/model/RZMenu.h"
@@ -32,6 +33,21 @@ const Line kLines[] = {
     {kIngredientLine, "400 g de haricots verts", 400, "g"},
     {kRecipeLine, kRecipeTitle, 0, ""},
     {kTextLine, "Servir avec un vin rouge léger et du pain de campagne.", 0, ""},
+};
+
+// The smaller menus beside the sample menu: a title, a course and its name, servings, text
+// lines.
+struct SmallMenu {
+  const char* title;
+  int course;
+  const char* courseName;
+  int servings;
+  std::vector<const char*> lines;
+};
+
+const SmallMenu kSmallMenus[] = {
+    {"Brunch du samedi", 2, " Brunch", 4, {"Œufs brouillés", "Pain perdu", "Jus d'orange pressé"}},
+    {"Pique-nique", 4, " Déjeuner", 3, {"Taboulé", "Sandwichs jambon-beurre", "Fraises"}},
 };
 
 template <class T>
@@ -89,4 +105,28 @@ RTCStatus CreateSampleMenu() {
   }
   menu->SetImage(SampleMenuPicture());
   return Committed(*menu);
+}
+
+RTCStatus CreateSampleMenus() {
+  if (RTCStatus status = CreateSampleMenu(); !status.ok()) {
+    return status;
+  }
+  for (const SmallMenu& sample : kSmallMenus) {
+    AFXPtrLock<RZMenu> menu = CreateDocument<RZMenu>(kMenuTag, sample.title);
+    if (!menu) {
+      return RTCStatus::Error(std::string("le menu d'exemple « ") + sample.title + " » n'a pas pu être créé");
+    }
+    menu->SetTitle(sample.title);
+    menu->SetServings(sample.servings);
+    menu->SetCourse(sample.course, sample.courseName);
+    for (const char* line : sample.lines) {
+      AFXPtrLock<RZMenuItem> item = menu->AddItem(-1);
+      item->SetType(kTextLine);
+      item->SetText(line);
+    }
+    if (RTCStatus status = Committed(*menu); !status.ok()) {
+      return status;
+    }
+  }
+  return RTCStatus::OK();
 }

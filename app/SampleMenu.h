@@ -1,5 +1,5 @@
 #pragma once
-// The sample menu that `meals render menu-editor` shows: a Sunday dinner for six with a
+// The sample menu that `meals render menu-editor` and `meals render meals` show: a Sunday dinner for six with a
 // subtitle, ingredient lines, a recipe line, a text line, notes and a picture, and the
 // recipe document its recipe line refers to. Both are made, and committed, in the store the
 // object factory uses.
@@ -12,3 +12,7 @@ inline constexpr const char* kSampleMenuTitle = "Dîner du dimanche";
 // chain (the course's name is cut from string 9012). Fails when a document of the sample's
 // names exists already or cannot be stored.
 RTCStatus CreateSampleMenu();
+
+// The sample menu and two smaller ones (a brunch and a picnic lunch of text lines), as the
+// Meals window's list of menus shows them. Requires and fails as CreateSampleMenu.
+RTCStatus CreateSampleMenus();

@@ -9,6 +9,7 @@
 
 #include "app/RZMealsHost.h"
 #include "app/RenderCommand.h"
+#include "app/script/ScriptCommand.h"
 #include "app/serve/ServeCommand.h"
 #include "app/services/RZServiceCommands.h"
 #include "host/ui/paint/AFXWindowPainter.h"
@@ -16,11 +17,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage : meals [--db FICHIER] [--plugin FICHIER] [--refuse N] COMMANDE\n"
+    "usage : meals [--db FICHIER] [--plugin FICHIER] [--refuse N] [COMMANDE]\n"
     "        meals --help | --version\n"
+    "  (sans commande) ouvre vos données dans la fenêtre Meals, servie à un navigateur\n"
+    "                  comme par serve sans option\n"
     "  serve [--port N] [--bind ADRESSE] [--menu NOM] [--no-browser]\n"
     "                  sert Meals à un navigateur (l'adresse à ouvrir s'affiche)\n"
     "  registrations   affiche ce que le module d'extension a enregistré\n"
+    "  script SCÉNARIO joue un scénario dans la fenêtre Meals, sur les données choisies :\n"
+    "                  une action ou une vérification par ligne (voir le README) ;\n"
+    "                  la première qui échoue est nommée, le code de sortie est alors 1\n"
     "  render demo --out FICHIER.svg\n"
     "                  dessine la fenêtre de démonstration dans une image SVG\n"
     "  render menu-editor --out FICHIER.svg\n"
@@ -32,6 +38,10 @@ constexpr const char* kUsage =
     "  render month --out FICHIER.svg\n"
     "                  dessine le calendrier du mois d'un exemple et le petit calendrier,\n"
     "                  pris de même dans des données temporaires\n"
+    "  render meals --mode menu|week|month --out FICHIER.svg\n"
+    "                  dessine la fenêtre Meals dans la fenêtre principale, sur des données\n"
+    "                  d'exemple temporaires (des menus, une planification, un calendrier) :\n"
+    "                  un menu, la semaine du calendrier ou le mois\n"
     "  --refuse N      le N-ième enregistrement du module est refusé (0 : aucun)\n"
     "Les données sont dans $MEALS_DB, sinon $XDG_DATA_HOME/meals/meals.db,\n"
     "sinon ~/.local/share/meals/meals.db.\n"
@@ -113,30 +123,37 @@ int Run(int argc, char** argv) {
     if (const int refused = RZServiceCommands::Check(command); refused != 0) {
       return refused;
     }
-  } else if (!command.empty() && command[0] != "registrations" && command[0] != "render" && command[0] != "serve") {
+  } else if (!command.empty() && command[0] != "registrations" && command[0] != "render" && command[0] != "serve" &&
+             command[0] != "script") {
     return Usage("commande inconnue : " + command[0]);
   }
   if (!command.empty() && command[0] == "registrations" && command.size() > 1) {
     return Usage("argument en trop : " + command[1]);
   }
+  if (!command.empty() && command[0] == "script" && command.size() != 2) {
+    return Usage(command.size() < 2 ? "quel scénario ? (script SCÉNARIO)" : "argument en trop : " + command[2]);
+  }
 
   AFXWindowPainter::Install();
+  // Without a command the program opens the person's store in the Meals window, served to a
+  // browser: that is how a person sees it here.
+  if (command.empty()) {
+    return RunServeCommand({}, options);
+  }
   // Drawing opens no store of the person's: what needs documents makes a store of its own.
-  if (!command.empty() && command[0] == "render") {
+  if (command[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(command.begin() + 1, command.end()), options);
   }
-  if (!command.empty() && command[0] == "serve") {
+  if (command[0] == "serve") {
     return RunServeCommand(std::vector<std::string>(command.begin() + 1, command.end()), options);
+  }
+  if (!command.empty() && command[0] == "script") {
+    return RunScriptCommand(command[1], options);
   }
   RZMealsHost host;
   const RTCStatus status = host.Start(options);
   if (!status.ok()) {
     return Fail(status.message());
-  }
-  if (command.empty()) {
-    std::printf("Meals est prêt : données dans %s\n", host.GetStore().GetPath().c_str());
-    std::fputs(FullUsage().c_str(), stdout);
-    return 0;
   }
   if (RZServiceCommands::Handles(command[0])) {
     return RZServiceCommands::Run(command);

@@ -2,6 +2,7 @@
 
 #include "host/ui/resources/RZResources.h"
 #include "resources/CalendarResources.h"
+#include "resources/MealsCommandsResources.h"
 #include "resources/MealsListResources.h"
 #include "resources/MealsWindowResources.h"
 #include "resources/MenuTableResources.h"
@@ -26,6 +27,7 @@ RZResourceModule MakeModule() {
   AddPlanTableResources(module);
   AddWeekViewResources(module);
   AddMealsWindowResources(module);
+  AddMealsCommandsResources(module);
   AddMealsListResources(module);
   AddCalendarResources(module);
   return module;

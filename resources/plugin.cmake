@@ -2,6 +2,7 @@
 target_sources(meals_plugin_objects PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RZMealsResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalendarPictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalendarResources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MealsCommandsResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MealsListResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MealsWindowResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuTableResources.cpp

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Meals if needed and runs the program `meals` with the given arguments; with none,
-# `meals serve`, which serves Meals to a browser. The build's progress and errors go to
+# the program opens the person's store in the Meals window and serves it to a browser. The build's progress and errors go to
 # stderr, so that stdout holds only what the program prints.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,5 +14,4 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 # Ninja's progress and any compiler error are shown; only its "nothing to do" is not.
 cmake --build "$build" --target meals meals_plugin 2>&1 | { grep -v '^ninja: no work to do\.$' || true; } >&2
-[ $# -eq 0 ] && set -- serve
 exec "$build/bin/meals" "$@"

@@ -4,22 +4,22 @@
 // parts installed when its dialog initialises; without parts it shows menus only.
 #include "host/ui/CRect.h"
 
-class CWnd;
-class RZDaySource;
 class RZMealsDlg;
 class RZMealsMiniCalendar;
+class RZMealsMonthView;
 class RZMealsPlanEditor;
 
 class RZMealsParts {
  public:
   virtual ~RZMealsParts() = default;
 
-  // Each makes its part, hidden, as a child of `window` over `rect` (the window's client
-  // coordinates), the window owning it; null when it has none.
+  // Each makes its part as a child of `window` over `rect` (the window's client
+  // coordinates), the window owning it; null when it has none. The editor and the month
+  // calendar start hidden.
   virtual RZMealsPlanEditor* MakePlanEditor(RZMealsDlg& window, const CRect& rect) = 0;
-  // The month calendar: its window and its selected days.
-  virtual CWnd* MakeMonthView(RZMealsDlg& window, const CRect& rect, RZDaySource*& days) = 0;
-  virtual RZMealsMiniCalendar* MakeMiniCalendar(RZMealsDlg& window, const CRect& rect) = 0;
+  virtual RZMealsMonthView* MakeMonthView(RZMealsDlg& window, const CRect& rect) = 0;
+  // Shown, with the control id `id`, which its notifications carry.
+  virtual RZMealsMiniCalendar* MakeMiniCalendar(RZMealsDlg& window, const CRect& rect, unsigned id) = 0;
 
   // The parts every Meals window gets from now on (null: none); returns the previous ones.
   static RZMealsParts* Install(RZMealsParts* parts);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "host/model/RZObjectFactory.h"
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/AFXKeys.h"
+#include "host/ui/AFXMenuNavigator.h"
 #include "host/ui/AFXModal.h"
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/CDialog.h"
@@ -93,7 +95,7 @@ RZFrontEnd::~RZFrontEnd() = default;
 void RZFrontEnd::Run() {
   AFXModalDriver* previous = AFXModalDriver::Set(this);
   AFXEventQueue& queue = AFXEventQueue::Instance();
-  while (!server_->IsStopping()) {
+  while (!server_->IsStopping() && !queue.IsQuitPosted()) {
     queue.RunUntilIdle();
     RZObjectFactory::Instance().RunIdleTasks();
     Publish();
@@ -223,11 +225,20 @@ void RZFrontEnd::HandleEvent(RZServedPage& page, const RZPageEvent& event) {
     }
     case K::kKey:
     case K::kText: {
-      if (popup || (modal != nullptr && modal->GetKind() == AFXModal::Kind::kDrag)) {
-        if (event.kind == K::kKey && event.key == VK_ESCAPE) {
-          if (popup) modal->End(0);
-          else if (modal->GetDrag() != nullptr) modal->GetDrag()->Cancel();
+      if (popup) {
+        // The open menu takes the keys: moving, choosing, closing, mnemonics.
+        if (AFXMenuNavigator* navigator = modal->GetMenuNavigator()) {
+          if (event.kind == K::kKey) {
+            navigator->OnKeyDown(event.key);
+          } else {
+            for (char32_t c : RZDecodeUtf8(event.text)) navigator->OnChar(c);
+          }
         }
+        clipboardMayChange_ = true;
+        return;
+      }
+      if (modal != nullptr && modal->GetKind() == AFXModal::Kind::kDrag) {
+        if (event.kind == K::kKey && event.key == VK_ESCAPE && modal->GetDrag() != nullptr) modal->GetDrag()->Cancel();
         return;
       }
       CWnd* target = CWnd::GetFocus();
@@ -315,14 +326,30 @@ void RZFrontEnd::HandleClose(RZServedPage& page, CWnd& window) {
     window.PostMessage(AFXMessage::Command(IDCANCEL));
     return;
   }
-  const int connection = page.GetConnection();
-  RZSimpleView* view = page.GetFrame()->GetView();
-  if (view != nullptr && !view->QueryHide()) return;
-  // The questions ran in the page; it may have gone meanwhile, and its window with it.
-  if (FindPage(connection) != &page) return;
-  server_->Send(connection, Dump(Json{{"t", "closed"}}));
-  server_->Close(connection);
-  ClosePage(connection);
+  // The questions run in the page; once the window went, the page is told (DropClosedPages).
+  page.GetFrame()->Close();
+}
+
+void RZFrontEnd::DropClosedPages() {
+  for (auto it = pages_.begin(); it != pages_.end();) {
+    RZServedPage* page = it->get();
+    const bool closed = page->GetFrame() == nullptr || !page->GetFrame()->IsWindow();
+    // A modal of the page still running holds on to its window's objects: the page goes after it.
+    const bool busy = std::any_of(modalPages_.begin(), modalPages_.end(), [page](const auto& entry) { return entry.second == page; });
+    if (!closed || busy) {
+      ++it;
+      continue;
+    }
+    if (const int connection = page->GetConnection(); connection != 0) {
+      server_->Send(connection, Dump(Json{{"t", "closed"}}));
+      server_->Close(connection);
+    }
+    if (acting_ == page) acting_ = nullptr;
+    for (auto w = windowPages_.begin(); w != windowPages_.end();) {
+      w = w->second == page ? windowPages_.erase(w) : std::next(w);
+    }
+    it = pages_.erase(it);
+  }
 }
 
 CWnd* RZFrontEnd::PageWindow(RZServedPage& page, std::uint64_t id) {
@@ -389,7 +416,7 @@ void RZFrontEnd::ModalOpened(AFXModal& modal) {
 }
 
 bool RZFrontEnd::ProvideInput(AFXModal& /*modal*/) {
-  if (silent_ || server_->IsStopping()) return false;
+  if (silent_ || server_->IsStopping() || AFXEventQueue::Instance().IsQuitPosted()) return false;
   RZObjectFactory::Instance().RunIdleTasks();
   Publish();
   while (pending_.empty()) {
@@ -404,6 +431,7 @@ void RZFrontEnd::ModalClosed(AFXModal& modal) { modalPages_.erase(&modal); }
 // --- Output ---
 
 void RZFrontEnd::Publish() {
+  DropClosedPages();
   for (auto& page : pages_) Publish(*page);
   paintWatch_.Clear();
   clipboardMayChange_ = false;
@@ -465,6 +493,7 @@ void RZFrontEnd::Publish(RZServedPage& page) {
   }
   if (AFXModal* modal = ModalOf(page); modal != nullptr && modal->GetKind() == AFXModal::Kind::kPopupMenu && modal->GetMenu()) {
     state["menu"] = {{"x", modal->GetPoint().x}, {"y", modal->GetPoint().y}, {"items", MenuItems(*modal->GetMenu())}};
+    if (const AFXMenuNavigator* navigator = modal->GetMenuNavigator()) state["menu"]["highlight"] = navigator->GetHighlights();
   }
   if (page.GetFrame() != nullptr) state["title"] = page.GetFrame()->GetWindowText();
   const std::string stateText = Dump(state);

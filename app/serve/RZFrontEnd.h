@@ -62,6 +62,8 @@ class RZFrontEnd : public RZPageListener, public AFXModalDriver {
   void HandleEvent(RZServedPage& page, const RZPageEvent& event);
   void HandleMouse(RZServedPage& page, const RZPageEvent& event);
   void HandleClose(RZServedPage& page, CWnd& window);
+  // Lets go of the pages whose main window closed itself, telling each page.
+  void DropClosedPages();
   // The top-level window `event` names, when it is one of the page's; null otherwise.
   CWnd* PageWindow(RZServedPage& page, std::uint64_t id);
   // The page a top-level window belongs to: its owners' page, else the page that acted

@@ -7,6 +7,7 @@
 #include "host/ui/controls/AFXComboBox.h"
 #include "host/ui/controls/AFXControlStyles.h"
 #include "host/ui/controls/AFXMediaPlayer.h"
+#include "host/ui/controls/AFXMenuBar.h"
 #include "host/ui/controls/CButton.h"
 #include "host/ui/controls/CListBox.h"
 #include "host/ui/controls/CStatic.h"
@@ -38,6 +39,7 @@ std::string RoleOf(const CWnd& window) {
   if (dynamic_cast<const AFXTableControl*>(&window)) return "grid";
   if (dynamic_cast<const CTabCtrl*>(&window)) return "tablist";
   if (dynamic_cast<const AFXMediaPlayer*>(&window)) return "img";
+  if (dynamic_cast<const AFXMenuBar*>(&window)) return "menubar";
   return {};
 }
 
@@ -56,6 +58,7 @@ std::string NameOf(const CWnd& window, const std::string& role) {
   if (role == "button" || role == "checkbox" || role == "radio" || role == "group") {
     return LabelText(window.GetWindowText());
   }
+  if (role == "menubar") return "Barre de menus";
   const CWnd* parent = window.GetParent();
   if (parent == nullptr || (role != "textbox" && role != "combobox" && role != "listbox")) return {};
   const CRect field = window.GetRectInParent();
@@ -87,6 +90,23 @@ void AddPlace(Json& json, const CRect& r) {
   json["h"] = r.Height();
 }
 
+// The titles of a menu bar, as menu items that open a menu.
+Json DescribeTitles(const AFXMenuBar& bar, const CWnd& top) {
+  Json titles = Json::array();
+  for (int i = 0; i < bar.GetTitleCount(); ++i) {
+    CRect r = bar.GetTitleRect(i);
+    bar.ClientToScreen(&r);
+    top.ScreenToClient(&r);
+    Json title;
+    title["name"] = CMenu::PlainText(bar.GetTitleText(i));
+    AddPlace(title, r);
+    title["enabled"] = bar.IsTitleEnabled(i);
+    title["expanded"] = bar.GetOpenTitle() == i;
+    titles.push_back(std::move(title));
+  }
+  return titles;
+}
+
 void DescribeControls(const CWnd& window, const CWnd& top, Json& controls, Json& scrollBars) {
   for (std::size_t i = 0; i < window.GetChildCount(); ++i) {
     const CWnd& child = *window.GetChild(i);
@@ -103,6 +123,7 @@ void DescribeControls(const CWnd& window, const CWnd& top, Json& controls, Json&
         control["checked"] = button->GetCheck() != 0;
       }
       if (role == "textbox") control["value"] = child.GetWindowText();
+      if (const auto* bar = dynamic_cast<const AFXMenuBar*>(&child)) control["items"] = DescribeTitles(*bar, top);
       controls.push_back(std::move(control));
     }
     if (const auto* table = dynamic_cast<const AFXTableControl*>(&child); table && (child.GetStyle() & WS_VSCROLL)) {

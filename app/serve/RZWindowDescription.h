@@ -10,10 +10,12 @@
 //
 // As JSON: {"id","x","y","w","h","title","enabled",
 //           "layers":[{"id","parent","x","y","w","h","svg"?}],
-//           "controls":[{"id","role","name","x","y","w","h","enabled","checked"?,"value"?}],
+//           "controls":[{"id","role","name","x","y","w","h","enabled","checked"?,"value"?,
+//                        "items"?:[{"name","x","y","w","h","enabled","expanded"}]}],
 //           "scroll":[{"id","x","y","w","h","pos","range","page"}]}
-// with the window's own x and y on the screen, a layer's in its parent's client coordinates
-// (parent 0: the window itself, at 0, 0), and the rest in the window's client coordinates.
+// ("items": the titles of a menu bar) with the window's own x and y on the screen, a
+// layer's in its parent's client coordinates (parent 0: the window itself, at 0, 0), and the
+// rest in the window's client coordinates.
 #include <functional>
 #include <optional>
 #include <string>

@@ -11,10 +11,7 @@
 #include "app/serve/RZFreeTypeMetrics.h"
 #include "app/serve/RZFrontEnd.h"
 #include "app/serve/RZWebServer.h"
-#include "host/model/RZMenu.h"
-#include "host/model/RZObjectFactory.h"
 #include "host/model/RZTags.h"
-#include "host/model/RZWorldMap.h"
 
 extern char** environ;
 
@@ -24,8 +21,6 @@ constexpr const char* kUsage =
     "usage : meals serve [--port N] [--bind ADRESSE] [--menu NOM] [--no-browser]\n"
     "  sert Meals à un navigateur, sur 127.0.0.1 (un port libre sans --port) ;\n"
     "  --bind ne sert ailleurs que si on le demande ; --menu ouvre ce menu.\n";
-// The menu a store without menus starts with.
-constexpr const char* kFirstMenuName = "Nouveau menu";
 constexpr int kFirstWidth = 1024;
 constexpr int kFirstHeight = 720;
 
@@ -52,24 +47,6 @@ bool ParsePort(const std::string& text, unsigned short* port) {
   if (text.empty() || *end != '\0' || value < 0 || value > 65535) return false;
   *port = static_cast<unsigned short>(value);
   return true;
-}
-
-// The menu to open: the one asked for, else the first stored, else a new one.
-RTCStatus ChooseMenu(std::string* name) {
-  if (!name->empty()) return RTCStatus::OK();
-  const std::vector<std::string> names = RZWorldMap::Instance().GetDocNames(kMenuTag);
-  if (!names.empty()) {
-    *name = names.front();
-    return RTCStatus::OK();
-  }
-  AFXPtrLock<RZRTCObject> made = RZObjectFactory::Instance().CreateDoc(
-      kMenuTag, kFirstMenuName, "", RZWorldMap::Instance().GetFileDefaultCollectionId(kMenuTag));
-  auto* menu = dynamic_cast<RZMenu*>(made.Get());
-  if (menu == nullptr) return RTCStatus::Error("impossible de créer le premier menu");
-  menu->SetTitle(kFirstMenuName);
-  if (menu->Commit(0) == 0) return RTCStatus::Error("le premier menu n'a pas pu être enregistré : " + menu->GetLastError());
-  *name = kFirstMenuName;
-  return RTCStatus::OK();
 }
 
 // Opens the address in the desktop's browser when there is a desktop; nothing otherwise.
@@ -115,7 +92,7 @@ int RunServeCommand(const std::vector<std::string>& args, const RZHostOptions& o
   {
     RZMealsHost host;
     RTCStatus status = host.Start(options);
-    if (status.ok()) status = ChooseMenu(&serve.menu);
+    if (status.ok()) status = RZMealsHost::ChooseMenuToOpen(&serve.menu);
     if (!status.ok()) {
       AFXFontMetrics::SetCurrent(previousMetrics);
       return Failed(status.message());

@@ -30,8 +30,16 @@ class AFXEventQueue {
   // The idle work: every visible top-level window (and so its descendants) gets
   // kIdleUpdateCmdUI, then invalid visible windows are painted.
   void Idle();
-  // Drops everything queued.
-  void Clear() { entries_.clear(); }
+  // Drops everything queued, a quit request too.
+  void Clear() {
+    entries_.clear();
+    quitPosted_ = false;
+  }
+
+  // Asks the program to end: its main loop stops at its next turn, as it does when the
+  // program is told to stop from outside. Whoever posts it has asked its windows first.
+  void PostQuit() { quitPosted_ = true; }
+  bool IsQuitPosted() const { return quitPosted_; }
 
   // The window that the input now being pre-translated is for, so that an ancestor's
   // PreTranslateMessage knows whose message it sees; null outside that moment.
@@ -51,4 +59,5 @@ class AFXEventQueue {
   std::deque<Entry> entries_;
   AFXHandle inputTarget_ = 0;
   CPoint cursor_;
+  bool quitPosted_ = false;
 };

@@ -9,6 +9,7 @@
 #include "host/ui/CPoint.h"
 
 class AFXDragLoop;
+class AFXMenuNavigator;
 class CDialog;
 class CFileDialog;
 class CMenu;
@@ -31,6 +32,9 @@ class AFXModal {
   void SetDialog(CDialog* dialog) { dialog_ = dialog; }
   CMenu* GetMenu() const { return menu_; }
   void SetMenu(CMenu* menu) { menu_ = menu; }
+  // What the keyboard does in an open pop-up menu; null for other modals.
+  AFXMenuNavigator* GetMenuNavigator() const { return navigator_; }
+  void SetMenuNavigator(AFXMenuNavigator* navigator) { navigator_ = navigator; }
   CFileDialog* GetFileDialog() const { return fileDialog_; }
   void SetFileDialog(CFileDialog* fileDialog) { fileDialog_ = fileDialog; }
   AFXDragLoop* GetDrag() const { return drag_; }
@@ -61,6 +65,7 @@ class AFXModal {
   std::string name_;
   CDialog* dialog_ = nullptr;
   CMenu* menu_ = nullptr;
+  AFXMenuNavigator* navigator_ = nullptr;
   CFileDialog* fileDialog_ = nullptr;
   AFXDragLoop* drag_ = nullptr;
   CPoint point_;

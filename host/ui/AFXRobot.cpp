@@ -5,6 +5,7 @@
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/AFXFailure.h"
 #include "host/ui/AFXKeyState.h"
+#include "host/ui/AFXMenuNavigator.h"
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/CDialog.h"
@@ -12,7 +13,9 @@
 #include "host/ui/CMenu.h"
 #include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXDragLoop.h"
+#include "host/ui/controls/CButton.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/ui/text/RZText.h"
 
 namespace {
 
@@ -76,12 +79,18 @@ CWnd* KeyTarget() {
 // --- Answers ---
 
 std::string AFXRobotAnswer::Describe() const {
+  if (anyDialog) {
+    return "the next modal (button " + (button != 0 ? std::to_string(button) : "\"" + text + "\"") + ")";
+  }
   switch (kind) {
     case AFXModal::Kind::kMessageBox:
       return id != 0 ? "message box " + std::to_string(id) : "message box \"" + text + "\"";
     case AFXModal::Kind::kDialog:
       return "dialog " + std::to_string(id);
     case AFXModal::Kind::kPopupMenu:
+      if (!popupKeys.empty()) {
+        return "pop-up menu (" + std::to_string(popupKeys.size()) + " keys)";
+      }
       return id != 0 ? "pop-up menu (command " + std::to_string(id) + ")" : "pop-up menu (dismissed)";
     case AFXModal::Kind::kFileDialog:
       return button == IDOK ? "file dialog (" + text + ")" : "file dialog (cancelled)";
@@ -160,6 +169,18 @@ AFXDialogScript& AFXDialogScript::Press(unsigned buttonId) {
 
 AFXDialogScript& AFXDialogScript::Do(std::function<void(CDialog& dialog)> action) {
   return Add([action = std::move(action)](AFXRobot&, CDialog& dialog) { action(dialog); });
+}
+
+AFXPopupScript& AFXPopupScript::Press(unsigned vk) {
+  answer_.popupKeys.push_back({vk, 0});
+  return *this;
+}
+
+AFXPopupScript& AFXPopupScript::Type(const std::string& letters) {
+  for (unsigned point : CodePoints(letters)) {
+    answer_.popupKeys.push_back({0, point});
+  }
+  return *this;
 }
 
 AFXDragScript& AFXDragScript::Add(AFXRobotAnswer::DragStep step) {
@@ -364,19 +385,27 @@ void AFXRobot::Key(unsigned vk, unsigned mkFlags) {
   Run();
 }
 
-void AFXRobot::ChooseMenuCommand(CWnd* frame, unsigned command) {
+CMenu* AFXRobot::OpenMenuTo(CWnd* frame, unsigned command) {
   CMenu* bar = frame != nullptr ? frame->GetMenu() : nullptr;
   std::vector<std::pair<CMenu*, unsigned>> path;
   if (bar == nullptr || !PathTo(bar, 0, command, &path)) {
     AFXFailure::Report("the menu bar has no command " + std::to_string(command));
-    return;
+    return nullptr;
   }
   // Opening each pop-up on the way refreshes it, as the person sees it.
   for (std::size_t i = 1; i < path.size(); ++i) {
     frame->SendMessage(AFXMessage::InitMenuPopup(path[i].first, path[i].second));
     path[i].first->UpdateItems(*frame);
   }
-  if ((path.back().first->GetMenuState(command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0) {
+  return path.back().first;
+}
+
+void AFXRobot::ChooseMenuCommand(CWnd* frame, unsigned command) {
+  CMenu* popup = OpenMenuTo(frame, command);
+  if (popup == nullptr) {
+    return;
+  }
+  if ((popup->GetMenuState(command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0) {
     AFXFailure::Report("menu command " + std::to_string(command) + " is disabled");
     return;
   }
@@ -418,6 +447,29 @@ AFXRobot& AFXRobot::ChoosePopupItem(unsigned command) {
   return *this;
 }
 
+AFXRobot& AFXRobot::PressInNextModal(unsigned buttonId) {
+  auto answer = std::make_unique<AFXRobotAnswer>();
+  answer->anyDialog = true;
+  answer->button = static_cast<int>(buttonId);
+  answers_.push_back(std::move(answer));
+  return *this;
+}
+
+AFXRobot& AFXRobot::PressInNextModal(const std::string& buttonText) {
+  auto answer = std::make_unique<AFXRobotAnswer>();
+  answer->anyDialog = true;
+  answer->text = buttonText;
+  answers_.push_back(std::move(answer));
+  return *this;
+}
+
+AFXPopupScript AFXRobot::ExpectPopup() {
+  auto answer = std::make_unique<AFXRobotAnswer>();
+  answer->kind = AFXModal::Kind::kPopupMenu;
+  answers_.push_back(std::move(answer));
+  return AFXPopupScript(*answers_.back());
+}
+
 AFXRobot& AFXRobot::ChooseFile(const std::string& path) {
   auto answer = std::make_unique<AFXRobotAnswer>();
   answer->kind = AFXModal::Kind::kFileDialog;
@@ -456,6 +508,10 @@ const AFXRobot::MessageBoxSeen* AFXRobot::GetLastMessageBox() const {
 // --- Driving the modals ---
 
 bool AFXRobot::Matches(const AFXRobotAnswer& answer, AFXModal& modal) const {
+  if (answer.anyDialog) {
+    return modal.GetDialog() != nullptr &&
+           (modal.GetKind() == AFXModal::Kind::kMessageBox || modal.GetKind() == AFXModal::Kind::kDialog);
+  }
   if (answer.kind != modal.GetKind()) {
     return false;
   }
@@ -532,6 +588,14 @@ bool AFXRobot::ProvideInput(AFXModal& modal) {
     return false;  // reported when it opened
   }
   AFXRobotAnswer& answer = *it->answer;
+  if (answer.anyDialog) {
+    if (answer.nextStep > 0) {
+      AFXFailure::Report(modal.GetName() + " is still open after its scripted answer");
+      return false;
+    }
+    answer.nextStep = 1;
+    return PressAnswerButton(answer, modal);
+  }
   if (answer.kind == AFXModal::Kind::kDialog) {
     if (answer.nextStep >= answer.steps.size()) {
       AFXFailure::Report(modal.GetName() + " is still open after its scripted steps");
@@ -549,6 +613,13 @@ bool AFXRobot::ProvideInput(AFXModal& modal) {
       return false;
     }
     return DoDragStep(answer.dragSteps[answer.nextStep++], modal);
+  }
+  if (!answer.popupKeys.empty()) {
+    if (answer.nextStep >= answer.popupKeys.size()) {
+      AFXFailure::Report(modal.GetName() + " is still open after its scripted keys");
+      return false;
+    }
+    return PressInPopup(answer.popupKeys[answer.nextStep++], modal);
   }
   if (answer.nextStep > 0) {
     AFXFailure::Report(modal.GetName() + " is still open after its scripted answer");
@@ -578,6 +649,23 @@ bool AFXRobot::AnswerMessageBox(AFXRobotAnswer& answer, AFXModal& modal) {
   return true;
 }
 
+bool AFXRobot::PressAnswerButton(AFXRobotAnswer& answer, AFXModal& modal) {
+  CDialog& dialog = *modal.GetDialog();
+  unsigned id = static_cast<unsigned>(answer.button);
+  for (std::size_t i = 0; id == 0 && i < dialog.GetChildCount(); ++i) {
+    const CWnd* child = dialog.GetChild(i);
+    if (dynamic_cast<const CButton*>(child) != nullptr && CMenu::PlainText(child->GetWindowText()) == answer.text) {
+      id = child->GetDlgCtrlID();
+    }
+  }
+  if (id == 0) {
+    AFXFailure::Report(modal.GetName() + " has no button \"" + answer.text + "\"");
+    return false;
+  }
+  PressButton(dialog, id);
+  return true;
+}
+
 bool AFXRobot::AnswerPopup(AFXRobotAnswer& answer, AFXModal& modal) {
   CMenu* menu = modal.GetMenu();
   if (answer.id == 0) {
@@ -594,6 +682,17 @@ bool AFXRobot::AnswerPopup(AFXRobotAnswer& answer, AFXModal& modal) {
     return false;
   }
   modal.End(static_cast<int>(answer.id));
+  return true;
+}
+
+bool AFXRobot::PressInPopup(const AFXRobotAnswer::PopupKey& key, AFXModal& modal) {
+  AFXMenuNavigator* navigator = modal.GetMenuNavigator();
+  const bool taken = navigator != nullptr && (key.vk != 0 ? navigator->OnKeyDown(key.vk) : navigator->OnChar(key.ch));
+  if (!taken) {
+    AFXFailure::Report(modal.GetName() + " has no use for " +
+                       (key.vk != 0 ? "key " + std::to_string(key.vk) : "the letter " + RZEncodeUtf8(key.ch)));
+    return false;
+  }
   return true;
 }
 
@@ -642,9 +741,10 @@ void AFXRobot::ModalClosed(AFXModal& modal) {
     return;
   }
   if (const AFXRobotAnswer* answer = it->answer.get()) {
-    const std::size_t steps = answer->kind == AFXModal::Kind::kDialog ? answer->steps.size()
-                              : answer->kind == AFXModal::Kind::kDrag ? answer->dragSteps.size()
-                                                                       : 0;
+    const std::size_t steps = answer->kind == AFXModal::Kind::kDialog      ? answer->steps.size()
+                              : answer->kind == AFXModal::Kind::kDrag      ? answer->dragSteps.size()
+                              : answer->kind == AFXModal::Kind::kPopupMenu ? answer->popupKeys.size()
+                                                                           : 0;
     if (answer->nextStep < steps) {
       AFXFailure::Report(modal.GetName() + " closed with " + std::to_string(steps - answer->nextStep) +
                          " scripted steps unused");

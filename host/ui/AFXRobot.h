@@ -3,8 +3,8 @@
 // keys, text, wheel turns), each action followed by the event loop running until idle; and
 // before an action it queues what it will do in each modal that the action opens, in the
 // order they open: which message box is expected and which button is pressed, which dialog
-// and what is done in it, which pop-up item is chosen, which file is picked, where a drag
-// goes and whether it is dropped.
+// and what is done in it, which pop-up item is chosen (or which keys are pressed in the
+// pop-up), which file is picked, where a drag goes and whether it is dropped.
 //
 // A modal that opens with no answer queued for it, an answer that does not fit the modal
 // that opened, and an answer left unused (Verify, or the robot's end) are failures reported
@@ -18,12 +18,14 @@
 #include "host/ui/AFXDragScript.h"
 #include "host/ui/AFXMessage.h"
 #include "host/ui/AFXModalDriver.h"
+#include "host/ui/AFXPopupScript.h"
 #include "host/ui/AFXRobotAnswer.h"
 #include "host/ui/CPoint.h"
 #include "host/ui/CRect.h"
 #include "host/ui/clipboard/AFXDropEffect.h"
 
 class CDialog;
+class CMenu;
 class CWnd;
 
 class AFXRobot : public AFXModalDriver {
@@ -93,6 +95,9 @@ class AFXRobot : public AFXModalDriver {
   // Opens the menu bar of `frame` down to the command (its pop-up refreshed through the
   // update handlers) and chooses it; a missing or disabled command is a failure.
   void ChooseMenuCommand(CWnd* frame, unsigned command);
+  // Opens the menu bar the same way without choosing: the pop-up holding the command, as the
+  // person sees it; null (and a failure) when the command is not there.
+  CMenu* OpenMenuTo(CWnd* frame, unsigned command);
 
   // --- Answers for the modals the next actions open ---
 
@@ -101,6 +106,12 @@ class AFXRobot : public AFXModalDriver {
   AFXDialogScript ExpectDialog(unsigned templateId);
   // 0 dismisses the menu without a choice.
   AFXRobot& ChoosePopupItem(unsigned command);
+  // The next message box or dialog, whichever it is, is ended with its button `buttonId`,
+  // or with the button whose text reads `buttonText` ("&" marks aside).
+  AFXRobot& PressInNextModal(unsigned buttonId);
+  AFXRobot& PressInNextModal(const std::string& buttonText);
+  // The keys pressed in the next pop-up menu.
+  AFXPopupScript ExpectPopup();
   AFXRobot& ChooseFile(const std::string& path);
   AFXRobot& CancelFileDialog();
   AFXDragScript ExpectDrag();
@@ -148,7 +159,9 @@ class AFXRobot : public AFXModalDriver {
   CWnd* MouseTarget(CWnd* window, std::optional<CPoint> point, CPoint* targetPoint, const char* action);
   bool Matches(const AFXRobotAnswer& answer, AFXModal& modal) const;
   bool AnswerMessageBox(AFXRobotAnswer& answer, AFXModal& modal);
+  bool PressAnswerButton(AFXRobotAnswer& answer, AFXModal& modal);
   bool AnswerPopup(AFXRobotAnswer& answer, AFXModal& modal);
+  bool PressInPopup(const AFXRobotAnswer::PopupKey& key, AFXModal& modal);
   bool AnswerFileDialog(AFXRobotAnswer& answer, AFXModal& modal);
   bool DoDragStep(const AFXRobotAnswer::DragStep& step, AFXModal& modal);
   void Record(AFXModal& modal);

@@ -25,14 +25,24 @@ struct AFXRobotAnswer {
     unsigned keys = 0;             // kMove: MK_SHIFT, MK_CONTROL, MK_ALT held
   };
 
+  // One key pressed or one character typed in a pop-up menu.
+  struct PopupKey {
+    unsigned vk = 0;      // a virtual key, or 0 for a character
+    char32_t ch = 0;
+  };
+
   AFXModal::Kind kind = AFXModal::Kind::kMessageBox;
   unsigned id = 0;        // message box: string id (0 when matched by text); dialog: template id;
                           // pop-up menu: the command chosen (0 dismisses it)
   std::string text;       // message box: the expected text; file dialog: the chosen path
   int button = 0;         // message box: the button pressed; file dialog: IDOK or IDCANCEL
+  // Message box or dialog, whichever opens next: the button `button` (an id, when not 0) or
+  // the one whose text reads `text` ("&" marks aside) is pressed.
+  bool anyDialog = false;
   std::vector<Step> steps;  // dialog
   std::vector<DragStep> dragSteps;  // drag
-  std::size_t nextStep = 0;  // dialog, drag
+  std::vector<PopupKey> popupKeys;  // pop-up menu driven from the keyboard
+  std::size_t nextStep = 0;  // dialog, drag, pop-up keys
 
   // How failures name what was expected: "message box 9078", "dialog 9112",
   // "drag (move to window 9200 at (10, 4), drop)", ...

@@ -12,6 +12,7 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 constexpr unsigned kCmdFileNew = 57600;
+constexpr unsigned kCmdFileClose = 57602;
 constexpr unsigned kCmdFileSave = 57603;
 constexpr unsigned kCmdFileSaveAs = 57604;
 
@@ -22,3 +23,6 @@ constexpr unsigned kCmdEditPaste = 57637;
 constexpr unsigned kCmdEditSelectAll = 57642;
 constexpr unsigned kCmdEditUndo = 57643;
 constexpr unsigned kCmdEditRedo = 57644;
+
+constexpr unsigned kCmdAppAbout = 57664;
+constexpr unsigned kCmdAppExit = 57665;

@@ -6,6 +6,7 @@
 #include "host/ui/AFXModal.h"
 #include "host/ui/CWnd.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/ui/text/RZText.h"
 
 namespace {
 constexpr unsigned kEnableBits = MF_GRAYED | MF_DISABLED;
@@ -158,6 +159,10 @@ void CMenu::UpdateItems(AFXCmdTarget& target) {
 }
 
 int CMenu::TrackPopupMenu(unsigned flags, int x, int y, CWnd* owner) {
+  return TrackPopupMenu(flags, x, y, owner, nullptr);
+}
+
+int CMenu::TrackPopupMenu(unsigned flags, int x, int y, CWnd* owner, BarPopup* bar) {
   if (owner != nullptr) {
     const AFXHandle ownerHandle = owner->GetSafeHwnd();
     // The whole tree is prepared, as the person may go into any sub-menu.
@@ -178,9 +183,17 @@ int CMenu::TrackPopupMenu(unsigned flags, int x, int y, CWnd* owner) {
     }
   }
   AFXModal modal(AFXModal::Kind::kPopupMenu, "pop-up menu");
+  AFXMenuNavigator navigator(*this, modal, bar != nullptr);
+  if (bar != nullptr && bar->highlightFirst) {
+    navigator.HighlightFirst();
+  }
   modal.SetMenu(this);
+  modal.SetMenuNavigator(&navigator);
   modal.SetPlacement(CPoint(x, y), flags);
   const int command = modal.Run(0);
+  if (bar != nullptr) {
+    bar->leave = navigator.GetLeave();
+  }
   if ((flags & TPM_RETURNCMD) != 0) {
     return command;
   }
@@ -203,6 +216,27 @@ std::string CMenu::PlainText(const std::string& text) {
     plain += text[i];
   }
   return plain;
+}
+
+char32_t CMenu::GetMnemonic(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size() && text[i] != '\t'; ++i) {
+    if (text[i] != '&') {
+      continue;
+    }
+    if (text[i + 1] == '&') {
+      ++i;  // "&&" is a plain "&"
+      continue;
+    }
+    std::size_t offset = i + 1;
+    return FoldMnemonic(RZNextCodePoint(text, offset));
+  }
+  return 0;
+}
+
+char32_t CMenu::FoldMnemonic(char32_t codePoint) {
+  const bool asciiUpper = codePoint >= U'A' && codePoint <= U'Z';
+  const bool latinUpper = codePoint >= 0xC0 && codePoint <= 0xDE && codePoint != 0xD7;
+  return asciiUpper || latinUpper ? codePoint + 0x20 : codePoint;
 }
 
 CMenu::Item* CMenu::FindItem(unsigned item, unsigned flags, CMenu** holder) {

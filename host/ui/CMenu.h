@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/AFXMenuNavigator.h"
 #include "host/ui/CPoint.h"
 #include "host/ui/resources/AFXResourceTemplates.h"
 
@@ -80,10 +81,22 @@ class CMenu {
   // or, with TPM_RETURNCMD, returned instead (0 when dismissed). Without TPM_RETURNCMD the
   // answer is non-zero when a command was chosen.
   int TrackPopupMenu(unsigned flags, int x, int y, CWnd* owner);
+  // What a menu bar adds to a pop-up it opens: whether the first item starts highlighted
+  // (the person opened it from the keyboard) and, once it closed, whether the person left it
+  // for the title on the left or on the right (see AFXMenuNavigator).
+  struct BarPopup {
+    bool highlightFirst = false;
+    AFXMenuNavigator::Leave leave = AFXMenuNavigator::Leave::kStay;
+  };
+  int TrackPopupMenu(unsigned flags, int x, int y, CWnd* owner, BarPopup* bar);
 
   // The text as a person reads it: "&" marks dropped ("&&" is one "&") and the "\t" part
   // cut off.
   static std::string PlainText(const std::string& text);
+  // The character an "&" marks in an item's text, folded as FoldMnemonic does; 0 when none.
+  static char32_t GetMnemonic(const std::string& text);
+  // A character as mnemonics compare it: letters in lower case (ASCII and Latin-1).
+  static char32_t FoldMnemonic(char32_t codePoint);
 
  private:
   // The item and the menu holding it; null when it is not there.

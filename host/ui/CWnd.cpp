@@ -531,11 +531,13 @@ long CWnd::NotifyParent(int code) {
   return SendTo(parent_ != nullptr ? parent_ : owner_, AFXMessage::Command(id_, code, this));
 }
 
-bool CWnd::PreTranslateMessage(const AFXMessage& message) {
-  if (message.kind != AFXMsg::kKeyDown || accelerators_ == nullptr) {
+bool CWnd::PreTranslateMessage(const AFXMessage& message) { return TranslateAccelerator(accelerators_.get(), message); }
+
+bool CWnd::TranslateAccelerator(const AFXAccelTable* table, const AFXMessage& message) {
+  if (message.kind != AFXMsg::kKeyDown || table == nullptr) {
     return false;
   }
-  const unsigned command = accelerators_->Translate(message.Get<AFXKeyMsg>().key, AFXKeyState::Get());
+  const unsigned command = table->Translate(message.Get<AFXKeyMsg>().key, AFXKeyState::Get());
   if (command == 0) {
     return false;
   }

@@ -177,6 +177,9 @@ class CWnd : public AFXCmdTarget {
   CMenu* GetMenu() const { return menu_.get(); }
   void SetAccelerators(std::shared_ptr<const AFXAccelTable> table) { accelerators_ = std::move(table); }
   const AFXAccelTable* GetAccelerators() const { return accelerators_.get(); }
+  // Sends this window the command that `table` has for a key-down message; false when the
+  // message is no key-down or the table has no command for it.
+  bool TranslateAccelerator(const AFXAccelTable* table, const AFXMessage& message);
   // A message box owned by this window (see AfxMessageBox).
   int MessageBox(const std::string& text, const std::string& caption = std::string(), unsigned type = 0);
 

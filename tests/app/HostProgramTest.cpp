@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "host/ui/paint/AFXSvgRenderer.h"
 #include "tests/support/TestFolder.h"
@@ -26,16 +28,25 @@ struct ProgramRun {
   std::string err;
 };
 
-// Runs the program with arguments (no shell) and captures what it prints. `inChild` runs
-// in the child just before the program starts (to change its environment or its limits).
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& dataFolder,
-                      const std::function<void()>& inChild) {
-  const std::filesystem::path outFile = std::filesystem::path(dataFolder) / "stdout";
-  const std::filesystem::path errFile = std::filesystem::path(dataFolder) / "stderr";
+std::filesystem::path OutFile(const std::string& dataFolder) { return std::filesystem::path(dataFolder) / "stdout"; }
+std::filesystem::path ErrFile(const std::string& dataFolder) { return std::filesystem::path(dataFolder) / "stderr"; }
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Starts the program with arguments (no shell), its output going to files of the data
+// folder. `inChild` runs in the child just before the program starts (to change its
+// environment or its limits).
+pid_t StartProgram(const std::vector<std::string>& args, const std::string& dataFolder,
+                   const std::function<void()>& inChild) {
   const pid_t child = fork();
   if (child == 0) {
-    std::freopen(outFile.c_str(), "w", stdout);
-    std::freopen(errFile.c_str(), "w", stderr);
+    std::freopen(OutFile(dataFolder).c_str(), "w", stdout);
+    std::freopen(ErrFile(dataFolder).c_str(), "w", stderr);
     std::vector<char*> argv;
     std::string program = MEALS_PROGRAM;
     argv.push_back(program.data());
@@ -49,19 +60,23 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& d
     execv(program.c_str(), argv.data());
     _exit(127);
   }
+  return child;
+}
+
+// Waits for the program to end and takes what it printed.
+ProgramRun FinishProgram(pid_t child, const std::string& dataFolder) {
   ProgramRun run;
   int raw = 0;
   waitpid(child, &raw, 0);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  auto slurp = [](const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  run.out = slurp(outFile);
-  run.err = slurp(errFile);
+  run.out = Slurp(OutFile(dataFolder));
+  run.err = Slurp(ErrFile(dataFolder));
   return run;
+}
+
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& dataFolder,
+                      const std::function<void()>& inChild) {
+  return FinishProgram(StartProgram(args, dataFolder, inChild), dataFolder);
 }
 
 class HostProgramTest : public ::testing::Test {
@@ -96,10 +111,29 @@ TEST_F(HostProgramTest, ARefusedRegistrationStopsTheRest) {
   EXPECT_NE(run.err.find("refus"), std::string::npos);
 }
 
-TEST_F(HostProgramTest, TheDefaultStoreComesFromTheEnvironment) {
-  const ProgramRun run = Meals({});
+// Without a command the program serves the person's store (the one of the environment)
+// until it is told to stop.
+TEST_F(HostProgramTest, WithoutACommandTheStoreOfTheEnvironmentIsServedUntilTheProgramIsStopped) {
+  const pid_t child = StartProgram({}, folder_.string(), [] {
+    // No desktop: the program only prints the address.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+  });
+  const std::string announce = "Meals est servi : ouvrez http://127.0.0.1:";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (Slurp(OutFile(folder_.string())).find("/?token=") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline && waitpid(child, nullptr, WNOHANG) == 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(child, SIGTERM);
+  const ProgramRun run = FinishProgram(child, folder_.string());
+
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("default.db"), std::string::npos);
+  EXPECT_EQ(run.out.rfind(announce, 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("Meals s'arrête : données enregistrées dans " + (folder_ / "default.db").string()),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("usage"), std::string::npos) << "the program runs, it does not explain itself";
   EXPECT_TRUE(std::filesystem::exists(folder_ / "default.db"));
 }
 
@@ -169,6 +203,27 @@ TEST_F(HostProgramTest, TheReadmeShowsWhatRegistrationsPrints) {
   EXPECT_EQ(readme.substr(start, readme.find("```", start) - start), run.out);
 }
 
+TEST_F(HostProgramTest, TheReadmesScenarioIsTakenFromTheExampleThatTheSuitePlays) {
+  const std::string readme = ReadFile(MEALS_README);
+  const std::string intro = "`docs/scenario-menu.txt` is an example, played by the test\nsuite:\n\n```\n";
+  const std::size_t start = readme.find(intro);
+  ASSERT_NE(start, std::string::npos) << "the README shows the example after saying where it is";
+  const std::size_t from = start + intro.size();
+  std::istringstream shown(readme.substr(from, readme.find("```", from) - from));
+  std::istringstream example(ReadFile(MEALS_SCENARIO_EXAMPLE));
+  // Each line shown is a line of the example, in the example's order.
+  std::string line;
+  std::string exampleLine;
+  int lines = 0;
+  while (std::getline(shown, line)) {
+    ++lines;
+    while (std::getline(example, exampleLine) && exampleLine != line) {
+    }
+    EXPECT_EQ(exampleLine, line) << "the README's line " << lines << " is not in the example, or not in its order";
+  }
+  EXPECT_GT(lines, 5);
+}
+
 TEST_F(HostProgramTest, TheMenuEditorRendersTheSampleMenuFromAStoreOfItsOwn) {
   const std::string picture = (folder_ / "menu.svg").string();
   const ProgramRun run = Meals({"--db", Db(), "render", "menu-editor", "--out", picture});
@@ -216,6 +271,33 @@ TEST_F(HostProgramTest, TheMonthRendersASampleCalendarWithTheMiniCalendarFromASt
   EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"month.svg"}) << "the command's own store is gone";
 }
 
+// Each mode of the Meals window's picture, in the main frame with its caption, with the
+// sample store's lists and what the large area shows.
+TEST_F(HostProgramTest, TheMealsWindowRendersEachModeFromASampleStoreOfItsOwn) {
+  struct Case {
+    const char* mode;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"menu",
+       {"Meals", "Menus", "Planning", "Brunch du samedi", "Dîner du dimanche", "Pique-nique", "Afficher menu",
+        "Plat principal", "1,5 kg de gigot d'agneau", "Gigot rôti aux herbes (6)", "Remarques sur le menu"}},
+  };
+  for (const Case& c : cases) {
+    const std::string picture = (folder_ / (std::string(c.mode) + ".svg")).string();
+    const ProgramRun run = Meals({"--db", Db(), "render", "meals", "--mode", c.mode, "--out", picture});
+    ASSERT_EQ(run.status, 0) << c.mode << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.mode;
+    const std::string svg = ReadFile(picture);
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << svg.substr(0, 80);
+    for (const std::string& text : c.texts) {
+      EXPECT_NE(svg.find(">" + AFXSvgRenderer::Escape(text) + "<"), std::string::npos) << c.mode << ": " << text;
+    }
+    std::filesystem::remove(picture);
+    EXPECT_TRUE(LeftInFolder(folder_).empty()) << c.mode << ": no store at --db, and the command's own store is gone";
+  }
+}
+
 TEST_F(HostProgramTest, RenderingLeavesAnExistingStoreAsItWas) {
   ASSERT_EQ(Meals({"--db", Db(), "registrations"}).status, 0);
   const std::string before = ReadFile(Db());
@@ -235,6 +317,14 @@ TEST_F(HostProgramTest, RenderWithoutAPictureOrWithAnUnknownWindowIsRefused) {
       {"render", "menu-editor"},
       {"render", "menu-editor", "--out"},
       {"render", "menu-editor", "demo", "--out", x},
+      {"render", "meals", "--out", x},
+      {"render", "meals", "--mode", "", "--out", x},
+      {"render", "meals", "--mode", "day", "--out", x},
+      {"render", "meals", "--mode", "Menu", "--out", x},
+      {"render", "meals", "--out", x, "--mode"},
+      {"render", "meals", "--mode", "menu"},
+      {"render", "meals", "--mode", "week", "month", "--out", x},
+      {"render", "menu-editor", "--mode", "menu", "--out", x},
   };
   for (const auto& args : cases) {
     std::vector<std::string> withDb = {"--db", Db()};
@@ -242,7 +332,8 @@ TEST_F(HostProgramTest, RenderWithoutAPictureOrWithAnUnknownWindowIsRefused) {
     const ProgramRun run = Meals(withDb);
     EXPECT_EQ(run.status, 2) << args.back();
     EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("menu-editor"), std::string::npos) << "the usage names both windows";
+    EXPECT_NE(run.err.find("menu-editor"), std::string::npos) << "the usage names the windows";
+    EXPECT_NE(run.err.find("render meals --mode menu|week|month"), std::string::npos) << "and the modes";
   }
   EXPECT_TRUE(LeftInFolder(folder_).empty()) << "no picture and no store";
 }
@@ -287,6 +378,8 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
       {"shopping-list", "--from", "2026-03-02", "--out", Db() + ".md"},
       {"price", "pommes"},
       {"price", "pommes", "deux", "kg"},
+      {"script"},
+      {"--db", Db(), "script", "a.txt", "b.txt"},
   };
   for (const auto& args : cases) {
     const ProgramRun run = Meals(args);
@@ -296,6 +389,44 @@ TEST_F(HostProgramTest, AWrongCommandLineIsRefusedBeforeAnythingIsMade) {
     EXPECT_NE(run.err.find("usage"), std::string::npos) << line << run.err;
     EXPECT_EQ(run.out, "") << line;
     EXPECT_TRUE(LeftInFolder(folder_).empty()) << line << ": no store at --db nor at $MEALS_DB";
+  }
+}
+
+TEST_F(HostProgramTest, AScenarioRunsInTheMealsWindowOfTheStoreAndSaysSo) {
+  const std::filesystem::path scenario = folder_ / "nouveau.txt";
+  std::ofstream(scenario) << "# un deuxième menu\ncommand 56230\nexpect 9240 rows 2\n";
+  const ProgramRun run = Meals({"--db", Db(), "script", scenario.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, scenario.string() + " : 2 étapes, toutes faites\n");
+  EXPECT_EQ(run.err, "");
+  const ProgramRun again = Meals({"--db", Db(), "script", scenario.string()});
+  EXPECT_EQ(again.status, 1) << "the menu made the first time is in the store";
+  EXPECT_NE(again.err.find("ligne 3 « expect 9240 rows 2 » : il en a 3"), std::string::npos) << again.err;
+}
+
+TEST_F(HostProgramTest, AScenarioThatCannotBeReadOrRunSaysWhichLineAndWhy) {
+  const std::filesystem::path bad = folder_ / "faute.txt";
+  std::ofstream(bad) << "click 9216\nclik 9216\n";
+  const std::filesystem::path failing = folder_ / "échec.txt";
+  std::ofstream(failing) << "click 9216\n\nexpect 9216 text \"Afficher tout\"\n";
+  struct Case {
+    std::string scenario;
+    std::string says;
+    bool storeOpened;
+  };
+  const Case cases[] = {
+      {(folder_ / "absent.txt").string(), "impossible de lire " + (folder_ / "absent.txt").string() + " : ", false},
+      {folder_.string(), "impossible de lire " + folder_.string(), false},
+      {bad.string(), bad.string() + ", ligne 2 « clik 9216 » : action inconnue : « clik »", false},
+      {failing.string(), failing.string() + ", ligne 3 « expect 9216 text \"Afficher tout\" » : le texte est « Afficher menu »",
+       true},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Meals({"--db", Db(), "script", c.scenario});
+    EXPECT_EQ(run.status, 1) << c.scenario;
+    EXPECT_EQ(run.err.rfind("meals script : " + c.says, 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(std::filesystem::exists(Db()), c.storeOpened) << c.scenario << ": a scenario that cannot be read opens nothing";
   }
 }
 

@@ -28,7 +28,7 @@ const firstPaint = performance.now() - meals.startedAt;
 const bar = page.getByRole("scrollbar");
 const range = Number(await bar.getAttribute("aria-valuemax"));
 console.log(`table scroll range with ${kItems} items: ${range} px`);
-const grid = await page.getByRole("grid").boundingBox();
+const grid = await page.getByRole("grid").first().boundingBox();
 await page.mouse.move(grid.x + 300, grid.y + 100);
 while (Number(await bar.getAttribute("aria-valuenow")) < range) {
   await page.mouse.wheel(0, 10000);

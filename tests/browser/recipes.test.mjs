@@ -22,7 +22,7 @@ after(async () => {
 
 test("Ctrl+Alt+R shows the recipes imported, and Fermer puts the list away", async () => {
   await page.goto(meals.url);
-  await page.getByRole("grid").waitFor();
+  await page.getByRole("grid").first().waitFor();
   const dialog = page.getByRole("dialog");
   assert.equal(await dialog.count(), 0);
   await page.keyboard.press("Control+Alt+KeyR");

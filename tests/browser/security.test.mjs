@@ -72,7 +72,7 @@ test("malformed and unknown messages are refused, logged, and change nothing", a
   const context = await openBrowser();
   const page = await context.newPage();
   await page.goto(meals.url);
-  await page.getByRole("grid").waitFor();
+  await page.getByRole("grid").first().waitFor();
   await waitForText(page, "Nouveau menu");
   assert.equal(await page.evaluate(() => crossOriginIsolated), true, "the page is isolated from other origins");
   const before = await drawnTexts(page);

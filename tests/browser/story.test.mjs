@@ -12,7 +12,8 @@ const meals = await startMeals();
 const context = await openBrowser();
 await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: meals.origin });
 const page = await context.newPage();
-const grid = () => page.getByRole("grid");
+// The menu table is the first grid of the window; the mini calendar is another.
+const grid = () => page.getByRole("grid").first();
 
 // Clicks the text column of a row of the menu table (rows are 16 pixels, the text starts
 // after the row number and the kind), and waits for the row's editor to take the typing.
@@ -133,7 +134,7 @@ test("copy in Meals reaches the browser's clipboard, and a paste from the browse
 test("a second page shows the same menu and follows what the first one types", async () => {
   const second = await context.newPage();
   await second.goto(meals.origin + "/");
-  await second.getByRole("grid").waitFor();
+  await second.getByRole("grid").first().waitFor();
   await waitForText(second, "Réveillon de Noël");
   await waitForText(second, "Crème brûlée");
   const before = await frames(second);

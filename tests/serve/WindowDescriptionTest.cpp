@@ -9,6 +9,11 @@
 #include "app/DemoDialog.h"
 #include "app/services/RZShoppingListDlg.h"
 #include "app/services/RZShoppingLists.h"
+#include "host/ui/AFXCmdUI.h"
+#include "host/ui/AFXCommandMap.h"
+#include "host/ui/AFXRobot.h"
+#include "host/ui/CMenu.h"
+#include "host/ui/controls/AFXMenuBar.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 
 namespace {
@@ -104,6 +109,73 @@ TEST(ShoppingListDescriptionTest, TheListIsAGroupOfCheckBoxesAsTheyAreChecked) {
   }
   EXPECT_EQ(groups, (std::vector<std::string>{"Courses & marché"}));
   EXPECT_EQ(boxes, (std::vector<std::string>{"1,5 kg farine", "[x] 6 œufs", "sel"}));
+}
+
+// A main window's menu bar reaches the page as a menu bar whose titles are menu items that
+// open a menu, the open one expanded.
+class BarFrame : public CWnd {
+ public:
+  static constexpr unsigned kCommand = 56230;
+
+  BarFrame() {
+    CreateEx({"", "Meals", WS_VISIBLE, CRect(0, 0, 500, 300), 0});
+    auto menu = std::make_unique<CMenu>();
+    menu->LoadTemplate({{"&Fichier", 0, MF_POPUP, {{"Nouve&au menu", kCommand, MF_STRING, {}}}},
+                        {"A&ffichage", 0, MF_POPUP | MF_GRAYED, {}},
+                        {"A&ide", 0, MF_POPUP, {}}});
+    SetMenu(std::move(menu));
+    bar = CreateChild(std::make_unique<AFXMenuBar>(), {"", "", WS_VISIBLE, CRect(0, 0, 500, 22), 0});
+  }
+  ~BarFrame() override { DestroyWindow(); }
+
+  Json Describe() { return Json::parse(RZWindowDescription::Describe(*this, [](CWnd&) { return std::optional<std::string>(); })); }
+  void OnNewMenu() {}
+  void OnUpdateCommand(AFXCmdUI*) { whileOpen = Describe(); }
+
+  AFXMenuBar* bar = nullptr;
+  Json whileOpen;
+
+ protected:
+  const AFXCommandMap* GetCommandMap() const override {
+    static const AFXCommandTable<BarFrame> table = AFXCommandTable<BarFrame>(CWnd::GetCommandMap())
+                                                       .On(kCommand, &BarFrame::OnNewMenu)
+                                                       .OnUpdate(kCommand, &BarFrame::OnUpdateCommand);
+    return &table;
+  }
+};
+
+TEST(MenuBarDescriptionTest, TheTitlesAreMenuItemsOfTheBarAndTheOpenOneIsExpanded) {
+  AFXWindowPainter::Install();
+  BarFrame frame;
+  const Json description = frame.Describe();
+  Json bars = Json::array();
+  for (const Json& control : description["controls"]) {
+    if (control["role"] == "menubar") bars.push_back(control);
+  }
+  ASSERT_EQ(bars.size(), 1u);
+  const Json& titles = bars[0]["items"];
+  ASSERT_EQ(titles.size(), 3u);
+  std::vector<std::string> names;
+  std::vector<bool> enabled;
+  for (const Json& title : titles) {
+    names.push_back(title["name"]);
+    enabled.push_back(title["enabled"]);
+    EXPECT_EQ(title["expanded"], false);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Fichier", "Affichage", "Aide"}));
+  EXPECT_EQ(enabled, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(titles[1]["x"], frame.bar->GetTitleRect(1).left);
+  EXPECT_EQ(titles[1]["w"], frame.bar->GetTitleRect(1).Width());
+
+  AFXRobot robot;
+  robot.ChoosePopupItem(0);
+  robot.Click(frame.bar, frame.bar->GetTitleRect(0).CenterPoint());
+  ASSERT_TRUE(frame.whileOpen.is_object()) << "the pop-up was prepared";
+  bool expanded = false;
+  for (const Json& control : frame.whileOpen["controls"]) {
+    if (control["role"] == "menubar") expanded = control["items"][0]["expanded"];
+  }
+  EXPECT_TRUE(expanded);
 }
 
 }  // namespace

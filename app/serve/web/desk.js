@@ -1,6 +1,7 @@
 // Draws the program's top-level windows in their stacking order: each window's picture
 // (SVG, texts kept as text), an element with the role and name of each of its controls
-// laid over it, the scroll bars of its scrolling controls, and the pop-up menu shown.
+// laid over it (a menu bar with its titles inside it), the scroll bars of its scrolling
+// controls, and the pop-up menu shown.
 import { PopupMenu } from "/menu.js";
 import { ScrollBar } from "/scrollbar.js";
 
@@ -122,6 +123,7 @@ export class Desk {
       setAttribute(node, "aria-checked", control.checked === undefined ? null : String(control.checked));
       setAttribute(node, "data-value", control.value === undefined ? null : control.value);
       setPlace(node, control);
+      if (control.items) drawTitles(node, control);
       previous = place(layer, node, previous);
       seen.add(control.id);
     }
@@ -145,6 +147,20 @@ export class Desk {
     for (const [id, kept] of bars) if (!shownBars.has(id)) kept.element.remove();
     layer.bars = shownBars;
   }
+}
+
+// The titles of a menu bar: menu items that open the program's menus, placed in the bar.
+function drawTitles(bar, control) {
+  while (bar.children.length > control.items.length) bar.lastChild.remove();
+  control.items.forEach((title, i) => {
+    const node = bar.children[i] || bar.appendChild(document.createElement("div"));
+    node.setAttribute("role", "menuitem");
+    node.setAttribute("aria-haspopup", "menu");
+    setAttribute(node, "aria-label", title.name);
+    setAttribute(node, "aria-expanded", String(title.expanded));
+    setAttribute(node, "aria-disabled", title.enabled ? null : "true");
+    setPlace(node, { x: title.x - control.x, y: title.y - control.y, w: title.w, h: title.h });
+  });
 }
 
 // Puts `node` in `parent` just after `after` (first when null), unless it is there already.

@@ -59,7 +59,9 @@ export class Input {
     if (this.desk.menu.isOpen()) {
       this.desk.menu.dismiss();
       event.preventDefault();
-      return;
+      // A press on another title of the menu bar goes on to open that title's menu.
+      const title = event.target.closest('[role="menubar"] > [role="menuitem"]');
+      if (!title || title.getAttribute("aria-expanded") === "true") return;
     }
     const element = this.windowOf(event);
     if (!element || event.target.closest(".caption")) return;

@@ -1,5 +1,6 @@
 // The pop-up menu the program has open: its items as menu items (disabled, checked,
-// sub-menus opening beside them). Choosing an item, or pressing outside, answers the program.
+// sub-menus opening beside them), with the item the keyboard highlighted in each open menu.
+// Choosing an item, or pressing outside, answers the program; keys go to the program.
 export class PopupMenu {
   constructor(desk, connection) {
     this.desk = desk;
@@ -19,23 +20,34 @@ export class PopupMenu {
     if (this.element) this.element.remove();
     this.element = null;
     if (!menu) return;
-    this.element = this.build(menu.items, menu.x, menu.y);
+    const highlight = menu.highlight || [];
+    this.element = this.build(menu.items, menu.x, menu.y, highlight, 0);
     this.desk.appendChild(this.element);
     this.fit(this.element);
+    this.openPath(this.element, menu.items, highlight, 0);
   }
 
-  build(items, x, y) {
+  // Opens the sub-menus that the keyboard opened, down to the innermost highlighted item.
+  openPath(list, items, highlight, level) {
+    const index = highlight[level];
+    if (level + 1 >= highlight.length || !(index >= 0) || !items[index].items) return;
+    const sub = this.openSub(list, list.children[index], items[index].items, highlight, level + 1);
+    this.openPath(sub, items[index].items, highlight, level + 1);
+  }
+
+  build(items, x, y, highlight = [], level = 0) {
     const list = document.createElement("div");
     list.className = "menu";
     list.setAttribute("role", "menu");
     Object.assign(list.style, { left: `${x}px`, top: `${y}px` });
-    for (const item of items) {
+    items.forEach((item, index) => {
       const node = document.createElement("div");
       if (item.separator) {
         node.setAttribute("role", "separator");
         list.appendChild(node);
-        continue;
+        return;
       }
+      if (index === highlight[level]) node.classList.add("active");
       node.setAttribute("role", item.checked ? "menuitemcheckbox" : "menuitem");
       if (item.checked) node.setAttribute("aria-checked", "true");
       if (!item.enabled) node.setAttribute("aria-disabled", "true");
@@ -56,18 +68,19 @@ export class PopupMenu {
         node.addEventListener("click", () => this.connection.send({ t: "menu", c: item.id }));
       }
       list.appendChild(node);
-    }
+    });
     list.addEventListener("mousedown", (event) => event.stopPropagation());
     return list;
   }
 
-  openSub(list, node, items) {
+  openSub(list, node, items, highlight = [], level = 0) {
     for (const other of list.querySelectorAll(":scope > .open")) other.classList.remove("open");
     for (const sub of list.querySelectorAll(":scope > .menu")) sub.remove();
     node.classList.add("open");
-    const sub = this.build(items, list.offsetWidth - 4, node.offsetTop);
+    const sub = this.build(items, list.offsetWidth - 4, node.offsetTop, highlight, level);
     list.appendChild(sub);
     this.fit(sub);
+    return sub;
   }
 
   // Keeps a menu inside the page, as a desktop keeps it on the screen.

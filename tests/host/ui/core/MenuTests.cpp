@@ -6,6 +6,7 @@
 
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXCommandMap.h"
+#include "host/ui/AFXKeys.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/CMenu.h"
@@ -115,6 +116,31 @@ TEST_F(MenuTest, WithReturnCmdTheChosenCommandIsReturnedNotSent) {
   robot.RightClick(&calendar_);
   EXPECT_EQ(calendar_.trackAnswer, static_cast<int>(kServings));
   EXPECT_TRUE(calendar_.ran.empty());
+}
+
+TEST_F(MenuTest, TheKeyboardWorksInAContextMenuWhereLeftAndRightLeadNowhere) {
+  calendar_.canPaste = true;
+  AFXRobot robot;
+  robot.ExpectPopup().Press(VK_RIGHT).Press(VK_LEFT).Press(VK_UP).Press(VK_UP).Press(VK_RETURN);
+  robot.RightClick(&calendar_);
+  EXPECT_EQ(calendar_.ran, std::vector<unsigned>{kCmdEditPaste}) << "up from the servings, over the separator";
+  robot.ExpectPopup().Type("o");
+  robot.RightClick(&calendar_);
+  EXPECT_EQ(calendar_.ran, (std::vector<unsigned>{kCmdEditPaste, kCmdEditPaste})) << "C&oller";
+  robot.ExpectPopup().Press(VK_DOWN).Press(VK_ESCAPE);
+  robot.RightClick(&calendar_);
+  EXPECT_EQ(calendar_.ran.size(), 2u);
+}
+
+TEST(MenuMnemonicTest, TheMarkedCharacterIsTheMnemonicInLowerCase) {
+  EXPECT_EQ(CMenu::GetMnemonic("&Fichier"), U'f');
+  EXPECT_EQ(CMenu::GetMnemonic("O&utils\tAlt+U"), U'u');
+  EXPECT_EQ(CMenu::GetMnemonic("Pain && &Beurre"), U'b') << "a doubled mark is a plain &";
+  EXPECT_EQ(CMenu::GetMnemonic("&Édition"), U'\u00e9');
+  EXPECT_EQ(CMenu::GetMnemonic("Boisson du soir"), 0u);
+  EXPECT_EQ(CMenu::GetMnemonic("Fin&"), 0u);
+  EXPECT_EQ(CMenu::FoldMnemonic(U'\u00c9'), U'\u00e9');
+  EXPECT_EQ(CMenu::FoldMnemonic(U'\u00d7'), U'\u00d7') << "the multiplication sign has no lower case";
 }
 
 TEST_F(MenuTest, MenusLoadFromResourcesWithTheirTexts) {

@@ -151,6 +151,40 @@ TEST_F(RobotTest, TheRobotSeesTheMessageBoxTextCaptionIconAndButtons) {
   owner.DestroyWindow();
 }
 
+TEST_F(RobotTest, TheNextModalIsAnsweredByTheTextOrTheIdOfItsButton) {
+  CWnd owner;
+  owner.CreateEx({"", "", WS_VISIBLE, CRect(0, 0, 100, 100), 0});
+  {
+    AFXRobot robot;
+    robot.PressInNextModal("Non").PressInNextModal(IDYES);
+    EXPECT_EQ(owner.MessageBox("Remplacer ?", "", MB_YESNO), IDNO);
+    EXPECT_EQ(owner.MessageBox("Remplacer ?", "", MB_YESNO), IDYES);
+  }
+  resources_.AddDialog([] {
+    AFXDialogTemplate t;
+    t.id = 9113;
+    t.rect = CRect(0, 0, 100, 60);
+    t.items = {{IDOK, "Button", "&Valider", CRect(5, 40, 45, 54), WS_VISIBLE | WS_TABSTOP}};
+    return t;
+  }());
+  AFXRobot robot;
+  robot.PressInNextModal("Valider");
+  CDialog dialog(9113);
+  EXPECT_EQ(dialog.DoModal(), IDOK) << "the text as a person reads it, without its \"&\"";
+  owner.DestroyWindow();
+}
+
+TEST_F(RobotTest, AnAnswerForTheNextModalNamesTheButtonItDoesNotFind) {
+  CaptureFailures();
+  AFXRobot robot;
+  robot.PressInNextModal("Peut-être");
+  EXPECT_EQ(AfxMessageBox("Nothing to analyze!"), IDOK);
+  EXPECT_TRUE(Failed("message box \"Nothing to analyze!\" has no button \"Peut-être\"")) << AllFailures();
+  robot.PressInNextModal("Oui");
+  robot.Verify();
+  EXPECT_TRUE(Failed("scripted answer for the next modal (button \"Oui\") was not used")) << AllFailures();
+}
+
 TEST_F(RobotTest, ChoosingADisabledOrMissingPopupItemFails) {
   CaptureFailures();
   CWnd owner;  // handles nothing: every command is disabled

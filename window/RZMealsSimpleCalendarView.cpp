@@ -1,0 +1,6 @@
+#include "window/RZMealsSimpleCalendarView.h"
+
+void RZMealsSimpleCalendarView::RepaintNow() {
+  Redraw();
+  UpdateWindow();
+}
