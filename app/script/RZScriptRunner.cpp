@@ -115,7 +115,7 @@ std::string PlaceProblem(CWnd& window, const RZScriptTarget& target) {
 
 }  // namespace
 
-RZScriptRunner::RZScriptRunner(CWnd& frame, CMenu* menuBar) : frame_(frame), viewMenuBar_(menuBar) {}
+RZScriptRunner::RZScriptRunner(CWnd& frame) : frame_(frame) {}
 
 RTCStatus RZScriptRunner::Run(const std::vector<RZScriptStep>& steps) {
   // What the framework reports (a modal nobody answered, an answer left unused, a button
@@ -211,12 +211,12 @@ std::string RZScriptRunner::Act(const RZScriptStep& step) {
     case Action::kMenu: {
       const unsigned command = FindMenuCommand(step.menuPath, &why);
       if (command == 0) return why;
-      CMenu* popup = robot_.OpenMenuTo(&frame_, command, GetMenuBar());
+      CMenu* popup = robot_.OpenMenuTo(&frame_, command);
       if (popup != nullptr && (popup->GetMenuState(command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0) {
         return Quoted(JoinPath(step.menuPath, step.menuPath.size())) + " est désactivé";
       }
       QueuePendingAnswers();
-      robot_.ChooseMenuCommand(&frame_, command, GetMenuBar());
+      robot_.ChooseMenuCommand(&frame_, command);
       return "";
     }
     case Action::kCommand: {
@@ -254,7 +254,7 @@ std::string RZScriptRunner::Expect(const RZScriptStep& step) {
       std::string why;
       const unsigned command = FindMenuCommand(step.menuPath, &why);
       if (command == 0) return why;
-      CMenu* popup = robot_.OpenMenuTo(&frame_, command, GetMenuBar());
+      CMenu* popup = robot_.OpenMenuTo(&frame_, command);
       return popup != nullptr ? ExpectOfCommand(step, command, popup) : "";
     }
     case Subject::kCommand:
@@ -422,10 +422,8 @@ bool RZScriptRunner::PointIn(CWnd& window, const RZScriptTarget& target, std::op
   return true;
 }
 
-CMenu* RZScriptRunner::GetMenuBar() const { return frame_.GetMenu() != nullptr ? frame_.GetMenu() : viewMenuBar_; }
-
 unsigned RZScriptRunner::FindMenuCommand(const std::vector<std::string>& path, std::string* why) {
-  CMenu* menu = GetMenuBar();
+  CMenu* menu = frame_.GetMenu();
   if (menu == nullptr) {
     *why = "la fenêtre n'a pas de barre de menus";
     return 0;

@@ -21,10 +21,9 @@ class CWnd;
 
 class RZScriptRunner {
  public:
-  // `frame` is the main window: commands go to it and `dump` without a window draws it.
-  // `menuBar` is the menu bar of its view, used when the frame shows none of its own (null:
-  // only the frame's); the caller keeps it.
-  RZScriptRunner(CWnd& frame, CMenu* menuBar);
+  // `frame` is the main window: its menu bar is the one `menu` lines choose from, commands
+  // go to it and `dump` without a window draws it.
+  explicit RZScriptRunner(CWnd& frame);
 
   // Runs the steps in order; the first failure stops the run and is the answer.
   RTCStatus Run(const std::vector<RZScriptStep>& steps);
@@ -49,10 +48,8 @@ class RZScriptRunner {
   // The command of the menu bar item at `path`, each pop-up on the way read as it shows once
   // opened; 0 and `why` set when there is no such command.
   unsigned FindMenuCommand(const std::vector<std::string>& path, std::string* why);
-  CMenu* GetMenuBar() const;
 
   CWnd& frame_;
-  CMenu* viewMenuBar_;
   AFXRobot robot_;
   std::vector<const RZScriptStep*> pendingAnswers_;
   std::vector<std::string> failures_;

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <optional>
 
 #include "app/FileOutput.h"
@@ -13,7 +12,6 @@
 #include "app/script/RZScriptRunner.h"
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
-#include "host/ui/CMenu.h"
 
 namespace {
 
@@ -65,10 +63,8 @@ int RunScriptCommand(const std::string& path, const RZHostOptions& options) {
     frame.DestroyWindow();
     return Failed(status.message());
   }
-  // The view's menu bar, for the frame that shows none of its own.
-  const std::unique_ptr<CMenu> menuBar = frame.GetView()->LoadMenu();
   AFXEventQueue::Instance().RunUntilIdle();
-  status = RZScriptRunner(frame, menuBar.get()).Run(*steps);
+  status = RZScriptRunner(frame).Run(*steps);
   frame.DestroyWindow();
   if (!status.ok()) return Failed(path + ", " + status.message());
   std::printf("%s : %zu étapes, toutes faites\n", path.c_str(), steps->size());

@@ -385,10 +385,8 @@ void AFXRobot::Key(unsigned vk, unsigned mkFlags) {
   Run();
 }
 
-CMenu* AFXRobot::OpenMenuTo(CWnd* frame, unsigned command, CMenu* bar) {
-  if (bar == nullptr && frame != nullptr) {
-    bar = frame->GetMenu();
-  }
+CMenu* AFXRobot::OpenMenuTo(CWnd* frame, unsigned command) {
+  CMenu* bar = frame != nullptr ? frame->GetMenu() : nullptr;
   std::vector<std::pair<CMenu*, unsigned>> path;
   if (bar == nullptr || !PathTo(bar, 0, command, &path)) {
     AFXFailure::Report("the menu bar has no command " + std::to_string(command));
@@ -402,8 +400,8 @@ CMenu* AFXRobot::OpenMenuTo(CWnd* frame, unsigned command, CMenu* bar) {
   return path.back().first;
 }
 
-void AFXRobot::ChooseMenuCommand(CWnd* frame, unsigned command, CMenu* bar) {
-  CMenu* popup = OpenMenuTo(frame, command, bar);
+void AFXRobot::ChooseMenuCommand(CWnd* frame, unsigned command) {
+  CMenu* popup = OpenMenuTo(frame, command);
   if (popup == nullptr) {
     return;
   }

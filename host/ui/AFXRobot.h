@@ -92,13 +92,12 @@ class AFXRobot : public AFXModalDriver {
   // scripted answer then moves, and drops or cancels), lets go of it there. (Click lets go
   // at once: a drag that a click starts ends as it begins.)
   void DragFrom(CWnd* window, std::optional<CPoint> point = std::nullopt, unsigned mkFlags = 0);
-  // Opens the menu bar of `frame` (or `bar`, a menu bar that `frame` answers for) down to the
-  // command (its pop-up refreshed through the update handlers) and chooses it; a missing or
-  // disabled command is a failure.
-  void ChooseMenuCommand(CWnd* frame, unsigned command, CMenu* bar = nullptr);
+  // Opens the menu bar of `frame` down to the command (its pop-up refreshed through the
+  // update handlers) and chooses it; a missing or disabled command is a failure.
+  void ChooseMenuCommand(CWnd* frame, unsigned command);
   // Opens the menu bar the same way without choosing: the pop-up holding the command, as the
   // person sees it; null (and a failure) when the command is not there.
-  CMenu* OpenMenuTo(CWnd* frame, unsigned command, CMenu* bar = nullptr);
+  CMenu* OpenMenuTo(CWnd* frame, unsigned command);
 
   // --- Answers for the modals the next actions open ---
 

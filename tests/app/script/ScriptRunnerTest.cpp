@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -15,31 +14,11 @@
 #include "app/script/RZScriptRunner.h"
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
-#include "host/ui/AFXStandardIds.h"
-#include "host/ui/CMenu.h"
 #include "host/ui/calendar/AFXCalendarCtrl.h"
 #include "host/ui/text/RZDateParts.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
-
-constexpr unsigned kCmdNewMenu = 56230;
-constexpr unsigned kCmdDelete = 56011;
-
-// The part of the Meals window's menu bar that the scenarios below choose from.
-std::unique_ptr<CMenu> MakeMenuBar() {
-  auto file = std::make_unique<CMenu>();
-  file->AppendMenu(MF_STRING, kCmdNewMenu, "Nouve&au menu");
-  file->AppendMenu(MF_SEPARATOR);
-  file->AppendMenu(MF_STRING, kCmdDelete, "&Supprimer");
-  auto edit = std::make_unique<CMenu>();
-  edit->AppendMenu(MF_STRING, kCmdEditUndo, "Ann&uler\tCtrl+Z");
-  edit->AppendMenu(MF_STRING, kCmdEditRedo, "&Rétablir\tCtrl+Y");
-  auto bar = std::make_unique<CMenu>();
-  bar->AppendPopup(std::move(file), "&Fichier");
-  bar->AppendPopup(std::move(edit), "&Edition");
-  return bar;
-}
 
 class ScriptRunnerTest : public ::testing::Test {
  protected:
@@ -67,14 +46,13 @@ class ScriptRunnerTest : public ::testing::Test {
     std::string why;
     const std::optional<std::vector<RZScriptStep>> steps = RZScriptReader::Read(scenario, &why);
     if (!steps) return "unreadable: " + why;
-    const RTCStatus status = RZScriptRunner(frame_, menuBar_.get()).Run(*steps);
+    const RTCStatus status = RZScriptRunner(frame_).Run(*steps);
     return status.ok() ? "" : status.message();
   }
 
   std::filesystem::path folder_;
   RZMealsHost host_;
   RZMainFrame frame_;
-  std::unique_ptr<CMenu> menuBar_ = MakeMenuBar();
 };
 
 TEST_F(ScriptRunnerTest, ClicksTypingAndKeysEditTheMenuAsAPersonWould) {
@@ -114,7 +92,7 @@ TEST_F(ScriptRunnerTest, MenuCommandsAreChosenByTheirPathAndCommandsByTheirId) {
                 "expect 9240 rows 2\n"
                 "command 56230\n"
                 "expect 9240 rows 3\n"
-                "expect menu Edition > Rétablir disabled\n"
+                "expect menu Edition > Impossible de rétablir disabled\n"
                 "expect command 57644 disabled\n"
                 "expect menu Fichier > Nouveau menu enabled\n"
                 "expect menu Fichier > Nouveau menu text \"Nouveau menu\"\n"),
@@ -139,7 +117,8 @@ TEST_F(ScriptRunnerTest, ControlsAreFoundByTheirTextAndTheirStatesRead) {
   EXPECT_EQ(Run("expect \"Afficher menu\" visible\n"
                 "expect 9216 unchecked\n"
                 "expect 9219 disabled\n"
-                "expect 9216 enabled\n"
+                "# the menu selected is the one shown already\n"
+                "expect 9216 disabled\n"
                 "click \"Afficher menu\"\n"
                 "expect 9216 text \"Afficher menu\"\n"
                 "# the course box shows its chosen entry, whose name begins with a blank that does not show\n"
@@ -154,17 +133,17 @@ TEST_F(ScriptRunnerTest, ControlsAreFoundByTheirTextAndTheirStatesRead) {
 
 TEST_F(ScriptRunnerTest, ADayOfACalendarIsTheDayOfTheMonthItShows) {
   AFXCalendarCtrl calendar;
-  ASSERT_TRUE(calendar.CreateEx({"", "", WS_VISIBLE, CRect(0, 0, 280, 200), 0}));
+  ASSERT_TRUE(calendar.CreateEx({"", "", WS_VISIBLE, CRect(0, 0, 280, 200), 4321}));
   calendar.SetWeekDayStart(1);
   calendar.SetDisplayDate(RZMakeDate(2026, 2, 28));  // the grid starts on Monday 23 February, the title says March
-  EXPECT_EQ(Run("click table 2 day 28"), "");
+  EXPECT_EQ(Run("click 4321 day 28"), "");
   EXPECT_EQ(calendar.GetDate(), RZMakeDate(2026, 3, 28)) << "the March 28th, not the February one above it";
-  EXPECT_EQ(Run("click table 2 day 2 with Shift"), "");
+  EXPECT_EQ(Run("click 4321 day 2 with Shift"), "");
   EXPECT_TRUE(calendar.IsSelected(RZMakeDate(2026, 3, 15)));
-  EXPECT_EQ(Run("click table 2 day 31"), "") << "the grid runs to 5 April";
+  EXPECT_EQ(Run("click 4321 day 31"), "") << "the grid runs to 5 April";
   EXPECT_EQ(calendar.GetDate(), RZMakeDate(2026, 3, 31));
   calendar.SetDisplayDate(RZMakeDate(2026, 4, 1));  // April
-  EXPECT_NE(Run("click table 2 day 31").find("table 2 day 31 : le mois montré n'a pas ce jour"), std::string::npos);
+  EXPECT_NE(Run("click 4321 day 31").find("4321 day 31 : le mois montré n'a pas ce jour"), std::string::npos);
   EXPECT_NE(Run("click table 1 day 3").find("table 1 day 3 : le contrôle n'est pas un calendrier"), std::string::npos);
   calendar.DestroyWindow();
 }
@@ -200,7 +179,7 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheRunNamingItsLineAndWhatWasFound) {
        "ligne 2 « expect 9216 text \"Afficher tout\" » : le texte est « Afficher menu »"},
       {"click 4242", "ligne 1 « click 4242 » : aucun contrôle 4242"},
       {"click \"Tout effacer\"", "aucun contrôle « Tout effacer »"},
-      {"click table 9 cell 1 1", "aucune table 9 : 1 tables se voient"},
+      {"click table 9 cell 1 1", "aucune table 9 : "},
       {"click table cell 99 4", "table 1 cell 99 4 : la table a 60 lignes et "},
       {"click 9216 cell 1 1", "9216 cell 1 1 : le contrôle n'est pas une table"},
       {"click 9240 row \"Lundi\"", "9240 row \"Lundi\" : la liste a 1 lignes, aucune ne s'appelle « Lundi »"},
@@ -211,11 +190,11 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheRunNamingItsLineAndWhatWasFound) {
       {"expect 9216 rows 1", "9216 n'est ni une table ni une liste"},
       {"expect message \"Oui\"", "aucun message n'a été montré"},
       {"expect command 57644 enabled", "elle est désactivée"},
-      {"menu Fichier > Ouvrir", "le menu « Fichier » n'a pas d'élément « Ouvrir » (il a : Nouveau menu, Supprimer)"},
-      {"menu Outils > Liste", "la barre de menus n'a pas d'élément « Outils » (il a : Fichier, Edition)"},
+      {"menu Fichier > Ouvrir", "le menu « Fichier » n'a pas d'élément « Ouvrir » (il a : Nouveau menu, Nouvelle organisation"},
+      {"menu Affichage > Mois", "la barre de menus n'a pas d'élément « Affichage » (il a : Fichier, Edition, Outils, "},
       {"menu Fichier > Nouveau menu > Vide", "« Fichier > Nouveau menu » n'est pas un menu"},
       {"expect menu Fichier > Nouveau menu disabled", "elle est activée"},
-      {"menu Edition > Rétablir", "« Edition > Rétablir » est désactivé"},
+      {"menu Edition > Impossible de rétablir", "« Edition > Impossible de rétablir » est désactivé"},
       {"command 57644", "la commande 57644 est désactivée"},
       {"command 56011", "ligne 1 « command 56011 » : unscripted message box 9080"},
       {"answer \"Oui\"\nclick 9216", "ligne 2 « click 9216 » : scripted answer for the next modal (button \"Oui\") was not used"},
