@@ -9,11 +9,11 @@ namespace {
 [[maybe_unused]] const bool registered = [] {
   RZResourceModule& host = RZHostResources::GetModule();
   // The Edit menu's undo and redo, with the label of the step they would take back or
-  // make again, and when there is none.
+  // make again, and, disabled, when there is none.
   host.AddString(50012, "Ann&uler %s\tCtrl+Z");
-  host.AddString(50020, "Impossible d'ann&uler\tCtrl+Z");
+  host.AddString(50020, "Ann&uler\tCtrl+Z");
   host.AddString(50021, "&Rétablir %s\tCtrl+Y");
-  host.AddString(50023, "Impossible de &rétablir\tCtrl+Y");
+  host.AddString(50023, "&Rétablir\tCtrl+Y");
   // Undo labels of the line commands.
   host.AddString(50004, "Supprimer les lignes");
   host.AddString(50005, "Insérer une ligne");
