@@ -35,10 +35,11 @@ constexpr unsigned kPlanEditorTemplate = 9105;
 // The Meals window, and its button that shows the month calendar.
 constexpr unsigned kMealsWindowTemplate = 9101;
 constexpr unsigned kMealsMonthButton = 9211;
-// The main window's size for the menu editor: the editor gets the Meals window's large area,
-// wide enough for the header on one line and tall enough for every line of the sample.
-constexpr int kMainWidth = 900;
-constexpr int kMainHeight = 520;
+// The size of the Meals view, below the main window's menu bar, for the editors: an editor
+// gets the Meals window's large area, wide enough for the header on one line and tall
+// enough for every line of the sample.
+constexpr int kViewWidth = 900;
+constexpr int kViewHeight = 520;
 
 int Usage(const std::string& message) {
   std::fprintf(stderr, "meals render : %s\n%s", message.c_str(), kUsage);
@@ -173,7 +174,8 @@ int RenderEditor(const EditorSample& sample, const std::string& out, const RZHos
     return Failed(status.message());
   }
   RZMainFrame* frame = host.GetMainFrame();
-  frame->MoveWindow(CRect(0, 0, kMainWidth, kMainHeight));
+  const int menuBarHeight = frame->GetClientRect().Height() - frame->GetViewArea().Height();
+  frame->MoveWindow(CRect(0, 0, kViewWidth, kViewHeight + menuBarHeight));
   // The idle work a person's screen would have done: command states (the quantity button's
   // text) and the painting that follows.
   AFXEventQueue::Instance().RunUntilIdle();

@@ -11,7 +11,8 @@ bool RZReplaceWithStepButton(CDialog& dialog, unsigned id, unsigned firstPicture
   if (placeHolder == nullptr) return false;
   auto button = std::make_unique<AFXBitmapButton>();
   button->LoadBitmaps(firstPicture, firstPicture + 1, firstPicture + 2, firstPicture + 3);
-  const AFXCreateParams params{"Button", placeHolder->GetWindowText(), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+  // The place holder's style says whether the button starts shown and enabled.
+  const AFXCreateParams params{"Button", placeHolder->GetWindowText(), placeHolder->GetStyle(),
                                placeHolder->GetRectInParent(), id};
   placeHolder->DestroyWindow();
   return dialog.CreateChild(std::move(button), params) != nullptr;

@@ -45,4 +45,10 @@ AFXDialogTemplate MealsTemplate() {
 
 }  // namespace
 
-void AddMealsWindowResources(RZResourceModule& module) { module.AddDialog(MealsTemplate()); }
+void AddMealsWindowResources(RZResourceModule& module) {
+  module.AddDialog(MealsTemplate());
+  module.AddString(kStrAddMenu, "Ajouter menu >>");
+  module.AddString(kStrShowMenu, "Afficher menu");
+  module.AddString(kStrAddPlan, "Ajouter organisation des repas >>");
+  module.AddString(kStrShowPlan, "Afficher organisation");
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The Meals window's dialog template (9101), its control ids, and the ids of the menu bar
-// and the accelerator table it hands its view.
+// The Meals window's dialog template (9101), its control ids, the texts of its two buttons
+// under the lists, and the ids of the menu bar and the accelerator table it hands its view.
 class RZResourceModule;
 
 inline constexpr unsigned kMealsDialog = 9101;
@@ -23,6 +23,12 @@ inline constexpr unsigned kMealsTitleLabel = 9214;
 inline constexpr unsigned kMealsNextFour = 9238;
 inline constexpr unsigned kMealsNext = 9212;
 inline constexpr unsigned kMealsAreaFrame = 9227;
+
+// The texts of 9239 and 9216, which follow the tab.
+inline constexpr unsigned kStrAddMenu = 9027;   // "Ajouter menu >>"
+inline constexpr unsigned kStrShowMenu = 9028;  // "Afficher menu"
+inline constexpr unsigned kStrAddPlan = 9029;   // "Ajouter organisation des repas >>"
+inline constexpr unsigned kStrShowPlan = 9030;  // "Afficher organisation"
 
 void AddMealsWindowResources(RZResourceModule& module);
 

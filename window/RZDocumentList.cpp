@@ -199,6 +199,15 @@ int RZDocumentList::NeedsFirstDoc() {
   return !GetSelectedName(name) && names_.empty() ? 1 : 0;
 }
 
+void RZDocumentList::RenameRow(const std::string& oldName, const std::string& newName) {
+  const int row = FindRow(oldName);
+  if (listBox_ == nullptr || row < 0) return;
+  names_.erase(names_.begin() + row);
+  listBox_->DeleteString(row);
+  names_.push_back(newName);
+  SelectRow(listBox_->AddString(DisplayName(newName)));
+}
+
 bool RZDocumentList::SelectRow(int index) {
   if (listBox_ == nullptr || index < 0 || index >= listBox_->GetCount()) return false;
   listBox_->SetCurSel(index);

@@ -71,6 +71,9 @@ class RZDocumentList : public TabTemplate, public AFXObserver {
   // 1 when the list is empty and has no name to give.
   int NeedsFirstDoc();
 
+  // The row of the stored name `oldName` goes, and `newName` is added at the end (the list
+  // is not sorted) and selected; nothing happens when no row has `oldName`.
+  void RenameRow(const std::string& oldName, const std::string& newName);
   // Selects row `index` as the window's navigation does (no drag); false when out of range.
   bool SelectRow(int index);
   // Selects the row of the stored name `name`; false when no row has it.

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "calendar/RZStepButton.h"
+#include "dialogs/RZCourseNames.h"
 #include "dialogs/RZDialogFonts.h"
 #include "host/model/RZCalendarOwner.h"
 #include "host/model/RZClock.h"
@@ -15,17 +17,24 @@
 #include "host/ui/AFXCmdUI.h"
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXCreateParams.h"
+#include "host/ui/AFXMessage.h"
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/AFXWaitCursor.h"
+#include "host/ui/CDataExchange.h"
+#include "host/ui/calendar/AFXCalendarCtrl.h"
 #include "host/ui/controls/AFXStatic.h"
 #include "host/ui/controls/CTabCtrl.h"
 #include "host/ui/controls/RZListBox.h"
 #include "host/ui/dialogs/RZSaveAsDlg.h"
 #include "host/ui/paint/AFXPreferredColor.h"
 #include "host/ui/resources/RZResources.h"
+#include "host/ui/text/RZDateFormat.h"
+#include "host/ui/text/RZText.h"
 #include "host/view/RZView.h"
 #include "menu/RZMenuView.h"
+#include "plan/RZShownDays.h"
+#include "resources/CalendarResources.h"
 #include "resources/MealsListResources.h"
 #include "resources/MealsWindowResources.h"
 #include "resources/RZMealsStrings.h"
@@ -42,10 +51,33 @@
 
 namespace {
 
-// Colours taken from the preferences are palette-relative.
-
 constexpr long kDay = 86400;
 constexpr long kWeek = 604800;
+constexpr long kWeekDays = 7;
+constexpr long kFourWeekDays = 28;
+constexpr const char* kMonthFormat = "%B %Y";
+constexpr const char* kWeekEndFormat = "%B %d";
+// The most characters of a tooltip, its terminator included.
+constexpr std::size_t kToolTipChars = 80;
+
+// The picture buttons and the first of their four pictures (up, down, focused, disabled).
+struct PictureButton {
+  unsigned id;
+  unsigned firstPicture;
+};
+constexpr PictureButton kPictureButtons[] = {
+    {kMealsPrevious, kPictureDayBack},      {kMealsNext, kPictureDayOn},
+    {kMealsPreviousFour, kPictureWeekBack}, {kMealsMiniPrevious, kPictureWeekBack},
+    {kMealsNextFour, kPictureWeekOn},       {kMealsMiniNext, kPictureWeekOn},
+    {kMealsWeek, kPictureWeek},             {kMealsMonth, kPictureMonth},
+};
+
+// The mini calendar's colours by position (the framework's keep the others).
+constexpr std::pair<int, COLORREF> kMiniCalendarColors[] = {
+    {kCalColorBackground, 0x02E9E9EF},    {kCalColorHeader, 0x02E3ECF1},        {kCalColorOddMonth, 0x02D7C1B7},
+    {kCalColorEvenMonth, 0x02EEE5E1},     {kCalColorToday, 0x02E3ECF1},         {kCalColorHeaderText, 0x026B9DB8},
+    {kCalColorOddMonthText, 0x02000000},  {kCalColorEvenMonthText, 0x02000000}, {kCalColorTodayText, 0x020000FF},
+};
 // The caption of Save as for a meal plan (it ends with a blank), and of Save days as meal plan.
 constexpr const char* kSavePlanAsTitle = "Enregistrer organisation des repas sous ";
 constexpr const char* kSaveDaysTitle = "Save Days As MealPlan";
@@ -71,6 +103,8 @@ int RZMealsDlg::OnCreate(const AFXCreateParams& params) {
 }
 
 bool RZMealsDlg::OnInitDialog() {
+  // Before the tooltips are made, which hold on to the buttons.
+  CreatePictureButtons();
   const bool result = RZViewDialog::OnInitDialog();
   if (!CreateTabs() || !CreateMenuEditor()) {
     return result;
@@ -82,6 +116,8 @@ bool RZMealsDlg::OnInitDialog() {
     view_->SetAcceleratorId(kMealsAccelerators);
   }
   SetAppearance();
+  if (miniCalendar_ != nullptr) SetMonthText(miniCalendar_->GetDate());
+  UpdateData(false);
   const bool restored = RestoreState();
   ShowViewSubject(restored);
   RZPreferences::Instance().Attach(this);
@@ -90,7 +126,20 @@ bool RZMealsDlg::OnInitDialog() {
   auto* owner = dynamic_cast<RZCalendarOwner*>(view_);
   calendar_ = owner != nullptr ? AFXPtrLock<RZCalendar>(owner->GetCalendar()) : RZOpenCalendar();
   calendar_.SetClient(this);
+  // Their texts follow what is shown.
+  for (unsigned id : {kMealsNext, kMealsPrevious}) {
+    if (CWnd* button = GetDlgItem(id)) GetToolTip().AddTool(button);
+  }
   return result;
+}
+
+void RZMealsDlg::CreatePictureButtons() {
+  for (const PictureButton& button : kPictureButtons) RZReplaceWithStepButton(*this, button.id, button.firstPicture);
+}
+
+void RZMealsDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, kMealsMonthLabel, monthText_);
+  DDX_Text(dx, kMealsTitleLabel, titleText_);
 }
 
 bool RZMealsDlg::CreateTabs() {
@@ -213,6 +262,9 @@ void RZMealsDlg::SetAppearance() {
       label->SetBackgroundColor(AFXPreferredColor(kPrefBackgroundColor));
     }
   }
+  if (miniCalendar_ != nullptr) {
+    for (const auto& [position, color] : kMiniCalendarColors) miniCalendar_->GetColors()[position] = color;
+  }
   SetBorderColors(0x02DAE6ED, 0x02FFFFFF, 0x026498B4, 0x02111D23);
 }
 
@@ -225,6 +277,8 @@ bool RZMealsDlg::RestoreState() {
     miniCalendar_->SetDisplayDate(state.firstDate);
     miniCalendar_->SetDate(state.currentDate);
     if (state.daySelected != 0) miniCalendar_->SelectCell(state.selectedCell);
+    SetMonthText(miniCalendar_->GetDate());
+    UpdateData(false);
   }
   displayMode_ = state.displayMode;
   if (state.tabIndex == kMenusTab || state.tabIndex == kPlanningTab) {
@@ -242,6 +296,9 @@ bool RZMealsDlg::RestoreState() {
 
 void RZMealsDlg::ShowViewSubject(bool restored) {
   AFXSubject* subject = view_ != nullptr ? view_->GetSubject() : nullptr;
+  // The calendar weeks are built once the window is up, from the mini calendar's day.
+  const long day = miniCalendar_ != nullptr ? miniCalendar_->GetDate() : RZClock::Instance().Today();
+  auto postWeek = [&] { PostMessage(kMsgShowCalendarDays, static_cast<std::uintptr_t>(day), day); };
   // The list shows which document is open, and the next one follows it.
   if (auto* menu = dynamic_cast<RZMenu*>(subject)) {
     menuList_->SelectName(menu->GetName());
@@ -251,25 +308,22 @@ void RZMealsDlg::ShowViewSubject(bool restored) {
     flags_ &= ~kCalendarWeeks;
     if (CloseMenuEditor()) ShowPlan(plan);
   } else if (dynamic_cast<RZCalendar*>(subject) != nullptr) {
-    // The weeks of the calendar are the meal-plan editor's, which builds them when it is
-    // given no plan in calendar mode; a second opening shows the month.
-    if ((flags_ & kCalendarWeeks) != 0) {
+    // A second opening of the calendar shows the month.
+    if (ShowsCalendarWeeks()) {
       ShowMonth();
-    } else if (planEditor_ != nullptr && CloseMenuEditor()) {
-      flags_ |= kCalendarWeeks;
-      ShowPlan(nullptr);
-      view_->SetSubject(nullptr);
+    } else if (planEditor_ != nullptr) {
+      postWeek();
     }
   } else if (restored && displayMode_ == kPlanShown && planEditor_ != nullptr) {
-    if ((flags_ & kCalendarWeeks) == 0) {
+    if (!ShowsCalendarWeeks()) {
       ShowSelectedPlan();
-    } else if (CloseMenuEditor()) {
-      ShowPlan(nullptr);
+    } else {
+      postWeek();
     }
   } else if (restored && displayMode_ == kMonthShown && monthView_ != nullptr) {
     ShowMonth();
-  } else if (restored && displayMode_ == kMenuShown && tabs_->GetCurSel() == kPlanningTab &&
-             (flags_ & kCalendarWeeks) != 0 && planEditor_ != nullptr) {
+  } else if (restored && displayMode_ == kMenuShown && tabs_->GetCurSel() == kPlanningTab && ShowsCalendarWeeks() &&
+             planEditor_ != nullptr) {
     ShowSelectedPlan();
   } else {
     // No state, or one whose part this window does not have: the selected menu.
@@ -286,7 +340,8 @@ void RZMealsDlg::ShowMenu(RZMenu* menu) {
   flags_ &= ~kCalendarWeeks;
   menuView_->SetMenu(menu);
   if (view_ != nullptr) view_->SetSubject(menu);
-  SetDlgItemText(kMealsTitleLabel, "");
+  titleText_.clear();
+  UpdateData(false);
   menuView_->ShowWindow(SW_SHOW);
 }
 
@@ -299,7 +354,8 @@ void RZMealsDlg::ShowPlan(RZPlanner* plan) {
     return;
   }
   if (plan != nullptr && view_ != nullptr) view_->SetSubject(plan);
-  if ((flags_ & kCalendarWeeks) == 0) SetDlgItemText(kMealsTitleLabel, "");
+  titleText_.clear();
+  UpdateData(false);
   displayMode_ = kPlanShown;
   planEditor_->GetEditorWnd()->ShowWindow(SW_SHOW);
 }
@@ -335,42 +391,241 @@ void RZMealsDlg::ShowSelectedMenu() {
   if (auto* menu = dynamic_cast<RZMenu*>(selected.Get())) {
     ShowMenu(menu);
     menuList_->GetListBox()->SetFocus();
+    menuList_->GetListBox()->Invalidate();
   }
 }
 
 void RZMealsDlg::ShowSelectedPlan() {
   flags_ &= ~kCalendarWeeks;
+  ShowPlanOrWeeks();
+}
+
+void RZMealsDlg::ShowPlanOrWeeks() {
   if (planEditor_ == nullptr || !CloseMenuEditor()) return;
-  AFXPtrLock<RZObject> selected;
-  mealList_->GetSelectedDoc(selected);
-  if (auto* plan = dynamic_cast<RZPlanner*>(selected.Get())) {
-    ShowPlan(plan);
+  HideMonth();
+  if (!ShowsCalendarWeeks()) {
+    // Leaving the calendar weeks asks nothing: the calendar is never saved by hand.
+    AFXPtrLock<RZObject> selected;
+    mealList_->GetSelectedDoc(selected);
+    auto* plan = dynamic_cast<RZPlanner*>(selected.Get());
+    if (plan != nullptr && planEditor_->SetPlan(plan) != 0 && view_ != nullptr) view_->SetSubject(plan);
+    titleText_.clear();
+    UpdateData(false);
     mealList_->GetListBox()->SetFocus();
+    mealList_->GetListBox()->Invalidate();
+  } else {
+    SetWeekTitle();
+    UpdateData(false);
+    if (!planEditor_->IsCalendarMode()) planEditor_->SetCalendarMode(true);
   }
+  displayMode_ = kPlanShown;
+  planEditor_->GetEditorWnd()->ShowWindow(SW_SHOW);
 }
 
 void RZMealsDlg::ShowMonth() {
   if (monthView_ == nullptr || !CloseMenuEditor() || !ClosePlanEditor()) return;
   monthView_->GetMonthWnd()->ShowWindow(SW_SHOW);
   displayMode_ = kMonthShown;
+  titleText_ = RZFormatDate(monthView_->GetDisplayDate() + kWeek, kMonthFormat);
+  UpdateData(false);
 }
 
-void RZMealsDlg::ShowNext() {
-  RZDocumentList* list = IsMenuShown() ? static_cast<RZDocumentList*>(menuList_)
-                         : IsPlanShown() ? static_cast<RZDocumentList*>(mealList_)
-                                         : nullptr;
-  if (list == nullptr) return;
+// --- Calendar days in the meal-plan editor ---
+
+void RZMealsDlg::ShowCalendarDays(long from, long to) {
+  const std::optional<RZCalendarWeek> week =
+      RZCalendarWeek::Of(from, to, RZPreferences::Instance().GetFirstWeekday());
+  // A week past the calendars' range would make days they cannot hold.
+  if (week && planEditor_ != nullptr && calendar_) {
+    // Nothing changes before the editor shown has let go of its document.
+    if (!LeaveForCalendar()) {
+      declined_ = week;
+    } else {
+      declined_.reset();
+      week_ = *week;
+      weekStartText_ = RZFormatDate(week_.start, kWeekEndFormat);
+      weekEndText_ = RZFormatDate(week_.end, kWeekEndFormat);
+      planEditor_->SetCalendar(calendar_.Get());
+      if (view_ != nullptr) view_->SetSubject(calendar_.Get());
+      flags_ |= kCalendarWeeks;
+      FillCalendarDays();
+      planEditor_->RefreshDays();
+      ShowPlanOrWeeks();
+      planEditor_->SelectDay(static_cast<unsigned>(week_.DayIndex(from)));
+    }
+  }
+  if (miniCalendar_ != nullptr) {
+    SetMonthText(miniCalendar_->GetDate());
+    UpdateData(false);
+  }
+}
+
+bool RZMealsDlg::LeaveForCalendar() {
+  if (!CloseMenuEditor()) return false;
+  RZRTCObject* shown = planEditor_->GetDocument();
+  return shown == nullptr || shown == calendar_.Get() || planEditor_->SetPlan(nullptr) != 0;
+}
+
+void RZMealsDlg::FillCalendarDays() {
+  RZShownDays& days = planEditor_->GetShownDays();
+  const AFXPtrLock<RZDay> first = days.Get(0);
+  if (first && first->GetDate() == week_.start) return;
+  days.Clear();
+  const std::vector<std::string> courseNames = RZLoadCourseNames();
+  for (long date = week_.start; date <= week_.end; date += kDay) {
+    AFXPtrLock<RZDay> day = calendar_->GetDay(date);
+    // Only a day without meals gets the default ones: the meals of a day stay as they are,
+    // in course order, whoever looks at them.
+    if (day->GetMenuCount() == 0) RZAddDefaultMeals(*day, courseNames);
+    days.Insert(-1, day.Get());
+  }
+}
+
+void RZMealsDlg::SetMonthText(long date) { monthText_ = RZFormatDate(date, kMonthFormat); }
+
+void RZMealsDlg::SetWeekTitle() { titleText_ = weekStartText_ + " - " + weekEndText_; }
+
+long RZMealsDlg::OnPrivateMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (message != kMsgShowCalendarDays) return RZViewDialog::OnPrivateMessage(message, wParam, lParam);
+  const auto from = static_cast<long>(wParam);
+  const auto to = static_cast<long>(lParam);
+  // The mini calendar's click asks twice (its notification, then this message): a week the
+  // person just declined is not asked for again.
+  const std::optional<RZCalendarWeek> declined = std::exchange(declined_, std::nullopt);
+  const std::optional<RZCalendarWeek> week = RZCalendarWeek::Of(from, to, RZPreferences::Instance().GetFirstWeekday());
+  if (declined && week && declined->start == week->start && declined->end == week->end) return 0;
+  ShowCalendarDays(from, to);
+  return 0;
+}
+
+// --- The mini calendar ---
+
+void RZMealsDlg::OnMiniDayChosen() {
+  if (miniCalendar_ == nullptr) return;
+  UpdateData(true);
+  const long date = miniCalendar_->GetDate();
+  SetMonthText(date);
+  ShowCalendarDays(date, date);
+  if (monthView_ != nullptr) monthView_->SetDisplayDate(miniCalendar_->GetDisplayDate());
+  if (ShowsCalendarWeeks()) SetWeekTitle();
+  UpdateData(false);
+}
+
+void RZMealsDlg::OnWeek() {
+  if (miniCalendar_ == nullptr) return;
+  const long date = miniCalendar_->GetDate();
+  SetMonthText(date);
+  ShowCalendarDays(date, date);
+}
+
+void RZMealsDlg::OnMiniPrevious() {
+  if (miniCalendar_ == nullptr) return;
+  miniCalendar_->SetDisplayDate(miniCalendar_->GetDisplayDate() - kWeek);
+  miniCalendar_->RepaintNow();
+  SetMonthText(miniCalendar_->GetDisplayDate() + kWeek);
+  UpdateData(false);
+}
+
+void RZMealsDlg::OnMiniNext() {
+  if (miniCalendar_ == nullptr) return;
+  miniCalendar_->SetDisplayDate(miniCalendar_->GetDisplayDate() + 6 * kWeek);
+  miniCalendar_->RepaintNow();
+  SetMonthText(miniCalendar_->GetDisplayDate() + kWeek);
+  UpdateData(false);
+}
+
+// --- Navigation ---
+
+void RZMealsDlg::ShowNext() { Navigate(ListStep::kNext, kWeekDays); }
+
+void RZMealsDlg::ShowPrevious() { Navigate(ListStep::kPrevious, -kWeekDays); }
+
+void RZMealsDlg::OnPreviousFour() { Navigate(ListStep::kFirst, -kFourWeekDays); }
+
+void RZMealsDlg::OnNextFour() { Navigate(ListStep::kLast, kFourWeekDays); }
+
+void RZMealsDlg::Navigate(ListStep listStep, long days) {
+  if (displayMode_ == kMonthShown) {
+    StepMonth(days);
+  } else if (displayMode_ == kPlanShown && ShowsCalendarWeeks()) {
+    StepWeek(days);
+  } else if (IsMenuShown()) {
+    StepList(*menuList_, listStep);
+  } else if (IsPlanShown() && (listStep == ListStep::kPrevious || listStep == ListStep::kNext)) {
+    StepList(*mealList_, listStep);
+  }
+}
+
+void RZMealsDlg::StepList(RZDocumentList& list, ListStep step) {
   // The list may have lost the document that went: it is filled again first.
-  list->Refresh(1, nullptr);
-  const int count = static_cast<int>(list->GetNames().size());
+  list.Refresh(1, nullptr);
+  const int count = static_cast<int>(list.GetNames().size());
+  const int current = list.GetCurrent();
   // With none left (the last one was just deleted), showing the selected one makes the
   // first document of the kind.
-  if (count > 0) list->SelectRow(list->GetCurrent() + 1 < count ? list->GetCurrent() + 1 : 0);
-  if (list == menuList_) {
+  if (count > 0) {
+    const int row = step == ListStep::kFirst  ? 0
+                    : step == ListStep::kLast ? count - 1
+                    : step == ListStep::kNext ? (current + 1) % count
+                                              : (current + count - 1) % count;
+    if ((step == ListStep::kFirst || step == ListStep::kLast) && row == current) return;
+    list.SelectRow(row);
+  }
+  if (&list == menuList_) {
     ShowSelectedMenu();
   } else {
     ShowSelectedPlan();
   }
+}
+
+void RZMealsDlg::StepWeek(long days) {
+  // ShowCalendarDays refuses a week outside the calendars' range, and titles the new one.
+  const long start = week_.start + days * kDay;
+  ShowCalendarDays(start, start);
+}
+
+void RZMealsDlg::StepMonth(long days) {
+  if (monthView_ == nullptr) return;
+  monthView_->SetDisplayDate(monthView_->GetDisplayDate() + days * kDay);
+  monthView_->RepaintNow();
+  titleText_ = RZFormatDate(monthView_->GetDisplayDate() + kWeek, kMonthFormat);
+  UpdateData(false);
+}
+
+// Shown and enabled by display mode: the arrows, "Semaine" and "Mois".
+void RZMealsDlg::UpdateNavigation() {
+  const bool weeks = displayMode_ == kPlanShown && ShowsCalendarWeeks();
+  const bool month = displayMode_ == kMonthShown;
+  auto set = [&](unsigned id, bool shown, bool enabled) {
+    if (CWnd* button = GetDlgItem(id)) {
+      if (button->IsWindowVisible() != shown) button->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+      if (button->IsWindowEnabled() != enabled) button->EnableWindow(enabled);
+    }
+  };
+  for (unsigned id : {kMealsPrevious, kMealsNext, kMealsPreviousFour, kMealsNextFour}) set(id, weeks || month, weeks || month);
+  set(kMealsWeek, weeks || month, month);
+  set(kMealsMonth, weeks || month, weeks);
+}
+
+void RZMealsDlg::OnIdleUpdateCmdUI(bool disableIfNoHandler) {
+  RZViewDialog::OnIdleUpdateCmdUI(disableIfNoHandler);
+  UpdateNavigation();
+}
+
+bool RZMealsDlg::OnNeedToolTipText(AFXToolTipRequest& request) {
+  if (request.id != kMealsNext && request.id != kMealsPrevious) return RZViewDialog::OnNeedToolTipText(request);
+  // One line for the calendar, one for the menus, one for the meal plans.
+  const std::string text = RZResources::Instance().LoadString(request.id + kToolTipStringOffset);
+  std::size_t part = 0;
+  if (displayMode_ == kMenuShown) {
+    part = 1;
+  } else if (displayMode_ == kPlanShown && planEditor_ != nullptr && !planEditor_->IsCalendarMode()) {
+    part = 2;
+  }
+  const std::vector<std::string> parts = RZSplit(text, '\n');
+  if (part >= parts.size()) return false;
+  request.text = RZTruncateChars(parts[part], kToolTipChars - 1);
+  return true;
 }
 
 void RZMealsDlg::ShowTabPage(int index) {
@@ -470,12 +725,38 @@ void RZMealsDlg::SaveState() {
 }
 
 void RZMealsDlg::Update(AFXChanged& notice) {
+  if (notice.subject != nullptr && notice.subject == static_cast<AFXSubject*>(calendar_.Get())) {
+    if (miniCalendar_ != nullptr) miniCalendar_->RepaintNow();
+    return;
+  }
   auto* changed = dynamic_cast<RZPrefsChanged*>(&notice);
-  if (changed == nullptr || miniCalendar_ == nullptr) return;
+  if (changed == nullptr) return;
   for (int i = 0; i < changed->GetChangedPrefIDCount(); ++i) {
-    if (changed->GetChangedPrefID(i) == kPrefFirstWeekday) {
-      miniCalendar_->SetWeekDayStart(RZPreferences::Instance().GetFirstWeekday());
+    if (changed->GetChangedPrefID(i) == kPrefFirstWeekday) ApplyFirstWeekday();
+  }
+}
+
+void RZMealsDlg::ApplyFirstWeekday() {
+  const int first = RZPreferences::Instance().GetFirstWeekday();
+  if (miniCalendar_ != nullptr) {
+    const long displayDate = miniCalendar_->GetDisplayDate();
+    const long date = miniCalendar_->GetDate();
+    const bool selected = miniCalendar_->IsSelected(date);
+    miniCalendar_->SetWeekDayStart(first);
+    miniCalendar_->SetDisplayDate(displayDate);
+    miniCalendar_->SetDate(date);
+    miniCalendar_->RepaintNow();
+    if (selected) miniCalendar_->SelectCell(miniCalendar_->Find(date));
+    // Only calendar weeks are rebuilt: a meal plan shown stays as it is.
+    if (displayMode_ == kPlanShown && ShowsCalendarWeeks()) {
+      PostMessage(kMsgShowCalendarDays, static_cast<std::uintptr_t>(date), date);
     }
+  }
+  if (monthView_ != nullptr) {
+    const long displayDate = monthView_->GetDisplayDate();
+    monthView_->SetWeekDayStart(first);
+    monthView_->SetDisplayDate(displayDate);
+    monthView_->RepaintNow();
   }
 }
 
@@ -504,7 +785,20 @@ const AFXCommandMap* RZMealsDlg::GetCommandMap() const {
           .On(kCmdOpenSelection, &RZMealsDlg::OnOpenSelection)
           .On(kMealsShowButton, &RZMealsDlg::OnOpenSelection)
           .OnUpdate(kCmdOpenSelection, &RZMealsDlg::OnUpdateOpenSelection)
-          .OnNotify(kMealsTabs, TCN_SELCHANGE, &RZMealsDlg::OnTabChange);
+          .OnUpdate(kMealsShowButton, &RZMealsDlg::OnUpdateShowButton)
+          .On(kMealsAddButton, &RZMealsDlg::OnAddButton)
+          .OnUpdate(kMealsAddButton, &RZMealsDlg::OnUpdateAddButton)
+          .OnNotify(kMealsTabs, TCN_SELCHANGE, &RZMealsDlg::OnTabChange)
+          .OnNotify(kMealsMiniFrame, AFXCalendarCtrl::kNotifyDayChosen, &RZMealsDlg::OnMiniDayChosen)
+          .On(kMealsWeek, &RZMealsDlg::OnWeek)
+          .On(kMealsMonth, &RZMealsDlg::ShowMonth)
+          .On(kMealsShowCalendar, &RZMealsDlg::ShowMonth)
+          .On(kMealsMiniPrevious, &RZMealsDlg::OnMiniPrevious)
+          .On(kMealsMiniNext, &RZMealsDlg::OnMiniNext)
+          .On(kMealsPrevious, &RZMealsDlg::OnPrevious)
+          .On(kMealsNext, &RZMealsDlg::OnNext)
+          .On(kMealsPreviousFour, &RZMealsDlg::OnPreviousFour)
+          .On(kMealsNextFour, &RZMealsDlg::OnNextFour);
   return &table;
 }
 
@@ -617,6 +911,51 @@ void RZMealsDlg::OnOpenSelection() {
   }
 }
 
+void RZMealsDlg::OnUpdateShowButton(AFXCmdUI* cmdUI) {
+  const bool planning = tabs_->GetCurSel() == kPlanningTab;
+  RZDocumentList* list = CurrentList();
+  cmdUI->SetText(RZResources::Instance().LoadString(planning ? kStrShowPlan : kStrShowMenu));
+  const AFXPtrLock<RZRTCObject> selected = list->FindSelectedDoc();
+  // Showing the document shown already would only ask to save it.
+  const RZRTCObject* shown = planning ? (IsPlanShown() ? EditedDocument() : nullptr)
+                                      : (IsMenuShown() ? EditedDocument() : nullptr);
+  cmdUI->Enable(!list->GetNames().empty() && selected && selected.Get() != shown);
+}
+
+void RZMealsDlg::OnAddButton() {
+  if (displayMode_ != kPlanShown && displayMode_ != kMonthShown) return;
+  RZDocumentList* list = CurrentList();
+  std::string name;
+  RZPersistentReference reference;
+  if (!list->GetSelectedName(name) || RZWorldMap::Instance().GetDocReference(list->GetKind(), name, reference) == 0) {
+    return;
+  }
+  const AFXPtrLock<RZObject> document = reference.Dereference();
+  auto* menu = dynamic_cast<RZMenu*>(document.Get());
+  auto* plan = dynamic_cast<RZPlanner*>(document.Get());
+  if (displayMode_ == kPlanShown && planEditor_ != nullptr) {
+    if (menu != nullptr) planEditor_->AddMenu(menu);
+    if (plan != nullptr) planEditor_->AddPlan(plan);
+  } else if (displayMode_ == kMonthShown && monthView_ != nullptr) {
+    if (menu != nullptr) monthView_->AddMenuToCalendar(menu);
+    if (plan != nullptr) monthView_->AddPlanToCalendar(plan);
+  }
+}
+
+void RZMealsDlg::OnUpdateAddButton(AFXCmdUI* cmdUI) {
+  const bool planning = tabs_->GetCurSel() == kPlanningTab;
+  RZDocumentList* list = CurrentList();
+  cmdUI->SetText(RZResources::Instance().LoadString(planning ? kStrAddPlan : kStrAddMenu));
+  std::string name;
+  bool enable = displayMode_ != kMenuShown && displayMode_ != kNothing && list->GetSelectedName(name);
+  // A plan is not added to itself.
+  if (enable && planning && IsPlanShown()) {
+    const AFXPtrLock<RZRTCObject> selected = list->FindSelectedDoc();
+    enable = !selected || selected.Get() != EditedDocument();
+  }
+  cmdUI->Enable(enable);
+}
+
 void RZMealsDlg::OnUpdateOpenSelection(AFXCmdUI* cmdUI) {
   cmdUI->Enable(true);
   cmdUI->SetText(RZResources::Instance().LoadString(tabs_->GetCurSel() == kPlanningTab ? kStrOpenPlan : kStrOpenMenu));
@@ -628,12 +967,12 @@ void RZMealsDlg::NotifyMenusChanged(const char* /*title*/) { RZWorldMap::Instanc
 
 void RZMealsDlg::NotifyPlansChanged(const char* /*title*/) { RZWorldMap::Instance().BroadcastChanged(kMealplanTag); }
 
-void RZMealsDlg::RenameMenuEntry(const std::string& /*oldName*/, const std::string& newName) {
-  menuList_->Refresh(0, newName.c_str());
+void RZMealsDlg::RenameMenuEntry(const std::string& oldName, const std::string& newName) {
+  menuList_->RenameRow(oldName, newName);
 }
 
-void RZMealsDlg::RenamePlanEntry(const std::string& /*oldName*/, const std::string& newName) {
-  mealList_->Refresh(0, newName.c_str());
+void RZMealsDlg::RenamePlanEntry(const std::string& oldName, const std::string& newName) {
+  mealList_->RenameRow(oldName, newName);
 }
 
 void RZMealsDlg::MenuSaved(const std::string& title) { NotifyMenusChanged(title.c_str()); }

@@ -10,6 +10,7 @@
 // The meal-plan editor and the calendars come from the installed RZMealsParts; without
 // them the window shows menus only.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/model/RZCalendar.h"
@@ -19,6 +20,7 @@
 #include "menu/RZMenuViewOwner.h"
 #include "observe/AFXObserver.h"
 #include "observe/AFXPtrLock.h"
+#include "window/RZCalendarWeek.h"
 
 class AFXCmdUI;
 class AFXView;
@@ -72,11 +74,19 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   virtual void ShowSelectedPlan();
   // The same for meal plans.
   virtual void NotifyPlansChanged(const char* title);
-  // The next document of the list of what is shown (from the last, the first).
+  // "1>": the next document of the list of what is shown (from the last, the first), or the
+  // next week of the calendar weeks or of the month.
   void ShowNext();
-  // Shows the month calendar.
+  // "<1": the same backwards.
+  void ShowPrevious();
+  // Shows the month calendar, titled with its month.
   void ShowMonth();
-  // The stored menu `oldName` is now `newName`: its row follows.
+  // Shows the calendar days from `from` to `to` in the meal-plan editor (the week of `from`
+  // when they are the same day), each day without meals given the three default ones, with
+  // the row of `from` selected. Nothing changes when the days lie outside 1970 to 2037, or
+  // the editor shown keeps its document.
+  void ShowCalendarDays(long from, long to);
+  // The row `oldName` of the list of that kind is now `newName`, at the end and selected.
   void RenameMenuEntry(const std::string& oldName, const std::string& newName);
   void RenamePlanEntry(const std::string& oldName, const std::string& newName);
   bool IsMenuShown() const { return displayMode_ == kMenuShown; }
@@ -93,6 +103,11 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   RZMenuList* GetMenuList() const { return menuList_; }
   RZMealList* GetMealList() const { return mealList_; }
   CTabCtrl* GetTabs() const { return tabs_; }
+  // Whether the meal-plan editor shows calendar weeks (bit 0x80).
+  bool ShowsCalendarWeeks() const { return (flags_ & kCalendarWeeks) != 0; }
+  // The calendar days the meal-plan editor shows, or showed last.
+  long GetWeekStart() const { return week_.start; }
+  long GetWeekEnd() const { return week_.end; }
   RZMealsPlanEditor* GetPlanEditor() const { return planEditor_; }
   // The large month calendar's window; null without one.
   CWnd* GetMonthWnd() const;
@@ -111,12 +126,20 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   void PlanSaved(const std::string& title) override;
   void MenuRenamed(const std::string& newTitle, const std::string& oldName) override;
 
-  // The preferences: a new first day of the week reaches the mini calendar.
+  // The calendar changed: the mini calendar shows it. Otherwise the preferences: a new first
+  // day of the week reaches both calendars, and the calendar weeks shown.
   void Update(AFXChanged& notice) override;
 
  protected:
   int OnCreate(const AFXCreateParams& params) override;
   bool OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  // 0xB007: ShowCalendarDays(wParam, lParam).
+  long OnPrivateMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  // The controls' update handlers, then the navigation buttons by display mode.
+  void OnIdleUpdateCmdUI(bool disableIfNoHandler) override;
+  // The texts of "1>" and "<1", which follow what is shown.
+  bool OnNeedToolTipText(AFXToolTipRequest& request) override;
   // A visible window leaves its state and purges old calendar days; hidden or not, it lets
   // go of the preferences and goes.
   void OnDestroy() override;
@@ -124,6 +147,8 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   const AFXCommandMap* GetCommandMap() const override;
 
  private:
+  // The arrow buttons and the week/month switch take their pictures.
+  void CreatePictureButtons();
   bool CreateTabs();
   bool CreateMenuEditor();
   void ShareHistory(CWnd& editor);
@@ -139,6 +164,26 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   void ShowViewSubject(bool restored);
   void ShowMenu(RZMenu* menu);
   void ShowPlan(RZPlanner* plan);
+  // ShowSelectedPlan with the calendar-weeks flag as it is.
+  void ShowPlanOrWeeks();
+  // The menu editor, or the meal-plan editor with a plan, lets go of its document for the
+  // calendar; false when the person kept it.
+  bool LeaveForCalendar();
+  // Fills the editor's shown days with the calendar's days of the week shown.
+  void FillCalendarDays();
+  // The mini calendar's month label shows the month of `date`; the title, the week shown.
+  void SetMonthText(long date);
+  void SetWeekTitle();
+  // Steps through the list by `step` rows (wrapping) or to its first or last row.
+  enum class ListStep { kPrevious, kNext, kFirst, kLast };
+  void StepList(RZDocumentList& list, ListStep step);
+  // The calendar weeks `days` days on, when that week lies within the range.
+  void StepWeek(long days);
+  void StepMonth(long days);
+  // Where "<1", "1>", "<4" and "4>" go from here: the list of what is shown, calendar weeks or the month.
+  void Navigate(ListStep listStep, long days);
+  void UpdateNavigation();
+  // The list of the current tab; null before the tabs exist.
   // The editors leave what they show (they ask to save); false when one refused.
   bool CloseMenuEditor();
   bool ClosePlanEditor();
@@ -158,6 +203,20 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   void OnOpenSelection();
   void OnUpdateOpenSelection(AFXCmdUI* cmdUI);
   void OnTabChange();
+  void OnUpdateShowButton(AFXCmdUI* cmdUI);
+  void OnAddButton();
+  void OnUpdateAddButton(AFXCmdUI* cmdUI);
+  void OnMiniDayChosen();
+  void OnWeek();
+  void OnMiniPrevious();
+  void OnMiniNext();
+  void OnPrevious() { ShowPrevious(); }
+  void OnNext() { ShowNext(); }
+  void OnPreviousFour();
+  void OnNextFour();
+  // A new first day of the week: both calendars keep their dates, and calendar weeks shown
+  // are built again.
+  void ApplyFirstWeekday();
 
   RZView* view_;
   RZMenuView* menuView_ = nullptr;
@@ -170,6 +229,15 @@ class RZMealsDlg : public RZViewDialog, public AFXObserver, public AFXViewWindow
   AFXPtrLock<RZCalendar> calendar_;
   int displayMode_ = kNothing;
   unsigned flags_ = 0;
+  RZCalendarWeek week_;
+  std::string weekStartText_;
+  std::string weekEndText_;
+  // The texts of the mini calendar's month label (9203) and of the title (9214).
+  std::string monthText_;
+  std::string titleText_;
+  // A request to show calendar days that the person declined (the editor kept its
+  // document): the mini calendar's click also posts it, and it is not asked twice.
+  std::optional<RZCalendarWeek> declined_;
   bool attachedToPreferences_ = false;
   AFXBrush editBrush_;
   std::unique_ptr<RZMealsCommands> commands_;

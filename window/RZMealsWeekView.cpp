@@ -1,5 +1,6 @@
 #include "window/RZMealsWeekView.h"
 
+#include "host/model/RZCalendar.h"
 #include "host/model/RZPlanner.h"
 #include "host/model/RZTags.h"
 #include "plan/RZListTable.h"
@@ -14,6 +15,24 @@ int RZMealsWeekView::SetPlan(RZPlanner* plan) {
   }
   SetCalendarMode(false);
   return 1;
+}
+
+int RZMealsWeekView::SetCalendar(RZCalendar* calendar) { return OpenDocument(calendar); }
+
+void RZMealsWeekView::RefreshDays() {
+  if (RZListTable* table = GetTable()) table->FillRows();
+}
+
+void RZMealsWeekView::SelectDay(unsigned index) {
+  RZListTable* table = GetTable();
+  if (table == nullptr) return;
+  unsigned seen = 0;
+  for (unsigned row = 1; row <= table->GetRowCount(); ++row) {
+    if (table->GetRowObjectTag(AFXCell(row, 1)) != kDayplan || seen++ != index) continue;
+    table->UnselectAllCells();
+    table->SelectRow(row, true);
+    return;
+  }
 }
 
 RZMealsWeekView::Sections RZMealsWeekView::GetSelectedDays() {

@@ -14,9 +14,21 @@ class RZMealsWeekView : public RZWeekViewDlg, public RZMealsPlanEditor {
   CWnd* GetEditorWnd() override { return this; }
   // Shows the plan in meal-plan mode (null: nothing).
   int SetPlan(RZPlanner* plan) override;
+  int SetCalendar(RZCalendar* calendar) override;
   RZPlanner* GetPlan() override { return RZWeekViewDlg::GetPlan(); }
+  RZRTCObject* GetDocument() const override { return RZWeekViewDlg::GetDocument(); }
   int SavePlan() override { return Save(); }
   int QueryClose() override { return RZWeekViewDlg::QueryClose(); }
+
+  void SetCalendarMode(bool calendar) override { RZWeekViewDlg::SetCalendarMode(calendar); }
+  bool IsCalendarMode() const override { return RZWeekViewDlg::IsCalendarMode(); }
+  RZShownDays& GetShownDays() override { return RZWeekViewDlg::GetShownDays(); }
+  void RefreshDays() override;
+  void SelectDay(unsigned index) override;
+
+  bool AddMenu(RZMenu* menu) override { return RZWeekViewDlg::AddMenu(menu); }
+  bool AddPlan(RZPlanner* plan) override { return RZWeekViewDlg::AddPlan(plan); }
+
   // The days of the selected day rows, as one section.
   Sections GetSelectedDays() override;
 

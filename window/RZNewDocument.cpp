@@ -20,19 +20,19 @@ constexpr int kDefaultCourses[] = {1, 4, 6};  // breakfast, lunch, dinner
 
 }  // namespace
 
+void RZAddDefaultMeals(RZDay& day, const std::vector<std::string>& courseNames) {
+  for (int course : kDefaultCourses) {
+    const auto index = static_cast<std::size_t>(course);
+    const std::string name = index < courseNames.size() ? courseNames[index] : std::string();
+    AFXPtrLock<RZMenu> meal = day.AddMenu(-1);
+    meal->SetCourse(course, name);
+    meal->SetTitle(name);
+  }
+}
+
 void RZAddDefaultMeals(RZPlanner& plan) {
   const std::vector<std::string> names = RZLoadCourseNames();
-  auto name = [&](int course) {
-    return static_cast<std::size_t>(course) < names.size() ? names[static_cast<std::size_t>(course)] : std::string();
-  };
-  for (int d = 0; d < kDefaultDays; ++d) {
-    AFXPtrLock<RZDay> day = plan.GetDay(static_cast<unsigned>(d));
-    for (int course : kDefaultCourses) {
-      AFXPtrLock<RZMenu> meal = day->AddMenu(-1);
-      meal->SetCourse(course, name(course));
-      meal->SetTitle(name(course));
-    }
-  }
+  for (int d = 0; d < kDefaultDays; ++d) RZAddDefaultMeals(*plan.GetDay(static_cast<unsigned>(d)), names);
 }
 
 void RZSetDocumentTitle(RZRTCObject* document, const std::string& title) {

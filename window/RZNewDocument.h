@@ -3,12 +3,18 @@
 // titled with their name and committed; a meal plan with the default content.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/model/RZRTCObject.h"
 #include "host/rtc/RTCTag.h"
 #include "observe/AFXPtrLock.h"
 
+class RZDay;
 class RZPlanner;
+
+// Breakfast, lunch and dinner (courses 1, 4 and 6) appended to `day`, each meal given its
+// course and titled with the course's name from `courseNames` (RZLoadCourseNames).
+void RZAddDefaultMeals(RZDay& day, const std::vector<std::string>& courseNames);
 
 // The default content of a new meal plan: seven days (entries 0 to 6), each with breakfast,
 // lunch and dinner (courses 1, 4 and 6) appended, each meal given its course and titled

@@ -1,5 +1,6 @@
 # The Meals window, its lists, its document commands and the routing of its menu bar.
 target_sources(meals_plugin_objects PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RZCalendarWeek.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZDocumentList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZDocumentListDataSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RZMealList.cpp

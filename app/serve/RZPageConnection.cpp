@@ -37,8 +37,9 @@ void RZPageConnection::Read() {
 
 void RZPageConnection::OnRead(beast::error_code error, std::size_t bytes) {
   if (error) {
-    // A page that closes (its tab, the browser) resets its connection: nothing to report.
-    if (error != websocket::error::closed && error != boost::asio::error::connection_reset &&
+    // A page that closes (its tab, the browser) resets its connection, and a close of ours
+    // ends the read: nothing to report.
+    if (!closing_ && error != websocket::error::closed && error != boost::asio::error::connection_reset &&
         error != boost::asio::error::eof && error != boost::asio::error::not_connected) {
       std::fprintf(stderr, "meals serve : page %d : connexion terminée : %s\n", page_, error.message().c_str());
     }
@@ -59,6 +60,8 @@ void RZPageConnection::Send(std::string message) {
   queuedBytes_ += message.size();
   if (queuedBytes_ > kMaxQueuedBytes) {
     std::fprintf(stderr, "meals serve : page %d : ne lit plus ce qu'on lui envoie, connexion fermée\n", page_);
+    // What it did not read is dropped; a write under way keeps its buffer until it completes.
+    if (!queue_.empty()) queue_.erase(queue_.begin() + 1, queue_.end());
     Close();
     return;
   }
@@ -75,11 +78,10 @@ void RZPageConnection::Write() {
     }
     self->queuedBytes_ -= self->queue_.front().size();
     self->queue_.pop_front();
-    if (self->closing_) {
-      self->queue_.clear();
-      self->CloseSocket();
-    } else if (!self->queue_.empty()) {
+    if (!self->queue_.empty()) {
       self->Write();
+    } else if (self->closing_) {
+      self->CloseSocket();
     }
   });
 }
@@ -87,9 +89,8 @@ void RZPageConnection::Write() {
 void RZPageConnection::Close() {
   if (gone_ || closing_) return;
   closing_ = true;
-  // A write under way keeps its buffer until it completes, and the close follows it.
+  // The messages queued go first (the last one may tell the page why), then the close.
   if (queue_.empty()) CloseSocket();
-  else queue_.erase(queue_.begin() + 1, queue_.end());
   Gone();
 }
 

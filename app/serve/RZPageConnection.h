@@ -22,6 +22,7 @@ class RZPageConnection : public std::enable_shared_from_this<RZPageConnection> {
   // Accepts the upgrade `request`, then reads.
   void Run(RZHttpSession::Request request);
   void Send(std::string message);
+  // Closes the connection once the messages already queued are written.
   void Close();
 
  private:

@@ -1,13 +1,16 @@
 #pragma once
 // Stand-ins for the Meals window's parts from other folders: a meal-plan editor that holds
-// a plan (and can refuse to let it go), a month calendar and a mini calendar, each with the
-// days or dates a test gives it.
+// a plan or the calendar's shown days (and can refuse to let its plan go), a month calendar
+// and a mini calendar, each with the days or dates a test gives it, recording what the
+// window asks of them.
 #include <memory>
 #include <vector>
 
+#include "host/model/RZCalendar.h"
 #include "host/model/RZPlanner.h"
 #include "host/ui/CWnd.h"
 #include "observe/AFXPtrLock.h"
+#include "plan/RZShownDays.h"
 #include "window/RZMealsDlg.h"
 #include "window/RZMealsMiniCalendar.h"
 #include "window/RZMealsMonthView.h"
@@ -20,22 +23,51 @@ class FakePlanEditor : public CWnd, public RZMealsPlanEditor {
   int SetPlan(RZPlanner* plan) override {
     if (refuse) return 0;
     plan_ = plan;
+    document_ = plan;
+    calendarMode = false;
+    return 1;
+  }
+  int SetCalendar(RZCalendar* calendar) override {
+    if (refuse) return 0;
+    plan_ = nullptr;
+    document_ = calendar;
     return 1;
   }
   RZPlanner* GetPlan() override { return plan_; }
+  RZRTCObject* GetDocument() const override { return document_; }
   int SavePlan() override {
     ++saves;
     return plan_ ? plan_->Save() : 0;
   }
   int QueryClose() override { return refuse ? 0 : 1; }
+  void SetCalendarMode(bool calendar) override { calendarMode = calendar; }
+  bool IsCalendarMode() const override { return calendarMode; }
+  RZShownDays& GetShownDays() override { return days; }
+  void RefreshDays() override { ++refreshes; }
+  void SelectDay(unsigned index) override { selectedDay = static_cast<int>(index); }
+  bool AddMenu(RZMenu* menu) override {
+    menus.emplace_back(menu);
+    return true;
+  }
+  bool AddPlan(RZPlanner* plan) override {
+    plans.emplace_back(plan);
+    return true;
+  }
   Sections GetSelectedDays() override { return selected; }
 
   bool refuse = false;
+  bool calendarMode = false;
   int saves = 0;
+  int refreshes = 0;
+  int selectedDay = -1;
+  RZShownDays days;
   Sections selected;
+  std::vector<AFXPtrLock<RZMenu>> menus;
+  std::vector<AFXPtrLock<RZPlanner>> plans;
 
  private:
   AFXPtrLock<RZPlanner> plan_;
+  AFXPtrLock<RZRTCObject> document_;
 };
 
 class FakeMonthView : public CWnd, public RZMealsMonthView {

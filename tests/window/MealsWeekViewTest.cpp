@@ -9,7 +9,15 @@
 #include "host/model/RZObjectFactory.h"
 #include "host/model/RZPlanner.h"
 #include "host/model/RZTags.h"
+#include "host/model/RZPreferences.h"
+#include "host/ui/AFXEventQueue.h"
+#include "host/ui/AFXKeys.h"
 #include "host/ui/AFXRobot.h"
+#include "host/ui/controls/RZRichEdit.h"
+#include "host/ui/paint/AFXWindowPainter.h"
+#include "host/ui/paint/CDC.h"
+#include "plan/RZShownDays.h"
+#include "resources/WeekViewResources.h"
 #include "plan/RZListTable.h"
 #include "plugin/RZMealsView.h"
 #include "plugin/RZPluginMealsParts.h"
@@ -106,6 +114,115 @@ TEST_F(MealsWeekViewTest, TheMonthCalendarAndTheMiniCalendarAreThePlugInsCalenda
   EXPECT_EQ(window->GetDisplayMode(), RZMealsDlg::kMonthShown);
   EXPECT_TRUE(month->IsWindowVisible());
   EXPECT_FALSE(window->GetPlanEditor()->GetEditorWnd()->IsWindowVisible());
+}
+
+// Monday 1 March 2021.
+constexpr long kMonday1March2021 = 1614556800;
+constexpr long kDay = 86400;
+
+class MealsCalendarPartsTest : public MealsWeekViewTest {
+ protected:
+  // The person clicks `date` in the mini calendar, turned to March 2021.
+  static void ClickDay(AFXRobot& robot, RZMealsDlg* window, long date) {
+    auto* mini = dynamic_cast<RZSimpleCalendarView*>(window->GetMiniCalendar()->GetCalendarWnd());
+    ASSERT_NE(mini, nullptr);
+    mini->SetDisplayDate(kMonday1March2021);
+    const AFXCell cell = mini->Find(date);
+    ASSERT_TRUE(cell.IsSet());
+    robot.Click(mini, CellCenter(*mini, cell.row, cell.col));
+  }
+
+  // The texts of the shown days' rows of the meal-plan editor's table.
+  static std::vector<long> ShownDates(RZMealsDlg* window) {
+    std::vector<long> dates;
+    RZShownDays& days = window->GetPlanEditor()->GetShownDays();
+    for (unsigned i = 0; i < days.GetCount(); ++i) dates.push_back(days.Get(i)->GetDate());
+    return dates;
+  }
+
+  static AFXDisplayList Painted(CWnd& window) {
+    CDC dc(window.GetClientRect());
+    AFXWindowPainter::PaintTree(window, dc);
+    return dc.TakeDisplayList();
+  }
+};
+
+TEST_F(MealsCalendarPartsTest, ADayClickedInTheMiniCalendarShowsItsWeekFromTheFirstDayOfTheWeek) {
+  RZPreferences::Instance().SetInteger(kPrefFirstWeekday, 1);
+  RZMealsDlg* window = Open();
+  ASSERT_NE(window, nullptr);
+  const struct {
+    long clicked;
+    long start;
+    const char* title;
+  } cases[] = {{kMonday1March2021 + 6 * kDay, kMonday1March2021, "mars 01 - mars 07"},
+               {kMonday1March2021 + 7 * kDay, kMonday1March2021 + 7 * kDay, "mars 08 - mars 14"}};
+  AFXRobot robot;
+  for (const auto& c : cases) {
+    ClickDay(robot, window, c.clicked);
+    std::vector<long> week;
+    for (int d = 0; d < 7; ++d) week.push_back(c.start + d * kDay);
+    EXPECT_EQ(ShownDates(window), week) << c.title;
+    EXPECT_EQ(window->GetDlgItem(kMealsTitleLabel)->GetWindowText(), c.title);
+    auto* editor = dynamic_cast<RZMealsWeekView*>(window->GetPlanEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->IsWindowVisible());
+    EXPECT_TRUE(editor->IsCalendarMode());
+    // The clicked day's row is the one selected.
+    RZListTable* table = editor->GetTable();
+    AFXCell row;
+    ASSERT_TRUE(table->GetNextSelectedRow(row));
+    EXPECT_EQ(dynamic_cast<RZDay*>(table->GetRowObject(row).Get())->GetDate(), c.clicked);
+  }
+  const AFXDisplayList painted = Painted(*window);
+  EXPECT_NE(painted.FindText("mars 08 - mars 14"), nullptr) << "the title is drawn";
+  EXPECT_NE(painted.FindText("mars 2021"), nullptr) << "the mini calendar's month";
+}
+
+TEST_F(MealsCalendarPartsTest, ACancelledSaveQuestionIsAskedOnceAndKeepsThePlan) {
+  RZMealsDlg* window = Open();
+  ASSERT_NE(window, nullptr);
+  auto* editor = dynamic_cast<RZMealsWeekView*>(window->GetPlanEditor());
+  ASSERT_NE(editor, nullptr);
+  AFXRobot robot;
+  editor->GetDlgItem(kWeekViewTitle)->SetFocus();
+  robot.Key(VK_END);
+  robot.Type(" d'été");
+  ASSERT_TRUE(plan_->IsModified());
+  // The mini calendar tells the window twice (its notification and its message).
+  robot.ExpectMessageBoxText("Voulez-vous enregistrer les modifications de « Semaine d'été » ?", IDCANCEL);
+  ClickDay(robot, window, kMonday1March2021);
+  robot.Verify();
+  EXPECT_EQ(robot.GetMessageBoxes().size(), 1u);
+  EXPECT_EQ(editor->GetPlan(), plan_.Get());
+  EXPECT_FALSE(editor->IsCalendarMode());
+  EXPECT_FALSE(window->ShowsCalendarWeeks());
+  EXPECT_EQ(view_->GetSubject(), plan_.Get());
+  EXPECT_TRUE(plan_->IsModified()) << "the changes are still there";
+}
+
+TEST_F(MealsCalendarPartsTest, TheMonthShowsTheMealsOfTheCalendarTitledWithItsMonth) {
+  RZMealsDlg* window = Open();
+  ASSERT_NE(window, nullptr);
+  AFXPtrLock<RZDay> day = view_->GetCalendar()->GetDay(kMonday1March2021 + 9 * kDay);
+  AFXPtrLock<RZMenu> meal = day->AddMenu(-1);
+  meal->SetCourse(4, " Déjeuner");
+  meal->AddItem(-1)->SetText("Soupe");
+  auto* month = dynamic_cast<RZCalendarView*>(window->GetMonthWnd());
+  ASSERT_NE(month, nullptr);
+  month->SetDisplayDate(kMonday1March2021);
+  window->ShowMonth();
+  AFXEventQueue::Instance().RunUntilIdle();
+  EXPECT_EQ(window->GetDlgItem(kMealsTitleLabel)->GetWindowText(), "mars 2021");
+  const AFXDisplayList painted = Painted(*window);
+  EXPECT_NE(painted.FindText("mars 2021"), nullptr);
+  EXPECT_NE(painted.FindText(" Déjeuner"), nullptr) << painted.DescribeTexts();
+  // Semaine shows the week of the mini calendar's day.
+  AFXRobot robot;
+  robot.Click(window->GetDlgItem(kMealsWeek));
+  EXPECT_EQ(window->GetDisplayMode(), RZMealsDlg::kPlanShown);
+  EXPECT_TRUE(window->ShowsCalendarWeeks());
+  EXPECT_FALSE(month->IsWindowVisible());
 }
 
 }  // namespace

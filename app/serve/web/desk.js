@@ -29,7 +29,8 @@ export class Desk {
       }
     }
     // Lowest first, as the program stacks them.
-    for (const id of state.order) this.element.appendChild(this.windows.get(id));
+    let below = null;
+    for (const id of state.order) below = place(this.element, this.windows.get(id), below);
     this.menu.show(state.menu);
     if (state.title) document.title = state.title;
   }
@@ -60,23 +61,26 @@ export class Desk {
       this.element.appendChild(element);
     }
     element.id = `window-${description.id}`;
-    element.setAttribute("aria-label", description.title);
-    element.setAttribute("aria-disabled", String(!description.enabled));
-    Object.assign(element.style, {
-      left: `${description.x}px`, top: `${description.y}px`, width: `${description.w}px`, height: `${description.h}px`,
-    });
+    // Where its client area lies in the page, known without asking the browser for a layout.
+    element.origin = { x: description.x, y: description.y };
+    setAttribute(element, "aria-label", description.title);
+    setAttribute(element, "aria-disabled", String(!description.enabled));
+    setPlace(element, description);
     const caption = element.querySelector(":scope > .caption > span");
-    if (caption) caption.textContent = description.title;
+    if (caption && caption.textContent !== description.title) caption.textContent = description.title;
     this.drawLayers(element, description);
     this.drawControls(element.querySelector(":scope > .controls"), description);
   }
 
   // One layer per window of the tree, nested as the windows are and in painting order; a
-  // layer whose picture did not change keeps the one it has.
+  // layer whose picture did not change keeps the one it has. Nothing that stays where it is
+  // is moved: a moved element is laid out and painted again by the browser.
   drawLayers(element, description) {
     const root = element.querySelector(":scope > .picture");
     const layers = element.layers || (element.layers = new Map());
     const seen = new Set();
+    // The last element placed in each parent: a layer's own picture comes first.
+    const last = new Map();
     for (const layer of description.layers) {
       let node = layers.get(layer.id);
       if (!node) {
@@ -85,8 +89,9 @@ export class Desk {
         node.appendChild(document.createElement("div")).className = "own";
         layers.set(layer.id, node);
       }
-      (layer.parent ? layers.get(layer.parent) : root).appendChild(node);
-      Object.assign(node.style, { left: `${layer.x}px`, top: `${layer.y}px`, width: `${layer.w}px`, height: `${layer.h}px` });
+      const parent = layer.parent ? layers.get(layer.parent) : root;
+      last.set(parent, place(parent, node, last.has(parent) ? last.get(parent) : layer.parent ? parent.firstChild : null));
+      setPlace(node, layer);
       if (layer.svg !== undefined) node.firstChild.innerHTML = layer.svg;
       seen.add(layer.id);
     }
@@ -103,6 +108,7 @@ export class Desk {
   drawControls(layer, description) {
     const nodes = layer.nodes || (layer.nodes = new Map());
     const seen = new Set();
+    let previous = null;
     for (const control of description.controls) {
       let node = nodes.get(control.id);
       if (!node || node.getAttribute("role") !== control.role) {
@@ -116,9 +122,9 @@ export class Desk {
       setAttribute(node, "aria-disabled", control.enabled ? null : "true");
       setAttribute(node, "aria-checked", control.checked === undefined ? null : String(control.checked));
       setAttribute(node, "data-value", control.value === undefined ? null : control.value);
-      Object.assign(node.style, { left: `${control.x}px`, top: `${control.y}px`, width: `${control.w}px`, height: `${control.h}px` });
+      setPlace(node, control);
       if (control.items) drawTitles(node, control);
-      layer.appendChild(node);
+      previous = place(layer, node, previous);
       seen.add(control.id);
     }
     for (const [id, node] of nodes) {
@@ -135,7 +141,7 @@ export class Desk {
       const element = kept && kept.key === key ? kept.element : new ScrollBar(bar, this.connection).element;
       if (kept && kept.element !== element) kept.element.remove();
       // Above the controls' elements, which lie over the whole control.
-      layer.appendChild(element);
+      previous = place(layer, element, previous);
       shownBars.set(bar.id, { key, element });
     }
     for (const [id, kept] of bars) if (!shownBars.has(id)) kept.element.remove();
@@ -153,9 +159,24 @@ function drawTitles(bar, control) {
     setAttribute(node, "aria-label", title.name);
     setAttribute(node, "aria-expanded", String(title.expanded));
     setAttribute(node, "aria-disabled", title.enabled ? null : "true");
-    Object.assign(node.style, { left: `${title.x - control.x}px`, top: `${title.y - control.y}px`, width: `${title.w}px`,
-      height: `${title.h}px` });
+    setPlace(node, { x: title.x - control.x, y: title.y - control.y, w: title.w, h: title.h });
   });
+}
+
+// Puts `node` in `parent` just after `after` (first when null), unless it is there already.
+function place(parent, node, after) {
+  const next = after ? after.nextSibling : parent.firstChild;
+  if (node !== next) parent.insertBefore(node, next);
+  return node;
+}
+
+function setPlace(node, r) {
+  const style = node.style;
+  const [left, top, width, height] = [`${r.x}px`, `${r.y}px`, `${r.w}px`, `${r.h}px`];
+  if (style.left !== left) style.left = left;
+  if (style.top !== top) style.top = top;
+  if (style.width !== width) style.width = width;
+  if (style.height !== height) style.height = height;
 }
 
 function setAttribute(node, name, value) {

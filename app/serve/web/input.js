@@ -182,8 +182,9 @@ export class Input {
     if (!element) {
       Object.assign(this.typing.style, { left: "0px", top: "0px", width: "1px", height: "1px" });
     } else {
-      const r = element.querySelector(":scope > .picture").getBoundingClientRect();
-      Object.assign(this.typing.style, { left: `${r.left + focus.x}px`, top: `${r.top + focus.y}px`,
+      // From the window's known place: asking the browser for it would lay the page out now.
+      const origin = element.origin;
+      Object.assign(this.typing.style, { left: `${origin.x + focus.x}px`, top: `${origin.y + focus.y}px`,
         width: `${focus.w2}px`, height: `${focus.h}px` });
     }
     if (document.activeElement !== this.typing) this.typing.focus();

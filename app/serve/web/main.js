@@ -13,6 +13,9 @@ const input = new Input(desk, document.getElementById("typing"), connection);
 // when it was painted.
 window.mealsStats = { frames: 0, bytes: 0, receivedAt: 0, paintedAt: 0 };
 
+// Set when the program closed this page's window: the connection's end then says nothing more.
+let closedHere = false;
+
 function say(text) {
   notice.textContent = text;
   notice.hidden = false;
@@ -33,6 +36,8 @@ connection.onmessage = (message, bytes) => {
       input.copyToBrowser(message.s);
       break;
     case "closed":
+      closedHere = true;
+      desk.menu.show(null);
       say("Meals est fermé dans cette page.");
       break;
     case "error":
@@ -40,5 +45,9 @@ connection.onmessage = (message, bytes) => {
       break;
   }
 };
-connection.onclose = () => say("La connexion à Meals est fermée.");
+connection.onclose = () => {
+  // A menu that was open when Meals went can no longer be answered.
+  desk.menu.show(null);
+  if (!closedHere) say("La connexion à Meals est fermée.");
+};
 window.addEventListener("resize", () => connection.send({ t: "size", w: window.innerWidth, h: window.innerHeight }));

@@ -1,7 +1,7 @@
 // The host's strings that the plug-in's tables and editors show: undo labels, line kinds,
-// the nutrition-link questions, the tooltips of the table columns, the save questions and
-// the file dialog of a menu's picture. They join the host's
-// resources when the library loads.
+// the nutrition-link questions, the tooltips of the table columns and of the Meals window's
+// controls, the save questions and the file dialog of a menu's picture. They join the
+// host's resources when the library loads.
 #include "host/ui/resources/RZHostResources.h"
 
 namespace {
@@ -9,11 +9,11 @@ namespace {
 [[maybe_unused]] const bool registered = [] {
   RZResourceModule& host = RZHostResources::GetModule();
   // The Edit menu's undo and redo, with the label of the step they would take back or
-  // make again, and when there is none.
+  // make again, and, disabled, when there is none.
   host.AddString(50012, "Ann&uler %s\tCtrl+Z");
-  host.AddString(50020, "Impossible d'ann&uler\tCtrl+Z");
+  host.AddString(50020, "Ann&uler\tCtrl+Z");
   host.AddString(50021, "&Rétablir %s\tCtrl+Y");
-  host.AddString(50023, "Impossible de &rétablir\tCtrl+Y");
+  host.AddString(50023, "&Rétablir\tCtrl+Y");
   // Undo labels of the line commands.
   host.AddString(50004, "Supprimer les lignes");
   host.AddString(50005, "Insérer une ligne");
@@ -57,6 +57,23 @@ namespace {
   host.AddString(9976, "Texte");
   host.AddString(9977, "Repas");
   host.AddString(9978, "Jour");
+  // Tooltips of the Meals window's controls. Those of "1>" and "<1" have a line for the
+  // calendar, one for the menus and one for the meal plans.
+  host.AddString(9700, "Les menus et les organisations des repas enregistrés");
+  host.AddString(9702, "Mois précédent");
+  host.AddString(9703, "Le mois du petit calendrier");
+  host.AddString(9704, "Mois suivant");
+  host.AddString(9706, "Afficher le calendrier du mois");
+  host.AddString(9707, "Cliquez sur un jour pour afficher sa semaine");
+  host.AddString(9710, "Afficher la semaine du jour choisi");
+  host.AddString(9711, "Afficher le mois");
+  host.AddString(9712, "Une semaine plus tard\nMenu suivant\nOrganisation des repas suivante");
+  host.AddString(9713, "Une semaine plus tôt\nMenu précédent\nOrganisation des repas précédente");
+  host.AddString(9714, "Ce qui est affiché");
+  host.AddString(9716, "Afficher le menu ou l'organisation des repas sélectionné");
+  host.AddString(9737, "Quatre semaines plus tôt, ou le premier menu");
+  host.AddString(9738, "Quatre semaines plus tard, ou le dernier menu");
+  host.AddString(9739, "Ajouter la sélection à l'organisation des repas ou au calendrier affiché");
   // Tooltips of the plan-day picker's steps.
   host.AddString(9772, "Jour précédent");
   host.AddString(9773, "Semaine précédente");

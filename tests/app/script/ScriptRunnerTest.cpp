@@ -92,7 +92,7 @@ TEST_F(ScriptRunnerTest, MenuCommandsAreChosenByTheirPathAndCommandsByTheirId) {
                 "expect 9240 rows 2\n"
                 "command 56230\n"
                 "expect 9240 rows 3\n"
-                "expect menu Edition > Impossible de rétablir disabled\n"
+                "expect menu Edition > Rétablir disabled\n"
                 "expect command 57644 disabled\n"
                 "expect menu Fichier > Nouveau menu enabled\n"
                 "expect menu Fichier > Nouveau menu text \"Nouveau menu\"\n"),
@@ -117,7 +117,8 @@ TEST_F(ScriptRunnerTest, ControlsAreFoundByTheirTextAndTheirStatesRead) {
   EXPECT_EQ(Run("expect \"Afficher menu\" visible\n"
                 "expect 9216 unchecked\n"
                 "expect 9219 disabled\n"
-                "expect 9216 enabled\n"
+                "# the menu selected is the one shown already\n"
+                "expect 9216 disabled\n"
                 "click \"Afficher menu\"\n"
                 "expect 9216 text \"Afficher menu\"\n"
                 "# the course box shows its chosen entry, whose name begins with a blank that does not show\n"
@@ -193,7 +194,7 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheRunNamingItsLineAndWhatWasFound) {
       {"menu Affichage > Mois", "la barre de menus n'a pas d'élément « Affichage » (il a : Fichier, Edition, Outils, "},
       {"menu Fichier > Nouveau menu > Vide", "« Fichier > Nouveau menu » n'est pas un menu"},
       {"expect menu Fichier > Nouveau menu disabled", "elle est activée"},
-      {"menu Edition > Impossible de rétablir", "« Edition > Impossible de rétablir » est désactivé"},
+      {"menu Edition > Rétablir", "« Edition > Rétablir » est désactivé"},
       {"command 57644", "la commande 57644 est désactivée"},
       {"command 56011", "ligne 1 « command 56011 » : unscripted message box 9080"},
       {"answer \"Oui\"\nclick 9216", "ligne 2 « click 9216 » : scripted answer for the next modal (button \"Oui\") was not used"},
