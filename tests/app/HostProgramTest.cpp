@@ -415,7 +415,8 @@ TEST_F(HostProgramTest, AScenarioThatCannotBeReadOrRunSaysWhichLineAndWhy) {
     bool storeOpened;
   };
   const Case cases[] = {
-      {(folder_ / "absent.txt").string(), "impossible de lire " + (folder_ / "absent.txt").string() + " : ", false},
+      {(folder_ / "absent.txt").string(),
+       "impossible de lire " + (folder_ / "absent.txt").string() + " : ce fichier n'existe pas", false},
       {folder_.string(), "impossible de lire " + folder_.string(), false},
       {bad.string(), bad.string() + ", ligne 2 « clik 9216 » : action inconnue : « clik »", false},
       {failing.string(), failing.string() + ", ligne 3 « expect 9216 text \"Afficher tout\" » : le texte est « Afficher menu »",
