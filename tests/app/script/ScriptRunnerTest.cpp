@@ -65,6 +65,14 @@ TEST_F(ScriptRunnerTest, ClicksTypingAndKeysEditTheMenuAsAPersonWould) {
                 "key Return\n"
                 "expect table cell 1 4 text \"pain\"\n"
                 "expect table cell 2 4 text \"sel\"\n"
+                "# what the cell holds, and what it draws\n"
+                "expect table cell 1 4 shows \"pain (0)\"\n"
+                "expect 9216 shows \"Afficher menu\"\n"
+                "expect 9240 row \"Nouveau menu\" shows \"Nouveau menu\"\n"
+                "double-click table cell 3 4\n"
+                "type \"poivre\"\n"
+                "key Return\n"
+                "expect table cell 3 4 text \"poivre\"\n"
                 "click 9217\n"
                 "key End\n"
                 "type \" du dimanche\"\n"
@@ -92,7 +100,7 @@ TEST_F(ScriptRunnerTest, MenuCommandsAreChosenByTheirPathAndCommandsByTheirId) {
                 "expect 9240 rows 2\n"
                 "command 56230\n"
                 "expect 9240 rows 3\n"
-                "expect menu Edition > Impossible de rétablir disabled\n"
+                "expect menu Edition > Rétablir disabled\n"
                 "expect command 57644 disabled\n"
                 "expect menu Fichier > Nouveau menu enabled\n"
                 "expect menu Fichier > Nouveau menu text \"Nouveau menu\"\n"),
@@ -185,6 +193,8 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheRunNamingItsLineAndWhatWasFound) {
       {"click 9240 row \"Lundi\"", "9240 row \"Lundi\" : la liste a 1 lignes, aucune ne s'appelle « Lundi »"},
       {"expect 9240 rows 3", "ligne 1 « expect 9240 rows 3 » : il en a 1"},
       {"expect 9240 checked", "9240 n'est pas un bouton"},
+      {"expect 9216 shows \"Afficher\"", "« Afficher » ne s'y voit pas ; on y lit « Afficher menu »"},
+      {"expect table cell 2 4 shows \"pain\"", "« pain » ne s'y voit pas ; rien n'y est écrit"},
       {"expect 9219 enabled", "il est désactivé"},
       {"expect 9216 hidden", "il est visible"},
       {"expect 9216 rows 1", "9216 n'est ni une table ni une liste"},
@@ -194,7 +204,7 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheRunNamingItsLineAndWhatWasFound) {
       {"menu Affichage > Mois", "la barre de menus n'a pas d'élément « Affichage » (il a : Fichier, Edition, Outils, "},
       {"menu Fichier > Nouveau menu > Vide", "« Fichier > Nouveau menu » n'est pas un menu"},
       {"expect menu Fichier > Nouveau menu disabled", "elle est activée"},
-      {"menu Edition > Impossible de rétablir", "« Edition > Impossible de rétablir » est désactivé"},
+      {"menu Edition > Rétablir", "« Edition > Rétablir » est désactivé"},
       {"command 57644", "la commande 57644 est désactivée"},
       {"command 56011", "ligne 1 « command 56011 » : unscripted message box 9080"},
       {"answer \"Oui\"\nclick 9216", "ligne 2 « click 9216 » : scripted answer for the next modal (button \"Oui\") was not used"},
