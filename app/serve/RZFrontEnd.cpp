@@ -19,6 +19,7 @@
 #include "host/ui/CMenu.h"
 #include "host/ui/clipboard/AFXDragLoop.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
+#include "host/ui/controls/AFXMenuBar.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/grid/AFXTableControl.h"
 #include "host/ui/paint/AfxCanvas.h"
@@ -300,8 +301,16 @@ void RZFrontEnd::HandleMouse(RZServedPage& page, const RZPageEvent& event) {
   if (window == nullptr) return Refuse(page.GetConnection(), "fenêtre inconnue");
   AFXModal* modal = ModalOf(page);
   if (modal != nullptr && modal->GetKind() == AFXModal::Kind::kPopupMenu) {
-    // A press outside an open menu closes it, and does nothing else.
-    if (event.action == A::kDown || event.action == A::kDoubleClick) modal->End(0);
+    // A press outside an open menu closes it, and does nothing else; the mouse over a menu
+    // bar reaches the bar, which opens the title it goes to.
+    if (event.action == A::kDown || event.action == A::kDoubleClick) {
+      modal->End(0);
+    } else if (CWnd* bar = window->ChildWindowFromPoint(event.point); event.action == A::kMove && dynamic_cast<AFXMenuBar*>(bar)) {
+      CPoint point = event.point;
+      window->ClientToScreen(&point);
+      bar->ScreenToClient(&point);
+      AFXEventQueue::Instance().PostInput(bar, AFXMessage::Mouse(AFXMsg::kMouseMove, event.modifiers, point), event.modifiers);
+    }
     return;
   }
   if (modal != nullptr && modal->GetKind() == AFXModal::Kind::kDrag && modal->GetDrag() != nullptr) {

@@ -85,12 +85,14 @@ test("the arrow keys go from title to title, and Escape closes the menu", async 
   assert.equal(await openedTitle(), undefined);
 });
 
-test("with a menu open, a click on another title opens that one", async () => {
+test("with a menu open, a click or the mouse on another title opens that one", async () => {
   await title("Fichier").click();
   await menu().waitFor();
   await title("Aide").click();
   await titleOpens("Aide");
-  await title("Aide").click();
+  await title("Edition").hover();
+  await titleOpens("Edition");
+  await title("Edition").click();
   await menu().waitFor({ state: "detached" });
 });
 
