@@ -291,7 +291,8 @@ std::size_t CheckLength(const LineReader& reader) {
   const std::vector<Word>& words = reader.GetWords();
   if (words.size() >= 1 && IsStateWord(words.back())) return 1;
   if (words.size() >= 2 && !words[words.size() - 2].quoted &&
-      (words[words.size() - 2].text == "text" || words[words.size() - 2].text == "rows")) {
+      (words[words.size() - 2].text == "text" || words[words.size() - 2].text == "shows" ||
+       words[words.size() - 2].text == "rows")) {
     return 2;
   }
   return 0;
@@ -311,6 +312,11 @@ void ReadCheck(LineReader& reader, RZScriptStep& step) {
     if (std::optional<std::string> text = reader.TakeQuoted("le texte attendu")) step.text = *text;
     return;
   }
+  if (reader.TakeKeyword("shows")) {
+    step.check = Check::kShows;
+    if (std::optional<std::string> text = reader.TakeQuoted("le texte qui doit s'y voir")) step.text = *text;
+    return;
+  }
   if (reader.TakeKeyword("rows")) {
     step.check = Check::kRows;
     if (std::optional<unsigned> rows = reader.TakeNumber("un nombre de lignes", 0, RZScriptReader::kMaxCount)) {
@@ -324,7 +330,9 @@ void ReadCheck(LineReader& reader, RZScriptStep& step) {
       return;
     }
   }
-  reader.Fail("il faut ce qui est attendu : text \"...\", enabled, disabled, checked, unchecked, visible, hidden ou rows N");
+  reader.Fail(
+      "il faut ce qui est attendu : text \"...\", shows \"...\", enabled, disabled, checked, unchecked, visible, hidden "
+      "ou rows N");
 }
 
 void ReadExpect(LineReader& reader, RZScriptStep& step) {
@@ -354,6 +362,9 @@ void ReadExpect(LineReader& reader, RZScriptStep& step) {
   if (!reader.Failed()) ReadCheck(reader, step);
   if (step.subject != Subject::kWindow && step.check == RZScriptStep::Check::kRows) {
     reader.Fail("rows ne s'attend que d'une table ou d'une liste");
+  }
+  if (step.subject != Subject::kWindow && step.check == RZScriptStep::Check::kShows) {
+    reader.Fail("shows ne s'attend que d'une fenêtre");
   }
 }
 

@@ -15,7 +15,8 @@
 //   TARGET    := CONTROL [cell ROW COLUMN | day N | row N | row "TEXT"]
 //                (day N: of a calendar, the day N of the month it shows)
 //   CONTROL   := ID | "TEXT" | table [N]      (table N: the Nth table shown, from 1)
-//   CHECK     := text "TEXT" | enabled | disabled | checked | unchecked | visible | hidden | rows N
+//   CHECK     := text "TEXT" | shows "TEXT" | enabled | disabled | checked | unchecked | visible
+//                | hidden | rows N     (text: what the control holds; shows: a text drawn there)
 //   MODIFIERS := Ctrl, Shift, Alt joined by "+"
 //
 // The text is outside input: everything is checked (sizes, numbers, UTF-8, control

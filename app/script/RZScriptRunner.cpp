@@ -1,5 +1,6 @@
 #include "app/script/RZScriptRunner.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "app/FileOutput.h"
@@ -111,6 +112,33 @@ std::string PlaceProblem(CWnd& window, const RZScriptTarget& target) {
     }
   }
   return "";
+}
+
+// The rectangle of the place that `target` names in `window`, in its client coordinates: the
+// whole client area, a cell, a day or a row. Requires: PlaceProblem found nothing wrong.
+CRect PlaceRect(CWnd& window, const RZScriptTarget& target) {
+  CRect place = window.GetClientRect();
+  if (target.place == RZScriptTarget::Place::kCell || target.place == RZScriptTarget::Place::kDay) {
+    const auto& table = dynamic_cast<const AFXTableControl&>(window);
+    table.GetLocalCellRect(CellOf(table, target), place);
+  } else if (target.place != RZScriptTarget::Place::kWhole) {
+    const auto& list = dynamic_cast<const CListBox&>(window);
+    place = list.GetItemRect(RowIndex(list, target));
+  }
+  return place;
+}
+
+// The texts drawn in `place` of what `window` shows, blanks at their ends aside, in painting
+// order.
+std::vector<std::string> TextsShownIn(CWnd& window, const CRect& place) {
+  std::vector<std::string> texts;
+  const AFXDisplayList drawn = AFXWindowPainter::Snapshot(window);
+  for (const AFXDisplayOp& op : drawn.Ops()) {
+    if (op.kind == AFXOpKind::kText && !op.clip.IsRectEmpty() && place.PtInRect(op.rect.CenterPoint())) {
+      if (std::string text = RZTrim(op.text); !text.empty()) texts.push_back(std::move(text));
+    }
+  }
+  return texts;
 }
 
 }  // namespace
@@ -327,6 +355,13 @@ std::string RZScriptRunner::ExpectOfWindow(const RZScriptStep& step) {
       }
       return Reads(text, step.text) ? "" : "le texte est " + Quoted(text);
     }
+    case Check::kShows: {
+      const std::vector<std::string> texts = TextsShownIn(*window, PlaceRect(*window, target));
+      if (std::find(texts.begin(), texts.end(), step.text) != texts.end()) return "";
+      std::string shown;
+      for (const std::string& text : texts) shown += (shown.empty() ? "" : ", ") + Quoted(text);
+      return Quoted(step.text) + " ne s'y voit pas ; " + (shown.empty() ? "rien n'y est écrit" : "on y lit " + shown);
+    }
     case Check::kEnabled:
     case Check::kDisabled: {
       const bool enabled = window->IsWindowEnabled();
@@ -400,20 +435,11 @@ CWnd* RZScriptRunner::Find(const RZScriptTarget& target, std::string* why) const
 
 bool RZScriptRunner::PointIn(CWnd& window, const RZScriptTarget& target, std::optional<CPoint>* point,
                              std::string* why) const {
-  using Place = RZScriptTarget::Place;
   *point = std::nullopt;
-  if (target.place == Place::kWhole) return true;
+  if (target.place == RZScriptTarget::Place::kWhole) return true;
   *why = PlaceProblem(window, target);
   if (!why->empty()) return false;
-  CRect place;
-  if (target.place == Place::kCell || target.place == Place::kDay) {
-    const auto& table = dynamic_cast<const AFXTableControl&>(window);
-    table.GetLocalCellRect(CellOf(table, target), place);
-  } else {
-    auto& list = dynamic_cast<CListBox&>(window);
-    place = list.GetItemRect(RowIndex(list, target));
-  }
-  const CPoint middle = place.CenterPoint();
+  const CPoint middle = PlaceRect(window, target).CenterPoint();
   if (!window.GetClientRect().PtInRect(middle)) {
     *why = target.Describe() + " n'est pas visible dans son contrôle";
     return false;

@@ -40,7 +40,8 @@ struct RZScriptStep {
   };
   // What an expectation looks at.
   enum class Subject { kWindow, kMenu, kCommand, kMessage };
-  enum class Check { kText, kEnabled, kDisabled, kChecked, kUnchecked, kVisible, kHidden, kRows };
+  // kText: what the control holds; kShows: a text drawn there (in the cell, the day, the row).
+  enum class Check { kText, kShows, kEnabled, kDisabled, kChecked, kUnchecked, kVisible, kHidden, kRows };
 
   int line = 0;        // from 1
   std::string source;  // the line as written, blanks at its ends aside

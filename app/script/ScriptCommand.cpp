@@ -29,7 +29,8 @@ int Failed(const std::string& message) {
 std::optional<std::string> ReadScenario(const std::string& path, std::string* why) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    *why = "impossible de lire " + path + " : " + DescribeSystemError(errno);
+    // The system's word for a missing file speaks of the folder one writes into.
+    *why = "impossible de lire " + path + " : " + (errno == ENOENT ? "ce fichier n'existe pas" : DescribeSystemError(errno));
     return std::nullopt;
   }
   std::string bytes(RZScriptReader::kMaxBytes + 1, '\0');

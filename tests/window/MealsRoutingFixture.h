@@ -201,6 +201,18 @@ class MealsRoutingFixture : public MealsWindowFixture {
     return texts;
   }
 
+  // A day as "[course(line,line,)course(...)]": its meals by course and the meals' lines.
+  static std::string DayText(RZDay& day) {
+    std::string text = "[";
+    for (int m = 0; m < day.GetMenuCount(); ++m) {
+      AFXPtrLock<RZMenu> meal = day.GetMenu(m);
+      text += std::to_string(meal->GetCourse()) + "(";
+      for (int i = 0; i < meal->GetItemCount(); ++i) text += meal->GetItem(i)->GetText() + ",";
+      text += ")";
+    }
+    return text + "]";
+  }
+
   AFXRobot robot_;
   RZPluginMealsParts parts_;
   RZMealsParts* previousParts_ = nullptr;

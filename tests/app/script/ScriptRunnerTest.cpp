@@ -65,6 +65,14 @@ TEST_F(ScriptRunnerTest, ClicksTypingAndKeysEditTheMenuAsAPersonWould) {
                 "key Return\n"
                 "expect table cell 1 4 text \"pain\"\n"
                 "expect table cell 2 4 text \"sel\"\n"
+                "# what the cell holds, and what it draws\n"
+                "expect table cell 1 4 shows \"pain (0)\"\n"
+                "expect 9216 shows \"Afficher menu\"\n"
+                "expect 9240 row \"Nouveau menu\" shows \"Nouveau menu\"\n"
+                "double-click table cell 3 4\n"
+                "type \"poivre\"\n"
+                "key Return\n"
+                "expect table cell 3 4 text \"poivre\"\n"
                 "click 9217\n"
                 "key End\n"
                 "type \" du dimanche\"\n"
@@ -185,6 +193,8 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheRunNamingItsLineAndWhatWasFound) {
       {"click 9240 row \"Lundi\"", "9240 row \"Lundi\" : la liste a 1 lignes, aucune ne s'appelle « Lundi »"},
       {"expect 9240 rows 3", "ligne 1 « expect 9240 rows 3 » : il en a 1"},
       {"expect 9240 checked", "9240 n'est pas un bouton"},
+      {"expect 9216 shows \"Afficher\"", "« Afficher » ne s'y voit pas ; on y lit « Afficher menu »"},
+      {"expect table cell 2 4 shows \"pain\"", "« pain » ne s'y voit pas ; rien n'y est écrit"},
       {"expect 9219 enabled", "il est désactivé"},
       {"expect 9216 hidden", "il est visible"},
       {"expect 9216 rows 1", "9216 n'est ni une table ni une liste"},
