@@ -19,7 +19,7 @@ namespace {
 class MealsRoutingTest : public MealsRoutingFixture {
  protected:
   // The menu bar's state, or the window's answer for a command that is not in the bar (a
-  // text field's own clear).
+  // text field's own clear, the toolbar's nutrition analysis).
   bool EnabledAnywhere(unsigned command) {
     return PopupOf(frame_->GetMenu(), command) != nullptr ? Enabled(command) : IsEnabled(command);
   }
@@ -81,6 +81,7 @@ TEST_F(MealsRoutingTest, EveryCommandGoesWhereTheFocusAndTheDisplayModeSay) {
       {kCmdOpenEmbeddedRecipe, "00000000000"},
       {kCmdCostAnalysis, "11111111111"},
       {kCmdNutritionAnalysis, "11111100111"},
+      {kCmdToolbarNutrition, "11111100111"},
       {kCmdAddTo, "11111111111"},
       {kCmdShoppingList, "11111111111"},
       {kCmdFavourites, "11111100000"},
