@@ -86,7 +86,6 @@ class LineReader {
     return taken;
   }
   const std::vector<Word>& GetWords() const { return words_; }
-  std::size_t GetNext() const { return next_; }
 
   static std::optional<unsigned> Number(std::string_view text, unsigned low, unsigned high) {
     unsigned value = 0;
