@@ -915,11 +915,13 @@ void RZMealsDlg::OnUpdateShowButton(AFXCmdUI* cmdUI) {
   const bool planning = tabs_->GetCurSel() == kPlanningTab;
   RZDocumentList* list = CurrentList();
   cmdUI->SetText(RZResources::Instance().LoadString(planning ? kStrShowPlan : kStrShowMenu));
-  const AFXPtrLock<RZRTCObject> selected = list->FindSelectedDoc();
-  // Showing the document shown already would only ask to save it.
+  // Showing the document shown already would only ask to save it. A row whose document
+  // went is shown by making it again.
   const RZRTCObject* shown = planning ? (IsPlanShown() ? EditedDocument() : nullptr)
                                       : (IsMenuShown() ? EditedDocument() : nullptr);
-  cmdUI->Enable(!list->GetNames().empty() && selected && selected.Get() != shown);
+  std::string name;
+  const bool selected = !list->GetNames().empty() && list->GetSelectedName(name);
+  cmdUI->Enable(selected && (shown == nullptr || list->FindSelectedDoc().Get() != shown));
 }
 
 void RZMealsDlg::OnAddButton() {

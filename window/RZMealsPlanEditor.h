@@ -39,7 +39,8 @@ class RZMealsPlanEditor : public RZDaySource {
   virtual RZShownDays& GetShownDays() = 0;
   // Fills the table again from the shown days.
   virtual void RefreshDays() = 0;
-  // Selects the row of shown day `index` (from 0) alone; nothing past the last.
+  // Selects the row of shown day `index` (from 0) alone, scrolled into view; nothing past
+  // the last.
   virtual void SelectDay(unsigned index) = 0;
 
   // --- Adding from the lists ---

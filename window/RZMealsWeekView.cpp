@@ -31,6 +31,10 @@ void RZMealsWeekView::SelectDay(unsigned index) {
     if (table->GetRowObjectTag(AFXCell(row, 1)) != kDayplan || seen++ != index) continue;
     table->UnselectAllCells();
     table->SelectRow(row, true);
+    // A day below or above what the table shows comes to its top.
+    CRect place;
+    table->GetLocalCellRect(AFXCell(row, 1), place);
+    if (place.top < 0 || place.bottom > table->GetClientRect().bottom) table->ScrollToDay(index + 1);
     return;
   }
 }

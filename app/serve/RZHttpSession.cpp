@@ -31,7 +31,11 @@ void SetCommonHeaders(RZHttpSession::Response& response) {
   response.set("X-Content-Type-Options", "nosniff");
   response.set("X-Frame-Options", "DENY");
   response.set("Referrer-Policy", "no-referrer");
+  // Isolated from every other origin, the page may share memory with its socket's worker
+  // (see web/connection.js); nothing of another origin may be embedded in it.
   response.set("Cross-Origin-Opener-Policy", "same-origin");
+  response.set("Cross-Origin-Embedder-Policy", "require-corp");
+  response.set("Cross-Origin-Resource-Policy", "same-origin");
 }
 
 RZHttpSession::Response Plain(const RZHttpSession::Request& request, http::status status, const std::string& text) {

@@ -13,11 +13,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "host/model/RZClock.h"
+#include "host/model/RZPreferences.h"
+#include "host/ui/calendar/AFXCalendarDate.h"
 #include "host/ui/paint/AFXSvgRenderer.h"
+#include "host/ui/text/RZDateFormat.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -271,17 +277,50 @@ TEST_F(HostProgramTest, TheMonthRendersASampleCalendarWithTheMiniCalendarFromASt
   EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"month.svg"}) << "the command's own store is gone";
 }
 
-// Each mode of the Meals window's picture, in the main frame with its caption, with the
-// sample store's lists and what the large area shows.
+// The days of this week, from the preferred first day of the week (the program's sample
+// store keeps the default), as calendar weeks show them.
+std::vector<long> ThisWeek() {
+  const long today = AFXClampToCalendarDay(RZClock::Instance().Today());
+  const int weekday = std::stoi(RZFormatDate(today, "%w"));
+  const long start = today - (weekday - RZPreferences::Instance().GetFirstWeekday() + 7) % 7 * kCalendarSecondsPerDay;
+  std::vector<long> days;
+  for (int d = 0; d < 7; ++d) days.push_back(start + d * kCalendarSecondsPerDay);
+  return days;
+}
+
+// The texts of a picture, one per text element, as they read (a mnemonic's underlined letter
+// is a piece of its text), still escaped for XML.
+std::set<std::string> PictureTexts(const std::string& svg) {
+  static const std::regex text("<text[^>]*>(.*?)</text>");
+  static const std::regex tag("<[^>]*>");
+  std::set<std::string> texts;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it) {
+    texts.insert(std::regex_replace((*it)[1].str(), tag, ""));
+  }
+  return texts;
+}
+
+// Each mode of the Meals window's picture, in the main frame with its caption and menu bar,
+// with the sample store's lists and what the large area shows.
 TEST_F(HostProgramTest, TheMealsWindowRendersEachModeFromASampleStoreOfItsOwn) {
+  const long today = AFXClampToCalendarDay(RZClock::Instance().Today());
+  const std::vector<long> week = ThisWeek();
+  // The week's title, and the day rows of the table that show whatever the week holds
+  // (the first three days: the table shows about forty rows).
+  std::vector<std::string> weekTexts = {RZFormatDate(week.front(), "%B %d") + " - " +
+                                        RZFormatDate(week.back(), "%B %d")};
+  for (int d = 0; d < 3; ++d) weekTexts.push_back(RZFormatDate(week[d], "%A, %d %B, %Y"));
   struct Case {
     const char* mode;
     std::vector<std::string> texts;
   };
   const Case cases[] = {
       {"menu",
-       {"Meals", "Menus", "Planning", "Brunch du samedi", "Dîner du dimanche", "Pique-nique", "Afficher menu",
-        "Plat principal", "1,5 kg de gigot d'agneau", "Gigot rôti aux herbes (6)", "Remarques sur le menu"}},
+       {"Meals", "Fichier", "Edition", "Menus", "Planning", "Brunch du samedi", "Dîner du dimanche", "Pique-nique",
+        "Afficher menu", "Plat principal", "1,5 kg de gigot d'agneau", "Gigot rôti aux herbes (6)",
+        "Remarques sur le menu"}},
+      {"week", weekTexts},
+      {"month", {RZFormatDate(today, "%B %Y"), "lundi", "dimanche", " Goûter", " Boisson du soir"}},
   };
   for (const Case& c : cases) {
     const std::string picture = (folder_ / (std::string(c.mode) + ".svg")).string();
@@ -290,9 +329,11 @@ TEST_F(HostProgramTest, TheMealsWindowRendersEachModeFromASampleStoreOfItsOwn) {
     EXPECT_EQ(run.out, "") << c.mode;
     const std::string svg = ReadFile(picture);
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << svg.substr(0, 80);
+    const std::set<std::string> texts = PictureTexts(svg);
     for (const std::string& text : c.texts) {
-      EXPECT_NE(svg.find(">" + AFXSvgRenderer::Escape(text) + "<"), std::string::npos) << c.mode << ": " << text;
+      EXPECT_EQ(texts.count(AFXSvgRenderer::Escape(text)), 1u) << c.mode << ": " << text;
     }
+    EXPECT_EQ(texts.count("Static"), 0u) << c.mode << ": a label left with its template's text";
     std::filesystem::remove(picture);
     EXPECT_TRUE(LeftInFolder(folder_).empty()) << c.mode << ": no store at --db, and the command's own store is gone";
   }

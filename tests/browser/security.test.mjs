@@ -48,6 +48,11 @@ test("the token is exchanged for a cookie scripts cannot read, and leaves the ad
   assert.equal(page.status, 200);
   assert.match(page.headers["content-security-policy"], /default-src 'none'; script-src 'self'/);
   assert.equal(page.headers["x-content-type-options"], "nosniff");
+  // Isolated from other origins: nothing foreign is embedded, and the page may share memory
+  // with its socket's worker.
+  assert.equal(page.headers["cross-origin-opener-policy"], "same-origin");
+  assert.equal(page.headers["cross-origin-embedder-policy"], "require-corp");
+  assert.equal(page.headers["cross-origin-resource-policy"], "same-origin");
 });
 
 test("the WebSocket opens only for the page's own origin and host, with the token", async () => {
@@ -69,6 +74,7 @@ test("malformed and unknown messages are refused, logged, and change nothing", a
   await page.goto(meals.url);
   await page.getByRole("grid").first().waitFor();
   await waitForText(page, "Nouveau menu");
+  assert.equal(await page.evaluate(() => crossOriginIsolated), true, "the page is isolated from other origins");
   const before = await drawnTexts(page);
   const sent = await page.evaluate(async () => {
     const socket = new WebSocket(`ws://${location.host}/ws`);

@@ -266,6 +266,40 @@ TEST_F(MealsCalendarWeeksTest, WeeksOutsideTheCalendarsRangeAreNeverShown) {
   EXPECT_EQ(Calendar()->GetDayDates().size(), 14u) << "the two weeks shown, no more";
 }
 
+// --- Opening again ---
+
+TEST_F(MealsCalendarWeeksTest, CalendarWeeksShownWhenTheWindowWentComeBackInTheNextOne) {
+  SetFirstWeekday(1);
+  RZMealsDlg* window = OpenWithParts();
+  ASSERT_NE(window, nullptr);
+  ChooseDay(window, kSunday7March2021);
+  ASSERT_TRUE(window->ShowsCalendarWeeks());
+  Close();
+  OpenStore();  // a new run of the program on the same file
+  parts_->mini = FakeMiniCalendar();
+
+  window = OpenWithParts();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(parts_->mini.date, kSunday7March2021);
+  EXPECT_EQ(window->GetDisplayMode(), RZMealsDlg::kPlanShown);
+  EXPECT_TRUE(window->ShowsCalendarWeeks());
+  EXPECT_EQ(ShownDates(), Week(kMonday1March2021)) << "the week of the mini calendar's day";
+  EXPECT_EQ(Text(window, kMealsTitleLabel), "mars 01 - mars 07");
+}
+
+TEST_F(MealsCalendarWeeksTest, TheCalendarOpenedInTheViewShowsTheWeekOfTheMiniCalendarsDay) {
+  SetFirstWeekday(1);
+  parts_ = &UseParts();
+  parts_->mini.date = kMonday8March2021;
+  AFXPtrLock<RZCalendar> calendar = Calendar();
+  RZMealsDlg* window = Open(calendar.Get(), kCalendarTag);
+  ASSERT_NE(window, nullptr);
+  AFXEventQueue::Instance().RunUntilIdle();
+  EXPECT_TRUE(window->ShowsCalendarWeeks());
+  EXPECT_EQ(ShownDates(), Week(kMonday8March2021));
+  EXPECT_EQ(view_->GetSubject(), calendar.Get());
+}
+
 // --- Navigation ---
 
 TEST_F(MealsCalendarWeeksTest, TheArrowsStepTheWeeksAndTheMonth) {

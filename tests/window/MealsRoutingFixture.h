@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "calendar/RZCalendarView.h"
 #include "clipboard/AFXGlobalClipboard.h"
 #include "host/model/RZPlanner.h"
 #include "host/ui/AFXAccelTable.h"
@@ -61,6 +62,8 @@ class MealsRoutingFixture : public MealsWindowFixture {
   }
 
   void TearDown() override {
+    // An answer left unused is a failure of the test, reported while the test still listens.
+    robot_.Verify();
     mealsFrame_->view = nullptr;
     Close();
     menu_ = nullptr;
@@ -150,6 +153,24 @@ class MealsRoutingFixture : public MealsWindowFixture {
     return dynamic_cast<RZWeekViewDlg*>(window->GetPlanEditor()->GetEditorWnd());
   }
 
+  // The month calendar, shown as its buttons show it, with a dinner on the day of `kMealCell`.
+  static constexpr AFXCell kMealCell{4, 4};
+  RZCalendarView* ShowMonthWithADinner(RZMealsDlg* window) {
+    window->ShowMonth();
+    auto* month = dynamic_cast<RZCalendarView*>(window->GetMonthWnd());
+    if (month == nullptr || window->GetDisplayMode() != RZMealsDlg::kMonthShown) {
+      ADD_FAILURE() << "the month calendar is not shown";
+      return nullptr;
+    }
+    AFXPtrLock<RZMenu> dinner = month->GetCalendar()->GetDay(month->GetDate(kMealCell))->AddMenu(-1);
+    dinner->SetCourse(6, " Dîner");
+    AddItem(*dinner, 'T', "Pot-au-feu");
+    month->SendChangeNotice();
+    return month;
+  }
+  void ClickMealDay(RZCalendarView* month) { robot_.Click(month, CellCenter(*month, kMealCell.row, kMealCell.col)); }
+  static bool HasMeals(RZCalendarView* month) { return month->HasMeals(month->GetDate(kMealCell)); }
+
   static bool ClipboardHas(unsigned format) { return AFXGlobalClipboard::Get().IsFormatAvailable(format); }
   static std::string ClipboardText() { return AFXClipboardSlot::Current().GetText().value_or(""); }
 
@@ -158,6 +179,18 @@ class MealsRoutingFixture : public MealsWindowFixture {
     std::vector<std::string> texts;
     for (int i = 0; i < menu.GetItemCount(); ++i) texts.push_back(menu.GetItem(i)->GetText());
     return texts;
+  }
+
+  // A day as "[course(line,line,)course(...)]": its meals by course and the meals' lines.
+  static std::string DayText(RZDay& day) {
+    std::string text = "[";
+    for (int m = 0; m < day.GetMenuCount(); ++m) {
+      AFXPtrLock<RZMenu> meal = day.GetMenu(m);
+      text += std::to_string(meal->GetCourse()) + "(";
+      for (int i = 0; i < meal->GetItemCount(); ++i) text += meal->GetItem(i)->GetText() + ",";
+      text += ")";
+    }
+    return text + "]";
   }
 
   AFXRobot robot_;

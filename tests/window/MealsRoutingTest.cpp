@@ -26,21 +26,26 @@ class MealsRoutingTest : public MealsRoutingFixture {
 
 enum class Focus { kList, kText, kTable };
 
+enum class Shown { kMenu, kPlan, kMonth };
+
 struct Context {
   const char* name;
-  bool plan;  // a meal plan shown, else a menu
+  Shown shown;
   Focus focus;
 };
 
-// The columns of the table below.
+// The columns of the table below. The month calendar has no text field.
 const Context kContexts[] = {
-    {"menu, list", false, Focus::kList}, {"menu, text", false, Focus::kText}, {"menu, table", false, Focus::kTable},
-    {"plan, list", true, Focus::kList},  {"plan, text", true, Focus::kText},  {"plan, table", true, Focus::kTable},
+    {"menu, list", Shown::kMenu, Focus::kList},   {"menu, text", Shown::kMenu, Focus::kText},
+    {"menu, table", Shown::kMenu, Focus::kTable}, {"plan, list", Shown::kPlan, Focus::kList},
+    {"plan, text", Shown::kPlan, Focus::kText},   {"plan, table", Shown::kPlan, Focus::kTable},
+    {"month, list", Shown::kMonth, Focus::kList}, {"month, table", Shown::kMonth, Focus::kTable},
 };
 
 // One row: a command and its enabling in each context, '1' enabled, '0' disabled. In the
-// table the first line (the menu's ingredient, the plan's first day) is selected; with the
-// focus elsewhere nothing is. The clipboard holds a text, which only a text field takes.
+// table the first line (the menu's ingredient, the plan's first day) or the month's day with
+// a dinner is selected; with the focus elsewhere nothing is. The clipboard holds a text,
+// which only a text field takes.
 struct Row {
   unsigned command;
   const char* enabled;
@@ -48,51 +53,50 @@ struct Row {
 
 TEST_F(MealsRoutingTest, EveryCommandGoesWhereTheFocusAndTheDisplayModeSay) {
   const Row rows[] = {
-      {kCmdEditSelectAll, "010010"},
-      {kCmdEditClear, "011011"},
-      {kCmdClearText, "011011"},
-      {kCmdEditCut, "011011"},
-      {kCmdEditCopy, "111111"},
-      {kCmdEditPaste, "010010"},
-      {kCmdEditUndo, "000000"},
-      {kCmdEditRedo, "000000"},
-      {RZListTableBase::kCmdInsertLine, "001111"},
-      {RZListTableBase::kCmdDeleteLine, "001001"},
-      {kCmdInsertDay, "000001"},
-      {kCmdInsertFirstCourse, "000001"},
-      {kCmdInsertLastCourse, "000001"},
-      {RZListTableBase::kCmdEmbedRecipe, "001000"},
-      {RZListTableBase::kCmdIngredientQuantity, "001000"},
-      {RZListTableBase::kCmdSetServings, "000001"},
-      {RZListTableBase::kCmdCreateNutritionLink, "001000"},
-      {RZListTableBase::kCmdRemoveNutritionFunction, "001000"},
-      {RZListTableBase::kCmdResetNutritionFunction, "000000"},
-      {RZListTableBase::kCmdLineAnalysis, "001000"},
-      {kCmdOpenEmbeddedRecipe, "000000"},
-      {kCmdCostAnalysis, "111111"},
-      {kCmdNutritionAnalysis, "111111"},
-      {kCmdAddTo, "111111"},
-      {kCmdShoppingList, "111111"},
-      {kCmdFavourites, "111111"},
-      {kCmdPrintSettings, "111111"},
-      {kCmdPrintPublish, "111111"},
+      {kCmdEditSelectAll, "01001000"},
+      {kCmdEditClear, "01101101"},
+      {kCmdClearText, "01101101"},
+      {kCmdEditCut, "01101101"},
+      {kCmdEditCopy, "11111111"},
+      {kCmdEditPaste, "01001000"},
+      {kCmdEditUndo, "00000000"},
+      {kCmdEditRedo, "00000000"},
+      {RZListTableBase::kCmdInsertLine, "00111100"},
+      {RZListTableBase::kCmdDeleteLine, "00100100"},
+      {kCmdInsertDay, "00000100"},
+      {kCmdInsertFirstCourse, "00000100"},
+      {kCmdInsertLastCourse, "00000100"},
+      {RZListTableBase::kCmdEmbedRecipe, "00100000"},
+      {RZListTableBase::kCmdIngredientQuantity, "00100000"},
+      {RZListTableBase::kCmdSetServings, "00000111"},
+      {RZListTableBase::kCmdCreateNutritionLink, "00100000"},
+      {RZListTableBase::kCmdRemoveNutritionFunction, "00100000"},
+      {RZListTableBase::kCmdResetNutritionFunction, "00000000"},
+      {RZListTableBase::kCmdLineAnalysis, "00100000"},
+      {kCmdOpenEmbeddedRecipe, "00000000"},
+      {kCmdCostAnalysis, "11111111"},
+      {kCmdNutritionAnalysis, "11111111"},
+      {kCmdAddTo, "11111111"},
+      {kCmdShoppingList, "11111111"},
+      {kCmdFavourites, "11111100"},
+      {kCmdPrintSettings, "11111111"},
+      {kCmdPrintPublish, "11111111"},
   };
   RZPreferences::Instance().SetInteger(kPrefPublishing, 1);
   std::vector<std::string> seen(std::size(rows));
   for (const Context& context : kContexts) {
     SCOPED_TRACE(context.name);
-    RZMealsDlg* window = context.plan ? OpenPlan() : OpenMenu();
+    RZMealsDlg* window = context.shown == Shown::kPlan ? OpenPlan() : OpenMenu();
     ASSERT_NE(window, nullptr);
-    switch (context.focus) {
-      case Focus::kList:
-        ClickMenuList(window);
-        break;
-      case Focus::kText:
-        ClickTitle(window);
-        break;
-      case Focus::kTable:
-        ClickRowNumber(window, 1);
-        break;
+    RZCalendarView* month = context.shown == Shown::kMonth ? ShowMonthWithADinner(window) : nullptr;
+    if (context.focus == Focus::kList) {
+      ClickMenuList(window);
+    } else if (context.focus == Focus::kText) {
+      ClickTitle(window);
+    } else if (month != nullptr) {
+      ClickMealDay(month);
+    } else {
+      ClickRowNumber(window, 1);
     }
     AFXClipboardSlot::Current().SetText("Poivre");
     for (std::size_t r = 0; r < std::size(rows); ++r) seen[r] += EnabledAnywhere(rows[r].command) ? '1' : '0';

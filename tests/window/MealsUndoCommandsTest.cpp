@@ -24,20 +24,10 @@ class MealsUndoCommandsTest : public MealsRoutingFixture {
     return text;
   }
 
-  // The plan's days, their meals by course and the meals' lines.
+  // The plan's days.
   std::string PlanText() {
     std::string text;
-    for (int d = 0; d < plan_->GetLastDay(); ++d) {
-      AFXPtrLock<RZDay> day = plan_->GetDay(d);
-      text += "[";
-      for (int m = 0; m < day->GetMenuCount(); ++m) {
-        AFXPtrLock<RZMenu> meal = day->GetMenu(m);
-        text += std::to_string(meal->GetCourse()) + "(";
-        for (int i = 0; i < meal->GetItemCount(); ++i) text += meal->GetItem(i)->GetText() + ",";
-        text += ")";
-      }
-      text += "]";
-    }
+    for (int d = 0; d < plan_->GetLastDay(); ++d) text += DayText(*plan_->GetDay(d));
     return text;
   }
 

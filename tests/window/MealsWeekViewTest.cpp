@@ -173,6 +173,10 @@ TEST_F(MealsCalendarPartsTest, ADayClickedInTheMiniCalendarShowsItsWeekFromTheFi
     AFXCell row;
     ASSERT_TRUE(table->GetNextSelectedRow(row));
     EXPECT_EQ(dynamic_cast<RZDay*>(table->GetRowObject(row).Get())->GetDate(), c.clicked);
+    CRect place;
+    ASSERT_TRUE(table->GetLocalCellRect(row, place));
+    EXPECT_GE(place.top, 0) << "the day is in view";
+    EXPECT_LE(place.bottom, table->GetClientRect().bottom) << "the day is in view";
   }
   const AFXDisplayList painted = Painted(*window);
   EXPECT_NE(painted.FindText("mars 08 - mars 14"), nullptr) << "the title is drawn";

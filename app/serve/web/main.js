@@ -22,7 +22,7 @@ function say(text) {
 }
 
 connection.onopen = () => connection.send({ t: "size", w: window.innerWidth, h: window.innerHeight });
-connection.onmessage = (message, bytes) => {
+connection.onmessage = (message, bytes, inFrame) => {
   window.mealsStats.bytes += bytes;
   switch (message.t) {
     case "frame":
@@ -30,7 +30,10 @@ connection.onmessage = (message, bytes) => {
       desk.apply(message);
       input.follow(message.state);
       window.mealsStats.frames += 1;
-      requestAnimationFrame(() => { window.mealsStats.paintedAt = performance.now(); });
+      // Applied while the browser draws a frame, it is painted in that frame; otherwise in
+      // the next one.
+      if (inFrame) window.mealsStats.paintedAt = performance.now();
+      else requestAnimationFrame(() => { window.mealsStats.paintedAt = performance.now(); });
       break;
     case "clipboard":
       input.copyToBrowser(message.s);
