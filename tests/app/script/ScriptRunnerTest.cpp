@@ -67,6 +67,7 @@ TEST_F(ScriptRunnerTest, ClicksTypingAndKeysEditTheMenuAsAPersonWould) {
                 "expect table cell 2 4 text \"sel\"\n"
                 "# what the cell holds, and what it draws\n"
                 "expect table cell 1 4 shows \"pain (0)\"\n"
+                "expect table cell 1 4 lacks \"sel (0)\"\n"
                 "expect 9216 shows \"Afficher menu\"\n"
                 "expect 9240 row \"Nouveau menu\" shows \"Nouveau menu\"\n"
                 "double-click table cell 3 4\n"
@@ -195,6 +196,7 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheRunNamingItsLineAndWhatWasFound) {
       {"expect 9240 checked", "9240 n'est pas un bouton"},
       {"expect 9216 shows \"Afficher\"", "« Afficher » ne s'y voit pas ; on y lit « Afficher menu »"},
       {"expect table cell 2 4 shows \"pain\"", "« pain » ne s'y voit pas ; rien n'y est écrit"},
+      {"expect 9216 lacks \"Afficher menu\"", "ligne 1 « expect 9216 lacks \"Afficher menu\" » : « Afficher menu » s'y voit"},
       {"expect 9219 enabled", "il est désactivé"},
       {"expect 9216 hidden", "il est visible"},
       {"expect 9216 rows 1", "9216 n'est ni une table ni une liste"},
