@@ -15,6 +15,8 @@
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/calendar/AFXCalendarCtrl.h"
+#include "host/ui/controls/AFXControlStyles.h"
+#include "host/ui/controls/CButton.h"
 #include "host/ui/text/RZDateParts.h"
 #include "tests/support/TestFolder.h"
 
@@ -123,8 +125,19 @@ TEST_F(ScriptRunnerTest, AnAnswerEndsTheModalOfTheNextActionAndItsTextCanBeCheck
 }
 
 TEST_F(ScriptRunnerTest, ControlsAreFoundByTheirTextAndTheirStatesRead) {
+  // A check box of its own, beside the main window, as a top-level window.
+  CButton box;
+  ASSERT_TRUE(box.CreateEx({"Button", "Garder les jours", WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 0, 120, 20), 4322}));
+  EXPECT_EQ(Run("expect \"Garder les jours\" unchecked\n"
+                "click 4322\n"
+                "expect 4322 checked\n"
+                "click \"Garder les jours\"\n"
+                "expect 4322 unchecked\n"),
+            "");
+  EXPECT_NE(Run("expect 4322 checked").find("il n'est pas coché"), std::string::npos);
+  box.DestroyWindow();
+
   EXPECT_EQ(Run("expect \"Afficher menu\" visible\n"
-                "expect 9216 unchecked\n"
                 "expect 9219 disabled\n"
                 "# the menu selected is the one shown already\n"
                 "expect 9216 disabled\n"
