@@ -355,12 +355,15 @@ std::string RZScriptRunner::ExpectOfWindow(const RZScriptStep& step) {
       }
       return Reads(text, step.text) ? "" : "le texte est " + Quoted(text);
     }
-    case Check::kShows: {
+    case Check::kShows:
+    case Check::kLacks: {
       const std::vector<std::string> texts = TextsShownIn(*window, PlaceRect(*window, target));
-      if (std::find(texts.begin(), texts.end(), step.text) != texts.end()) return "";
-      std::string shown;
-      for (const std::string& text : texts) shown += (shown.empty() ? "" : ", ") + Quoted(text);
-      return Quoted(step.text) + " ne s'y voit pas ; " + (shown.empty() ? "rien n'y est écrit" : "on y lit " + shown);
+      const bool shown = std::find(texts.begin(), texts.end(), step.text) != texts.end();
+      if (shown == (step.check == Check::kShows)) return "";
+      if (shown) return Quoted(step.text) + " s'y voit";
+      std::string read;
+      for (const std::string& text : texts) read += (read.empty() ? "" : ", ") + Quoted(text);
+      return Quoted(step.text) + " ne s'y voit pas ; " + (read.empty() ? "rien n'y est écrit" : "on y lit " + read);
     }
     case Check::kEnabled:
     case Check::kDisabled: {

@@ -16,6 +16,7 @@
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 #include "host/ui/paint/CDC.h"
+#include "host/ui/dialogs/RZSaveAsDlg.h"
 #include "plan/RZShownDays.h"
 #include "resources/WeekViewResources.h"
 #include "plan/RZListTable.h"
@@ -227,6 +228,40 @@ TEST_F(MealsCalendarPartsTest, TheMonthShowsTheMealsOfTheCalendarTitledWithItsMo
   EXPECT_EQ(window->GetDisplayMode(), RZMealsDlg::kPlanShown);
   EXPECT_TRUE(window->ShowsCalendarWeeks());
   EXPECT_FALSE(month->IsWindowVisible());
+}
+
+TEST_F(MealsCalendarPartsTest, DaysSelectedInTheMonthAreSavedAsAMealPlan) {
+  RZMealsDlg* window = Open();
+  ASSERT_NE(window, nullptr);
+  RZCalendar* calendar = view_->GetCalendar();
+  const long tuesday = kMonday1March2021 + kDay;
+  const long thursday = kMonday1March2021 + 3 * kDay;
+  for (const auto& [date, title] : {std::pair{tuesday, "Crêpes"}, std::pair{thursday, "Gratin"}}) {
+    AFXPtrLock<RZMenu> meal = calendar->GetDay(date)->AddMenu(-1);
+    meal->SetTitle(title);
+    meal->AddItem(-1)->SetText(title);
+  }
+  auto* month = dynamic_cast<RZCalendarView*>(window->GetMonthWnd());
+  ASSERT_NE(month, nullptr);
+  month->SetDisplayDate(kMonday1March2021);
+  window->ShowMonth();
+  AFXEventQueue::Instance().RunUntilIdle();
+  AFXRobot robot;
+  // Tuesday, Wednesday (no meal) and Thursday.
+  const AFXCell first = month->Find(tuesday);
+  robot.Click(month, CellCenter(*month, first.row, first.col));
+  const AFXCell last = month->Find(thursday);
+  robot.Click(month, CellCenter(*month, last.row, last.col), MK_SHIFT);
+  ASSERT_TRUE(month->IsSelected(tuesday + kDay));
+
+  robot.ExpectDialog(RZSaveAsDlg::IDD).SetText(RZSaveAsDlg::kNameField, "Deux jours").Press(IDOK);
+  view_->OnCmdMsg(kCmdSaveDaysAsPlan, 0, nullptr);
+  robot.Verify();
+  AFXPtrLock<RZPlanner> plan =
+      dynamic_cast<RZPlanner*>(RZObjectFactory::Instance().OpenDoc(kMealplanTag, "Deux jours").Get());
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->GetDay(0)->GetMenu(0)->GetTitle(), "Crêpes");
+  EXPECT_EQ(plan->GetDay(1)->GetMenu(0)->GetTitle(), "Gratin") << "the days with meals, in order";
 }
 
 }  // namespace
