@@ -1,7 +1,7 @@
 // A person works from the Meals window's menu bar: she opens Fichier with a click and makes
 // a new menu, opens it again with Alt+F and its letter, goes from title to title with the
-// arrow keys, reads the program's version in Aide, closes a second page's window, and quits,
-// after which Meals is gone and what she made is kept. Each step keeps a screenshot.
+// arrow keys and the mouse, reads the version in Aide, closes a second page's window, and
+// quits, after which Meals is gone and what she made is kept. Each step keeps a screenshot.
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
