@@ -173,26 +173,26 @@ void RZFrontEnd::ClosePage(int connection) {
   if (page == nullptr) return;
   page->SetConnection(0);
   page->Forget();
-  for (const auto& [modal, owner] : modalPages_) {
-    if (owner == page) return;  // its modal is still running: the window waits for a page
-  }
+  if (HasModal(*page)) return;  // its modal is still running: the window waits for a page
   // Nobody can answer a question now: a window that would ask one waits for the next page.
   silent_ = true;
   RZSimpleView* view = page->GetFrame() != nullptr ? page->GetFrame()->GetView() : nullptr;
   const bool agreed = view == nullptr || view->QueryHide();
   silent_ = false;
-  if (!agreed) return;
+  if (agreed) RemovePage(page);
+}
+
+void RZFrontEnd::RemovePage(RZServedPage* page) {
   if (acting_ == page) acting_ = nullptr;
   for (auto it = windowPages_.begin(); it != windowPages_.end();) {
     it = it->second == page ? windowPages_.erase(it) : std::next(it);
   }
-  for (auto it = pages_.begin(); it != pages_.end(); ++it) {
-    if (it->get() == page) {
-      page->CloseFrame();
-      pages_.erase(it);
-      break;
-    }
-  }
+  page->CloseFrame();
+  std::erase_if(pages_, [page](const std::unique_ptr<RZServedPage>& kept) { return kept.get() == page; });
+}
+
+bool RZFrontEnd::HasModal(const RZServedPage& page) const {
+  return std::any_of(modalPages_.begin(), modalPages_.end(), [&page](const auto& entry) { return entry.second == &page; });
 }
 
 RZServedPage* RZFrontEnd::FindPage(int connection) {
@@ -342,24 +342,17 @@ void RZFrontEnd::HandleClose(RZServedPage& page, CWnd& window) {
 }
 
 void RZFrontEnd::DropClosedPages() {
-  for (auto it = pages_.begin(); it != pages_.end();) {
-    RZServedPage* page = it->get();
-    const bool closed = page->GetFrame() == nullptr || !page->GetFrame()->IsWindow();
+  std::vector<RZServedPage*> closed;
+  for (const auto& page : pages_) {
     // A modal of the page still running holds on to its window's objects: the page goes after it.
-    const bool busy = std::any_of(modalPages_.begin(), modalPages_.end(), [page](const auto& entry) { return entry.second == page; });
-    if (!closed || busy) {
-      ++it;
-      continue;
-    }
+    if ((page->GetFrame() == nullptr || !page->GetFrame()->IsWindow()) && !HasModal(*page)) closed.push_back(page.get());
+  }
+  for (RZServedPage* page : closed) {
     if (const int connection = page->GetConnection(); connection != 0) {
       server_->Send(connection, Dump(Json{{"t", "closed"}}));
       server_->Close(connection);
     }
-    if (acting_ == page) acting_ = nullptr;
-    for (auto w = windowPages_.begin(); w != windowPages_.end();) {
-      w = w->second == page ? windowPages_.erase(w) : std::next(w);
-    }
-    it = pages_.erase(it);
+    RemovePage(page);
   }
 }
 
