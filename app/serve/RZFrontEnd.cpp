@@ -15,12 +15,12 @@
 #include "host/ui/AFXMenuNavigator.h"
 #include "host/ui/AFXModal.h"
 #include "host/ui/AFXStandardIds.h"
+#include "host/ui/AFXVerticalScroll.h"
 #include "host/ui/CDialog.h"
 #include "host/ui/CMenu.h"
 #include "host/ui/clipboard/AFXDragLoop.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
 #include "host/ui/controls/RZRichEdit.h"
-#include "host/ui/grid/AFXTableControl.h"
 #include "host/ui/paint/AfxCanvas.h"
 #include "host/ui/text/RZText.h"
 
@@ -265,9 +265,11 @@ void RZFrontEnd::HandleEvent(RZServedPage& page, const RZPageEvent& event) {
       return;
     case K::kScroll: {
       CWnd* control = CWnd::FromHandle(event.window);
-      auto* table = dynamic_cast<AFXTableControl*>(control);
-      if (table == nullptr || PageOf(*TopOf(control)) != &page) return Refuse(page.GetConnection(), "barre de défilement inconnue");
-      table->SetVScrollPos(event.position);
+      auto* scrolling = dynamic_cast<AFXVerticalScroll*>(control);
+      if (scrolling == nullptr || (control->GetStyle() & WS_VSCROLL) == 0 || PageOf(*TopOf(control)) != &page) {
+        return Refuse(page.GetConnection(), "barre de défilement inconnue");
+      }
+      scrolling->SetVScrollPos(event.position);
       return;
     }
     case K::kClipboardText:

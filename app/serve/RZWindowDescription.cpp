@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/ui/AFXVerticalScroll.h"
 #include "host/ui/CMenu.h"
 #include "host/ui/CWnd.h"
 #include "host/ui/controls/AFXComboBox.h"
@@ -52,13 +53,43 @@ std::string LabelText(const std::string& text) {
   return plain;
 }
 
+// The text of the tab whose page holds `window` (the page itself or one of its
+// ancestors); empty when no tab shows it.
+std::string TabOf(const CWnd& window) {
+  for (const CWnd* page = &window; page->GetParent() != nullptr; page = page->GetParent()) {
+    // A tab control keeps its pages beside it or inside it.
+    for (const CWnd* holder : {page->GetParent(), page->GetParent()->GetParent()}) {
+      if (holder == nullptr) continue;
+      for (std::size_t i = 0; i < holder->GetChildCount(); ++i) {
+        const auto* tabs = dynamic_cast<const CTabCtrl*>(holder->GetChild(i));
+        if (tabs == nullptr) continue;
+        for (int tab = 0; tab < tabs->GetItemCount(); ++tab) {
+          if (tabs->GetItemPage(tab) == page) return LabelText(tabs->GetItemText(tab));
+        }
+      }
+    }
+  }
+  return {};
+}
+
+// The names of a tab control's tabs, as a person lists them.
+std::string TabNames(const CTabCtrl& tabs) {
+  std::string names;
+  for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
+    if (tab > 0) names += ", ";
+    names += LabelText(tabs.GetItemText(tab));
+  }
+  return names;
+}
+
 // A field is named by its label, as a person reads a form: the text just left of it on the
-// same line, else the one just above it.
+// same line, else the one just above it; a list with no label by the tab that shows it.
 std::string NameOf(const CWnd& window, const std::string& role) {
   if (role == "button" || role == "checkbox" || role == "radio" || role == "group") {
     return LabelText(window.GetWindowText());
   }
   if (role == "menubar") return "Barre de menus";
+  if (const auto* tabs = dynamic_cast<const CTabCtrl*>(&window)) return TabNames(*tabs);
   const CWnd* parent = window.GetParent();
   if (parent == nullptr || (role != "textbox" && role != "combobox" && role != "listbox")) return {};
   const CRect field = window.GetRectInParent();
@@ -74,7 +105,8 @@ std::string NameOf(const CWnd& window, const std::string& role) {
     if (overColumn && r.bottom <= field.top + 2 && (above == nullptr || r.bottom > above->GetRectInParent().bottom)) above = label;
   }
   const CWnd* label = left != nullptr ? left : above;
-  return label != nullptr ? LabelText(label->GetWindowText()) : std::string();
+  if (label != nullptr) return LabelText(label->GetWindowText());
+  return role == "listbox" ? TabOf(window) : std::string();
 }
 
 CRect PlaceIn(const CWnd& window, const CWnd& top) {
@@ -90,21 +122,40 @@ void AddPlace(Json& json, const CRect& r) {
   json["h"] = r.Height();
 }
 
+// One item of a control that holds several (a title of a menu bar, a tab), `r` in the
+// control's client coordinates.
+Json DescribeItem(const char* role, const std::string& name, CRect r, const CWnd& control, const CWnd& top) {
+  control.ClientToScreen(&r);
+  top.ScreenToClient(&r);
+  Json item;
+  item["role"] = role;
+  item["name"] = name;
+  AddPlace(item, r);
+  return item;
+}
+
 // The titles of a menu bar, as menu items that open a menu.
 Json DescribeTitles(const AFXMenuBar& bar, const CWnd& top) {
   Json titles = Json::array();
   for (int i = 0; i < bar.GetTitleCount(); ++i) {
-    CRect r = bar.GetTitleRect(i);
-    bar.ClientToScreen(&r);
-    top.ScreenToClient(&r);
-    Json title;
-    title["name"] = CMenu::PlainText(bar.GetTitleText(i));
-    AddPlace(title, r);
+    Json title = DescribeItem("menuitem", CMenu::PlainText(bar.GetTitleText(i)), bar.GetTitleRect(i), bar, top);
     title["enabled"] = bar.IsTitleEnabled(i);
     title["expanded"] = bar.GetOpenTitle() == i;
     titles.push_back(std::move(title));
   }
   return titles;
+}
+
+// The tabs of a tab control, the shown one selected.
+Json DescribeTabs(const CTabCtrl& tabs, const CWnd& top) {
+  Json items = Json::array();
+  for (int i = 0; i < tabs.GetItemCount(); ++i) {
+    Json tab = DescribeItem("tab", LabelText(tabs.GetItemText(i)), tabs.GetItemRect(i), tabs, top);
+    tab["enabled"] = tabs.IsWindowEnabled();
+    tab["selected"] = tabs.GetCurSel() == i;
+    items.push_back(std::move(tab));
+  }
+  return items;
 }
 
 void DescribeControls(const CWnd& window, const CWnd& top, Json& controls, Json& scrollBars) {
@@ -124,17 +175,19 @@ void DescribeControls(const CWnd& window, const CWnd& top, Json& controls, Json&
       }
       if (role == "textbox") control["value"] = child.GetWindowText();
       if (const auto* bar = dynamic_cast<const AFXMenuBar*>(&child)) control["items"] = DescribeTitles(*bar, top);
+      if (const auto* tabs = dynamic_cast<const CTabCtrl*>(&child)) control["items"] = DescribeTabs(*tabs, top);
       controls.push_back(std::move(control));
     }
-    if (const auto* table = dynamic_cast<const AFXTableControl*>(&child); table && (child.GetStyle() & WS_VSCROLL)) {
+    if (const auto* scrolling = dynamic_cast<const AFXVerticalScroll*>(&child); scrolling && (child.GetStyle() & WS_VSCROLL)) {
       CRect r = PlaceIn(child, top);
-      r.left = r.right - RZWindowDescription::kScrollBarWidth;
+      r.left = r.right - AFXVerticalScroll::kBarWidth;
       Json bar;
       bar["id"] = child.GetSafeHwnd();
+      bar["name"] = NameOf(child, role);
       AddPlace(bar, r);
-      bar["pos"] = table->GetVScrollPos();
-      bar["range"] = table->GetVScrollRange();
-      bar["page"] = child.GetClientRect().Height();
+      bar["pos"] = scrolling->GetVScrollPos();
+      bar["range"] = scrolling->GetVScrollRange();
+      bar["page"] = scrolling->GetVScrollPage();
       scrollBars.push_back(std::move(bar));
     }
     DescribeControls(child, top, controls, scrollBars);

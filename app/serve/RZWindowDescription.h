@@ -11,9 +11,9 @@
 // As JSON: {"id","x","y","w","h","title","enabled",
 //           "layers":[{"id","parent","x","y","w","h","svg"?}],
 //           "controls":[{"id","role","name","x","y","w","h","enabled","checked"?,"value"?,
-//                        "items"?:[{"name","x","y","w","h","enabled","expanded"}]}],
-//           "scroll":[{"id","x","y","w","h","pos","range","page"}]}
-// ("items": the titles of a menu bar) with the window's own x and y on the screen, a
+//                        "items"?:[{"role","name","x","y","w","h","enabled","expanded"?,"selected"?}]}],
+//           "scroll":[{"id","name","x","y","w","h","pos","range","page"}]}
+// ("items": the titles of a menu bar, the tabs of a tab list) with the window's own x and y on the screen, a
 // layer's in its parent's client coordinates (parent 0: the window itself, at 0, 0), and the
 // rest in the window's client coordinates.
 #include <functional>
@@ -24,9 +24,6 @@ class CWnd;
 
 class RZWindowDescription {
  public:
-  // The width of a drawn scroll bar, over the right edge of its control.
-  static constexpr int kScrollBarWidth = 12;
-
   // The picture of `window` alone, its children left out (they are layers of their own);
   // with no ground, so that what the window does not paint shows its parent.
   static std::string Picture(CWnd& window);

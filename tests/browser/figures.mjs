@@ -7,7 +7,7 @@
 // - the bytes the program sends per keystroke.
 import { execFileSync } from "node:child_process";
 import path from "node:path";
-import { program, startMeals, stopMeals, openBrowser, closeBrowser, screenshot } from "./support.mjs";
+import { program, startMeals, stopMeals, openBrowser, closeBrowser, screenshot, scrollBarOf } from "./support.mjs";
 
 const kItems = Number(process.env.MEALS_FIGURE_ITEMS || 1000);
 const kKeystrokes = 200;
@@ -25,7 +25,7 @@ await page.waitForFunction(() => window.mealsStats.paintedAt > 0);
 const firstPaint = performance.now() - meals.startedAt;
 
 // Typing goes into the empty line after the last item.
-const bar = page.getByRole("scrollbar");
+const bar = page.locator(await scrollBarOf(page.getByRole("grid").first()));
 const range = Number(await bar.getAttribute("aria-valuemax"));
 console.log(`table scroll range with ${kItems} items: ${range} px`);
 const grid = await page.getByRole("grid").first().boundingBox();

@@ -5,7 +5,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  startMeals, stopMeals, openBrowser, closeBrowser, screenshot, drawnTexts, waitForText, frames, framesAfter,
+  startMeals, stopMeals, openBrowser, closeBrowser, screenshot, drawnTexts, waitForText, frames, framesAfter, scrollBarOf,
+  waitForBarAt,
 } from "./support.mjs";
 
 const meals = await startMeals();
@@ -72,27 +73,66 @@ test("she sets the servings", async () => {
 });
 
 test("the wheel and the scroll bar reach the last rows of the table", async () => {
-  const bar = page.getByRole("scrollbar");
-  assert.equal(await bar.getAttribute("aria-valuenow"), "0");
+  const bar = await scrollBarOf(grid());
+  assert.equal(await page.locator(bar).getAttribute("aria-valuenow"), "0");
   assert.ok(!(await drawnTexts(page)).includes("60"), "row 60 is below the table at first");
   const box = await grid().boundingBox();
   await page.mouse.move(box.x + 300, box.y + 100);
   for (let i = 0; i < 40; ++i) await page.mouse.wheel(0, 100);
   // Forty notches go past the end: the table rests at its last row.
-  await page.waitForFunction(() => {
-    const b = document.querySelector('[role="scrollbar"]');
-    return b.getAttribute("aria-valuenow") === b.getAttribute("aria-valuemax");
-  });
+  await waitForBarAt(page, bar, "max");
   await waitForText(page, "60");
   await screenshot(page, "05-scrolled-to-row-60");
   // The thumb dragged back to the top shows the first rows again.
-  const thumb = await page.locator(".scrollbar > .thumb").boundingBox();
+  const thumb = await page.locator(`${bar} > .thumb`).boundingBox();
   await page.mouse.move(thumb.x + 4, thumb.y + 4);
   await page.mouse.down();
   await page.mouse.move(thumb.x + 4, thumb.y - 1000, { steps: 4 });
   await page.mouse.up();
-  await page.waitForFunction(() => document.querySelector('[role="scrollbar"]').getAttribute("aria-valuenow") === "0");
+  await waitForBarAt(page, bar, "0");
   await waitForText(page, "Crème brûlée");
+});
+
+test("the notes scroll as she writes more than they show, by the wheel and by their bar", async () => {
+  const notes = page.getByRole("textbox", { name: "Remarques sur le menu" });
+  const bar = await scrollBarOf(notes);
+  assert.equal(await page.locator(bar).getAttribute("aria-label"), "Remarques sur le menu");
+  assert.equal(await page.locator(bar).getAttribute("aria-valuemax"), "0", "nothing to scroll yet");
+  await notes.click();
+  const lines = ["Apéritif à 19 h", "Huîtres", "Foie gras", "Dinde", "Bûche", "Café", "Digestif", "Fin à minuit"];
+  for (const [i, line] of lines.entries()) {
+    await page.keyboard.type(line);
+    if (i < lines.length - 1) await page.keyboard.press("Enter");
+  }
+  await waitForText(page, "Fin à minuit");
+  // Typing at the end keeps the last line in sight.
+  assert.ok(Number(await page.locator(bar).getAttribute("aria-valuemax")) > 0);
+  await waitForBarAt(page, bar, "max");
+  assert.ok(!(await drawnTexts(page)).includes("Apéritif à 19 h"), "the first line scrolled out");
+  await screenshot(page, "05b-notes-scrolled");
+  const box = await notes.boundingBox();
+  await page.mouse.move(box.x + 100, box.y + 20);
+  for (let i = 0; i < 10; ++i) await page.mouse.wheel(0, -100);
+  await waitForBarAt(page, bar, "0");
+  await waitForText(page, "Apéritif à 19 h");
+  // A press on the track below the thumb moves down by a page.
+  const track = await page.locator(bar).boundingBox();
+  await page.mouse.click(track.x + 6, track.y + track.height - 3);
+  await page.waitForFunction((s) => Number(document.querySelector(s).getAttribute("aria-valuenow")) > 0, bar);
+});
+
+test("the lists are named by their tabs, and a tab shows its list", async () => {
+  const tabs = page.getByRole("tablist", { name: "Menus, Planning" });
+  assert.equal(await tabs.getByRole("tab", { name: "Menus" }).getAttribute("aria-selected"), "true");
+  const menus = page.getByRole("listbox", { name: "Menus" });
+  assert.ok(await menus.isVisible());
+  assert.equal(await page.locator(await scrollBarOf(menus)).getAttribute("aria-label"), "Menus");
+  await tabs.getByRole("tab", { name: "Planning" }).click();
+  await page.getByRole("listbox", { name: "Planning" }).waitFor();
+  assert.equal(await tabs.getByRole("tab", { name: "Planning" }).getAttribute("aria-selected"), "true");
+  await screenshot(page, "05c-planning-tab");
+  await tabs.getByRole("tab", { name: "Menus" }).click();
+  await menus.waitFor();
 });
 
 test("a right click opens the table's menu, and a dialog opens from it and is cancelled", async () => {

@@ -93,3 +93,16 @@ export async function frames(page) {
 export async function waitForText(page, text) {
   await page.waitForFunction((t) => [...document.querySelectorAll(".picture text")].some((e) => e.textContent.includes(t)), text);
 }
+
+// The selector of the scroll bar the page drew for a control (a locator of its element).
+export async function scrollBarOf(control) {
+  return `[role="scrollbar"][aria-controls="${await control.getAttribute("data-id")}"]`;
+}
+
+// Waits until the scroll bar `selector` shows `position` ("max": its largest).
+export async function waitForBarAt(page, selector, position) {
+  await page.waitForFunction(([s, p]) => {
+    const bar = document.querySelector(s);
+    return bar !== null && bar.getAttribute("aria-valuenow") === (p === "max" ? bar.getAttribute("aria-valuemax") : p);
+  }, [selector, position]);
+}

@@ -13,7 +13,10 @@
 #include "host/ui/AFXCommandMap.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/CMenu.h"
+#include "host/ui/AFXVerticalScroll.h"
 #include "host/ui/controls/AFXMenuBar.h"
+#include "host/ui/controls/CListBox.h"
+#include "host/ui/controls/CTabCtrl.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 
 namespace {
@@ -40,6 +43,14 @@ class WindowDescriptionTest : public ::testing::Test {
     return names;
   }
 
+  // The dialog's tab control.
+  CTabCtrl* Tabs() {
+    for (std::size_t i = 0; i < dialog_.GetChildCount(); ++i) {
+      if (auto* tabs = dynamic_cast<CTabCtrl*>(dialog_.GetChild(i))) return tabs;
+    }
+    return nullptr;
+  }
+
   DemoDialog dialog_;
   Json description_;
 };
@@ -51,6 +62,51 @@ TEST_F(WindowDescriptionTest, ControlsCarryTheirRoleAndTheNameAPersonReads) {
   EXPECT_EQ(Names("checkbox"), (std::vector<std::string>{"Confirmer l'enregistrement"}));
   EXPECT_EQ(Names("combobox"), (std::vector<std::string>{"Repas"}));
   EXPECT_EQ(Names("tablist").size(), 1u);
+}
+
+TEST_F(WindowDescriptionTest, ATabListIsNamedByItsTabsAndEachListByTheTabThatShowsIt) {
+  EXPECT_EQ(Names("tablist"), (std::vector<std::string>{"Menus, Planning"}));
+  EXPECT_EQ(Names("listbox"), (std::vector<std::string>{"Menus"}));
+  auto tabsOf = [](const Json& description) {
+    std::vector<std::pair<std::string, bool>> tabs;
+    for (const Json& control : description["controls"]) {
+      if (control["role"] != "tablist") continue;
+      for (const Json& tab : control["items"]) {
+        EXPECT_EQ(tab["role"], "tab");
+        EXPECT_GT(tab["w"].get<int>(), 0);
+        tabs.emplace_back(tab["name"], tab["selected"]);
+      }
+    }
+    return tabs;
+  };
+  using TabStates = std::vector<std::pair<std::string, bool>>;
+  EXPECT_EQ(tabsOf(description_), (TabStates{{"Menus", true}, {"Planning", false}}));
+
+  CTabCtrl* tabs = Tabs();
+  ASSERT_NE(tabs, nullptr);
+  tabs->SetCurSel(1);
+  description_ = Json::parse(RZWindowDescription::Describe(dialog_, [](CWnd&) { return std::optional<std::string>(); }));
+  EXPECT_EQ(Names("listbox"), (std::vector<std::string>{"Planning"}));
+  EXPECT_EQ(tabsOf(description_), (TabStates{{"Menus", false}, {"Planning", true}}));
+}
+
+TEST_F(WindowDescriptionTest, ControlsWithAScrollBarTellWhereTheyAreInWhatTheyScroll) {
+  // The list of the shown tab scrolls by rows; the notes, without a bar, tell nothing.
+  CTabCtrl* tabs = Tabs();
+  ASSERT_NE(tabs, nullptr);
+  auto* list = dynamic_cast<CListBox*>(tabs->GetItemPage(0)->GetChild(0));
+  ASSERT_NE(list, nullptr);
+  for (int i = 0; i < 30; ++i) list->AddString("Menu " + std::to_string(i));
+  list->SetVScrollPos(4);
+  description_ = Json::parse(RZWindowDescription::Describe(dialog_, [](CWnd&) { return std::optional<std::string>(); }));
+  ASSERT_EQ(description_["scroll"].size(), 1u) << description_["scroll"].dump();
+  const Json& bar = description_["scroll"][0];
+  EXPECT_EQ(bar["id"], list->GetSafeHwnd());
+  EXPECT_EQ(bar["name"], "Menus");
+  EXPECT_EQ(bar["pos"], 4);
+  EXPECT_EQ(bar["range"], list->GetCount() - list->GetVScrollPage());
+  EXPECT_EQ(bar["page"], list->GetVScrollPage());
+  EXPECT_EQ(bar["w"], AFXVerticalScroll::kBarWidth);
 }
 
 TEST_F(WindowDescriptionTest, EachWindowIsALayerOfItsOwnThatKeepsTextsAsText) {

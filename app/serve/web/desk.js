@@ -1,6 +1,6 @@
 // Draws the program's top-level windows in their stacking order: each window's picture
 // (SVG, texts kept as text), an element with the role and name of each of its controls
-// laid over it (a menu bar with its titles inside it), the scroll bars of its scrolling
+// laid over it (a menu bar with its titles inside it, a tab list with its tabs), the scroll bars of its scrolling
 // controls, and the pop-up menu shown.
 import { PopupMenu } from "/menu.js";
 import { ScrollBar } from "/scrollbar.js";
@@ -123,7 +123,7 @@ export class Desk {
       setAttribute(node, "aria-checked", control.checked === undefined ? null : String(control.checked));
       setAttribute(node, "data-value", control.value === undefined ? null : control.value);
       setPlace(node, control);
-      if (control.items) drawTitles(node, control);
+      if (control.items) drawItems(node, control);
       previous = place(layer, node, previous);
       seen.add(control.id);
     }
@@ -149,17 +149,19 @@ export class Desk {
   }
 }
 
-// The titles of a menu bar: menu items that open the program's menus, placed in the bar.
-function drawTitles(bar, control) {
-  while (bar.children.length > control.items.length) bar.lastChild.remove();
-  control.items.forEach((title, i) => {
-    const node = bar.children[i] || bar.appendChild(document.createElement("div"));
-    node.setAttribute("role", "menuitem");
-    node.setAttribute("aria-haspopup", "menu");
-    setAttribute(node, "aria-label", title.name);
-    setAttribute(node, "aria-expanded", String(title.expanded));
-    setAttribute(node, "aria-disabled", title.enabled ? null : "true");
-    setPlace(node, { x: title.x - control.x, y: title.y - control.y, w: title.w, h: title.h });
+// The items of a control that holds several: the titles of a menu bar (menu items that open
+// the program's menus), the tabs of a tab list; placed in the control.
+function drawItems(holder, control) {
+  while (holder.children.length > control.items.length) holder.lastChild.remove();
+  control.items.forEach((item, i) => {
+    const node = holder.children[i] || holder.appendChild(document.createElement("div"));
+    setAttribute(node, "role", item.role);
+    setAttribute(node, "aria-haspopup", item.role === "menuitem" ? "menu" : null);
+    setAttribute(node, "aria-label", item.name);
+    setAttribute(node, "aria-expanded", item.expanded === undefined ? null : String(item.expanded));
+    setAttribute(node, "aria-selected", item.selected === undefined ? null : String(item.selected));
+    setAttribute(node, "aria-disabled", item.enabled ? null : "true");
+    setPlace(node, { x: item.x - control.x, y: item.y - control.y, w: item.w, h: item.h });
   });
 }
 

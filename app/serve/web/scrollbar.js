@@ -12,6 +12,7 @@ export class ScrollBar {
     element.setAttribute("aria-valuemax", String(bar.range));
     element.setAttribute("aria-valuenow", String(bar.pos));
     element.setAttribute("aria-controls", String(bar.id));
+    if (bar.name) element.setAttribute("aria-label", bar.name);
     Object.assign(element.style, { left: `${bar.x}px`, top: `${bar.y}px`, width: `${bar.w}px`, height: `${bar.h}px` });
     const thumb = document.createElement("div");
     thumb.className = "thumb";

@@ -30,12 +30,10 @@ CRect AFXMenuBar::GetTitleRect(int index) const {
   if (index < 0 || index >= GetTitleCount()) return CRect();
   CDC measure;
   measure.SelectObject(GetFont());
+  const auto width = [&](int i) { return measure.GetTextExtent(CMenu::PlainText(GetTitleText(i))).cx + 2 * kTitlePadding; };
   int x = kFirstTitle;
-  for (int i = 0;; ++i) {
-    const int width = measure.GetTextExtent(CMenu::PlainText(GetTitleText(i))).cx + 2 * kTitlePadding;
-    if (i == index) return CRect(x, 1, x + width, GetBarHeight() - 1);
-    x += width;
-  }
+  for (int i = 0; i < index; ++i) x += width(i);
+  return CRect(x, 1, x + width(index), GetBarHeight() - 1);
 }
 
 int AFXMenuBar::HitTest(CPoint point) const {
@@ -45,15 +43,18 @@ int AFXMenuBar::HitTest(CPoint point) const {
   return -1;
 }
 
-std::string AFXMenuBar::GetTitleText(int index) const {
+const CMenu::Item* AFXMenuBar::GetTitle(int index) const {
   const CMenu* menu = GetBarMenu();
-  const CMenu::Item* title = menu != nullptr ? menu->GetItem(static_cast<unsigned>(index)) : nullptr;
+  return menu != nullptr && index >= 0 ? menu->GetItem(static_cast<unsigned>(index)) : nullptr;
+}
+
+std::string AFXMenuBar::GetTitleText(int index) const {
+  const CMenu::Item* title = GetTitle(index);
   return title != nullptr ? title->text : std::string();
 }
 
 bool AFXMenuBar::IsTitleEnabled(int index) const {
-  const CMenu* menu = GetBarMenu();
-  const CMenu::Item* title = menu != nullptr ? menu->GetItem(static_cast<unsigned>(index)) : nullptr;
+  const CMenu::Item* title = GetTitle(index);
   return title != nullptr && (title->flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR)) == 0;
 }
 
@@ -91,7 +92,7 @@ void AFXMenuBar::OpenTitle(int index, bool fromKeyboard) {
   unsigned command = 0;
   while (IsTitleEnabled(index)) {
     // Read again each time: an update handler may have changed the menu.
-    const CMenu::Item* title = GetBarMenu()->GetItem(static_cast<unsigned>(index));
+    const CMenu::Item* title = GetTitle(index);
     if (title->popup == nullptr) {
       command = title->id;
       break;

@@ -10,9 +10,8 @@
 // opens, so a parent that changes its menu only needs to repaint the bar.
 #include <string>
 
+#include "host/ui/CMenu.h"
 #include "host/ui/controls/AFXControl.h"
-
-class CMenu;
 
 class AFXMenuBar : public AFXControl {
  public:
@@ -43,6 +42,8 @@ class AFXMenuBar : public AFXControl {
 
  private:
   CMenu* GetBarMenu() const;
+  // Null for an index out of range.
+  const CMenu::Item* GetTitle(int index) const;
   // The next enabled title from `index` in `step` direction, wrapping; -1 when none.
   int Neighbour(int index, int step) const;
 

@@ -73,6 +73,10 @@ void CListBox::SetTopIndex(int index) {
   Invalidate();
 }
 
+int CListBox::GetVScrollRange() const { return std::max(0, GetCount() - VisibleRows()); }
+
+void CListBox::SetVScrollPos(int pos) { SetTopIndex(std::clamp(pos, 0, GetVScrollRange())); }
+
 void CListBox::EnsureVisible(int index) {
   if (index < top_) {
     top_ = index;
@@ -138,7 +142,7 @@ void CListBox::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
 }
 
 bool CListBox::OnMouseWheel(unsigned, int delta, CPoint) {
-  SetTopIndex(top_ - delta / WHEEL_DELTA * 3);
+  SetVScrollPos(top_ - delta / WHEEL_DELTA * 3);
   return true;
 }
 

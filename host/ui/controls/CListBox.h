@@ -6,10 +6,11 @@
 // whose answer is -2 (handled), -1 (default handling) or the row to select.
 #include <string>
 
+#include "host/ui/AFXVerticalScroll.h"
 #include "host/ui/controls/AFXControl.h"
 #include "host/ui/controls/AFXStringItemList.h"
 
-class CListBox : public AFXControl {
+class CListBox : public AFXControl, public AFXVerticalScroll {
  public:
   // The index of the new row.
   int AddString(const std::string& text);
@@ -39,6 +40,11 @@ class CListBox : public AFXControl {
 
   int GetTopIndex() const { return top_; }
   void SetTopIndex(int index);
+  // Scrolling by rows: the position is the top row, a page the rows that show whole.
+  int GetVScrollPos() const override { return top_; }
+  int GetVScrollRange() const override;
+  int GetVScrollPage() const override { return VisibleRows(); }
+  void SetVScrollPos(int pos) override;
   int GetItemHeight() const;
   // The row under a point of the client area, or LB_ERR.
   int ItemFromPoint(CPoint point) const;

@@ -45,6 +45,7 @@ int RZRichEdit::GetTextLength() const { return Chars(GetWindowText()); }
 void RZRichEdit::SetText(const std::string& text) {
   SetWindowText(RZTruncateChars(text, static_cast<std::size_t>(limit_)));
   selStart_ = selEnd_ = 0;
+  scrollTop_ = 0;
   modified_ = false;
   undo_.reset();
   undoOpen_ = false;
@@ -92,6 +93,7 @@ void RZRichEdit::Edit(int start, int end, const std::string& text) {
   SetWindowText(next);
   selStart_ = selEnd_ = start + Chars(inserted);
   modified_ = true;
+  FollowCaret();
   Invalidate();
   NotifyParent(EN_CHANGE);
 }
@@ -145,6 +147,7 @@ void RZRichEdit::Undo() {
   selStart_ = back.start;
   selEnd_ = back.end;
   modified_ = true;
+  FollowCaret();
   Invalidate();
   NotifyParent(EN_CHANGE);
 }
@@ -152,18 +155,47 @@ void RZRichEdit::Undo() {
 CRect RZRichEdit::GetTextRect() const {
   CRect r = GetClientRect();
   r.DeflateRect(kMargin + 1, kMargin);
+  if (IsMultiLine() && (GetStyle() & WS_VSCROLL)) r.right = std::max(r.left, r.right - kBarWidth);
   return r;
+}
+
+int RZRichEdit::GetTextHeight() const {
+  CDC measure;
+  measure.SelectObject(GetFont());
+  CRect r = GetTextRect();
+  return measure.DrawText(GetWindowText().empty() ? " " : GetWindowText(), r,
+                          DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS | DT_CALCRECT);
+}
+
+int RZRichEdit::GetLineHeight() const {
+  CDC measure;
+  measure.SelectObject(GetFont());
+  return std::max(1, measure.GetTextMetrics().tmHeight);
 }
 
 int RZRichEdit::GetLineCount() const {
   if (!IsMultiLine()) return 1;
-  CDC measure;
-  measure.SelectObject(GetFont());
-  CRect r = GetTextRect();
-  const int height = measure.DrawText(GetWindowText().empty() ? " " : GetWindowText(), r,
-                                      DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS | DT_CALCRECT);
-  const int line = measure.GetTextMetrics().tmHeight;
-  return std::max(1, height / std::max(line, 1));
+  return std::max(1, GetTextHeight() / GetLineHeight());
+}
+
+int RZRichEdit::GetVScrollRange() const {
+  return IsMultiLine() ? std::max(0, GetTextHeight() - GetTextRect().Height()) : 0;
+}
+
+void RZRichEdit::SetVScrollPos(int pos) {
+  const int top = std::clamp(pos, 0, GetVScrollRange());
+  if (top == scrollTop_) return;
+  scrollTop_ = top;
+  Invalidate();
+}
+
+void RZRichEdit::FollowCaret() {
+  if (!IsMultiLine()) return;
+  // Only the caret's two ends are placed without measuring its line: the start shows the
+  // first line, the end the last one; anywhere else the lines stay where they are.
+  if (selEnd_ == 0) scrollTop_ = 0;
+  else if (selEnd_ >= GetTextLength()) scrollTop_ = GetVScrollRange();
+  else scrollTop_ = std::clamp(scrollTop_, 0, GetVScrollRange());
 }
 
 void RZRichEdit::OnChar(unsigned codePoint, unsigned repeat, unsigned flags) {
@@ -202,9 +234,11 @@ void RZRichEdit::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
       return;
     case VK_HOME:
       SetSel(0, 0);
+      FollowCaret();
       return;
     case VK_END:
       SetSel(length, length);
+      FollowCaret();
       return;
     default:
       // The field's own clipboard keys, as a desktop's edit fields have them.
@@ -242,6 +276,12 @@ void RZRichEdit::OnLButtonDown(unsigned, CPoint point) {
   SetSel(caret, caret);
 }
 
+bool RZRichEdit::OnMouseWheel(unsigned flags, int delta, CPoint screenPoint) {
+  if (!IsMultiLine()) return AFXControl::OnMouseWheel(flags, delta, screenPoint);
+  SetVScrollPos(scrollTop_ - delta / WHEEL_DELTA * 3 * GetLineHeight());
+  return true;
+}
+
 void RZRichEdit::OnSetFocus(CWnd* oldWindow) {
   focused_ = true;
   Invalidate();
@@ -275,7 +315,11 @@ void RZRichEdit::OnPaint(CDC& dc) {
   const CRect textRect = GetTextRect();
   const std::string& text = GetWindowText();
   if (IsMultiLine()) {
-    dc.DrawText(text, textRect, DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    // The lines above the scroll position lie above the text rectangle, cut off there.
+    dc.IntersectClipRect(textRect);
+    CRect lines = textRect;
+    lines.top -= scrollTop_;
+    dc.DrawText(text, lines, DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
     return;
   }
   int start = 0;

@@ -8,13 +8,18 @@
 // Delayed undo: normally each change is its own undo step. SetDelayedUndo (the dialogs call
 // it on EN_CHANGE) keeps the step open, so that a burst of typing undoes as one; the step
 // closes when the field loses the focus or CommitDelayedUndo is called.
+//
+// A multi-line field scrolls its lines (in pixels) by the wheel and its scroll bar; an edit
+// that leaves the caret at the end of the text (typing notes) scrolls to the last line. With
+// WS_VSCROLL its lines wrap short of the bar.
 #include <optional>
 #include <string>
 
+#include "host/ui/AFXVerticalScroll.h"
 #include "host/ui/controls/AFXControl.h"
 #include "host/ui/paint/AFXColor.h"
 
-class RZRichEdit : public AFXControl {
+class RZRichEdit : public AFXControl, public AFXVerticalScroll {
  public:
   static constexpr int kDefaultLimit = 32767;
 
@@ -40,6 +45,12 @@ class RZRichEdit : public AFXControl {
 
   // Lines as shown: line breaks, and wrapping at the field's width when it is multi-line.
   int GetLineCount() const;
+
+  // Scrolling of a multi-line field, in pixels (a one-line field never scrolls).
+  int GetVScrollPos() const override { return scrollTop_; }
+  int GetVScrollRange() const override;
+  int GetVScrollPage() const override { return GetTextRect().Height(); }
+  void SetVScrollPos(int pos) override;
 
   bool GetModify() const { return modified_; }
   void SetModify(bool modified = true) { modified_ = modified; }
@@ -69,6 +80,7 @@ class RZRichEdit : public AFXControl {
   void OnChar(unsigned codePoint, unsigned repeat, unsigned flags) override;
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
   void OnLButtonDown(unsigned flags, CPoint point) override;
+  bool OnMouseWheel(unsigned flags, int delta, CPoint screenPoint) override;
   void OnSetFocus(CWnd* oldWindow) override;
   void OnKillFocus(CWnd* newWindow) override;
   unsigned OnGetDlgCode() override;
@@ -86,12 +98,18 @@ class RZRichEdit : public AFXControl {
   // Replaces characters [start, end) with `text`, as an edit.
   void Edit(int start, int end, const std::string& text);
   CRect GetTextRect() const;
+  // The height of the whole text as it wraps in the text rectangle.
+  int GetTextHeight() const;
+  int GetLineHeight() const;
+  // After an edit or a move of the caret: the lines scroll to show it (see the top).
+  void FollowCaret();
 
   int limit_ = kDefaultLimit;
   int selStart_ = 0;
   int selEnd_ = 0;  // the caret
   bool modified_ = false;
   bool focused_ = false;
+  int scrollTop_ = 0;
   std::optional<Snapshot> undo_;
   bool undoOpen_ = false;
   std::optional<COLORREF> background_;

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/AFXVerticalScroll.h"
 #include "host/ui/clipboard/AFXDropEffect.h"
 #include "host/ui/clipboard/AFXDropTarget.h"
 #include "host/ui/controls/AFXControl.h"
@@ -43,7 +44,7 @@
 class AFXCmdUI;
 class AFXDataObject;
 
-class AFXTableControl : public AFXControl, public AFXDropTarget {
+class AFXTableControl : public AFXControl, public AFXDropTarget, public AFXVerticalScroll {
  public:
   // Modes of InitDragDrop, combined: cells may be dragged out of the control; the control
   // takes drops.
@@ -177,10 +178,11 @@ class AFXTableControl : public AFXControl, public AFXDropTarget {
   // --- Vertical scrolling (pixels) ---
 
   // Kept within 0 .. GetVScrollRange().
-  void SetVScrollPos(int pos);
-  int GetVScrollPos() const { return scrollPos_; }
+  void SetVScrollPos(int pos) override;
+  int GetVScrollPos() const override { return scrollPos_; }
   // The largest position: how far the rows reach below the client area, never below 0.
-  int GetVScrollRange() const;
+  int GetVScrollRange() const override;
+  int GetVScrollPage() const override { return GetClientRect().Height(); }
   // Brings the row heights up to date now (the rows' contents changed) and the position
   // back into the range.
   void AdjustVScrollRange();

@@ -9,6 +9,7 @@
 #include "host/ui/controls/AFXControlStyles.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 #include "tests/host/ui/controls/RecordingParent.h"
+#include "tests/host/ui/controls/ShowsText.h"
 
 namespace {
 
@@ -95,6 +96,29 @@ TEST_F(ListBoxTest, KeysGoToTheParentFirstAsKeyToItem) {
     list_->SendMessage(AFXMessage::KeyDown(c.key));
     EXPECT_EQ(list_->GetCurSel(), c.selected) << c.key;
   }
+}
+
+TEST_F(ListBoxTest, ScrollsByRowsWithinWhatIsLeftBelowTheLastPage) {
+  AFXRobot robot;
+  EXPECT_EQ(list_->GetVScrollRange(), 0) << "four rows fit";
+  for (int i = 1; i <= 20; ++i) list_->AddString("Menu " + std::to_string(i));
+  const int page = list_->GetVScrollPage();
+  ASSERT_GT(page, 0);
+  EXPECT_EQ(list_->GetVScrollRange(), list_->GetCount() - page);
+  list_->SetVScrollPos(5);
+  EXPECT_EQ(list_->GetTopIndex(), 5);
+  EXPECT_TRUE(ShowsText(*list_, "Menu 2"));
+  EXPECT_FALSE(ShowsText(*list_, "Brunch")) << "above the top row";
+  list_->SetVScrollPos(1000);
+  EXPECT_EQ(list_->GetVScrollPos(), list_->GetVScrollRange());
+  EXPECT_TRUE(ShowsText(*list_, "Menu 20"));
+  list_->SetVScrollPos(-3);
+  EXPECT_EQ(list_->GetVScrollPos(), 0);
+  // The wheel stops at the last page too, with rows still showing.
+  robot.Wheel(list_, -100);
+  EXPECT_EQ(list_->GetVScrollPos(), list_->GetVScrollRange());
+  robot.Wheel(list_, 1);
+  EXPECT_EQ(list_->GetVScrollPos(), list_->GetVScrollRange() - 3);
 }
 
 TEST_F(ListBoxTest, PaintsEveryRowAndHighlightsTheSelection) {

@@ -10,6 +10,7 @@
 #include "host/ui/controls/CButton.h"
 #include "host/ui/paint/AFXWindowPainter.h"
 #include "tests/host/ui/controls/RecordingParent.h"
+#include "tests/host/ui/controls/ShowsText.h"
 
 namespace {
 
@@ -204,6 +205,59 @@ TEST_F(RichEditTest, LineCountCountsBreaksAndWrapping) {
   }
   field_->SetText("un\ndeux");
   EXPECT_EQ(field_->GetLineCount(), 1);
+}
+
+TEST_F(RichEditTest, NotesLongerThanTheFieldScrollByWheelBarAndTyping) {
+  RZRichEdit* notes = parent_.Add<RZRichEdit>(9241, ES_MULTILINE | WS_VSCROLL, CRect(0, 50, 160, 100));
+  AFXRobot robot;
+  EXPECT_EQ(notes->GetVScrollRange(), 0) << "an empty field has nothing to scroll";
+  std::string text = "ligne 1";
+  for (int i = 2; i <= 12; ++i) text += "\nligne " + std::to_string(i);
+  notes->SetText(text);
+  EXPECT_EQ(notes->GetVScrollPos(), 0);
+  const int range = notes->GetVScrollRange();
+  ASSERT_GT(range, 0);
+  EXPECT_GT(notes->GetVScrollPage(), 0);
+  EXPECT_LT(notes->GetVScrollPage(), range + notes->GetVScrollPage());
+  EXPECT_TRUE(ShowsText(*notes, "ligne 1"));
+  EXPECT_FALSE(ShowsText(*notes, "ligne 12")) << "below the field";
+
+  robot.Wheel(notes, -1);
+  const int afterOneNotch = notes->GetVScrollPos();
+  EXPECT_GT(afterOneNotch, 0);
+  robot.Wheel(notes, -100);
+  EXPECT_EQ(notes->GetVScrollPos(), range) << "kept within the range";
+  const AFXDisplayList bottom = AFXWindowPainter::Snapshot(*notes);
+  EXPECT_NE(bottom.FindText("ligne 12"), nullptr) << bottom.DescribeTexts();
+  EXPECT_EQ(bottom.FindText("ligne 1"), nullptr) << "scrolled out above";
+
+  notes->SetVScrollPos(-5);
+  EXPECT_EQ(notes->GetVScrollPos(), 0);
+  // Typing at the end of the notes shows what is typed.
+  robot.Click(notes);
+  robot.Type("\rla fin");
+  EXPECT_EQ(notes->GetVScrollPos(), notes->GetVScrollRange());
+  EXPECT_TRUE(ShowsText(*notes, "la fin"));
+  robot.Key(VK_HOME);
+  EXPECT_EQ(notes->GetVScrollPos(), 0);
+  // Text cut back to what shows: nothing left to scroll.
+  notes->SetSel(0, -1);
+  notes->ReplaceSel("court");
+  EXPECT_EQ(notes->GetVScrollRange(), 0);
+  EXPECT_EQ(notes->GetVScrollPos(), 0);
+}
+
+TEST_F(RichEditTest, WrappedLinesKeepClearOfTheScrollBar) {
+  RZRichEdit* notes = parent_.Add<RZRichEdit>(9241, ES_MULTILINE | WS_VSCROLL, CRect(0, 50, 160, 150));
+  notes->SetText("une remarque assez longue pour passer à la ligne plusieurs fois de suite");
+  const AFXDisplayList painted = AFXWindowPainter::Snapshot(*notes);
+  int lines = 0;
+  for (const AFXDisplayOp& op : painted.Ops()) {
+    if (op.kind != AFXOpKind::kText) continue;
+    ++lines;
+    EXPECT_LE(op.rect.right, notes->GetClientRect().right - AFXVerticalScroll::kBarWidth) << op.text;
+  }
+  EXPECT_GE(lines, 3) << painted.DescribeTexts();
 }
 
 TEST_F(RichEditTest, PaintsItsTextOnTheColourThatTheParentAnswers) {
