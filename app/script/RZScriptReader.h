@@ -9,7 +9,7 @@
 //   answer "BUTTON" | answer ID              (for the modal that the next action opens)
 //   drag TARGET to TARGET [with MODIFIERS]
 //   expect TARGET CHECK                      expect menu ITEM > ITEM ... CHECK
-//   expect command ID CHECK                  expect message "TEXT"
+//   expect command ID CHECK                  expect message "TEXT"   (of the last action)
 //   dump FILE                                dump TARGET to FILE
 //
 //   TARGET    := CONTROL [cell ROW COLUMN | day N | row N | row "TEXT"]

@@ -181,6 +181,7 @@ std::string RZScriptRunner::Perform(const RZScriptStep& step) {
     case Action::kDump:
       return Dump(step);
     default: {
+      messagesBeforeLastAction_ = robot_.GetMessageBoxes().size();
       std::string why = Act(step);
       // An answer is for the modals of this one action: what it left unused fails here.
       pendingAnswers_.clear();
@@ -288,9 +289,11 @@ std::string RZScriptRunner::Expect(const RZScriptStep& step) {
     case Subject::kCommand:
       return ExpectOfCommand(step, step.number, nullptr);
     case Subject::kMessage: {
-      const AFXRobot::MessageBoxSeen* seen = robot_.GetLastMessageBox();
-      if (seen == nullptr) return "aucun message n'a été montré";
-      return seen->text == step.text ? "" : "le dernier message est " + Quoted(seen->text);
+      // Only a message of the last action counts: one from before would make the check hold
+      // by chance.
+      if (robot_.GetMessageBoxes().size() == messagesBeforeLastAction_) return "la dernière action n'a montré aucun message";
+      const std::string& text = robot_.GetLastMessageBox()->text;
+      return text == step.text ? "" : "le dernier message est " + Quoted(text);
     }
   }
   return "";

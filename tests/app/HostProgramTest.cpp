@@ -439,6 +439,10 @@ TEST_F(HostProgramTest, AScenarioRunsInTheMealsWindowOfTheStoreAndSaysSo) {
   const ProgramRun again = Meals({"--db", Db(), "script", scenario.string()});
   EXPECT_EQ(again.status, 1) << "the menu made the first time is in the store";
   EXPECT_NE(again.err.find("ligne 3 « expect 9240 rows 2 » : il en a 3"), std::string::npos) << again.err;
+  // Without --db, the person's store, as for the other commands.
+  const ProgramRun own = Meals({"script", scenario.string()});
+  EXPECT_EQ(own.status, 0) << own.err;
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "default.db"));
 }
 
 TEST_F(HostProgramTest, AScenarioThatCannotBeReadOrRunSaysWhichLineAndWhy) {
