@@ -86,7 +86,9 @@ bool RZMainFrame::OnCmdMsg(unsigned id, int code, AFXCmdUI* cmdUI) {
 }
 
 bool RZMainFrame::PreTranslateMessage(const AFXMessage& message) {
-  if (TranslateAccelerator(viewAccelerators_.get(), message) || CWnd::PreTranslateMessage(message)) {
+  // The view's table names host commands this program does not offer (Ctrl+Left, Ctrl+B, ...):
+  // their keys go on to the focused field.
+  if (TranslateAccelerator(viewAccelerators_.get(), message, true) || CWnd::PreTranslateMessage(message)) {
     return true;
   }
   AFXMenuBar* bar = GetMenuBar();

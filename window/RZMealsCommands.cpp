@@ -236,13 +236,10 @@ RZRichEdit* RZMealsCommands::FocusedField() const {
 
 std::unique_ptr<EditTarget> RZMealsCommands::EditTargetFor(unsigned id) const {
   if (RZRichEdit* field = FocusedField()) return std::make_unique<TextTarget>(*field);
-  CWnd* focus = CWnd::GetFocus();
-  if (focus != nullptr && window_.IsChild(focus)) {
-    if (id == kCmdEditCopy || id == kCmdEditCut) {
-      for (RZDocumentList* list :
-           {static_cast<RZDocumentList*>(window_.GetMenuList()), static_cast<RZDocumentList*>(window_.GetMealList())}) {
-        if (list != nullptr && list->GetListBox() == focus) return std::make_unique<ListTarget>(*list);
-      }
+  if (CWnd* focus = CWnd::GetFocus(); focus != nullptr && (id == kCmdEditCopy || id == kCmdEditCut)) {
+    for (RZDocumentList* list :
+         {static_cast<RZDocumentList*>(window_.GetMenuList()), static_cast<RZDocumentList*>(window_.GetMealList())}) {
+      if (list != nullptr && list->GetListBox() == focus) return std::make_unique<ListTarget>(*list);
     }
   }
   if (RZMenuView* editor = MenuEditor()) return std::make_unique<EditorTarget<RZMenuView>>(*editor);

@@ -130,7 +130,8 @@ bool RZMealsDlg::OnInitDialog() {
   for (unsigned id : {kMealsNext, kMealsPrevious}) {
     if (CWnd* button = GetDlgItem(id)) GetToolTip().AddTool(button);
   }
-  return result;
+  // Showing the subject put the focus in its list: the dialog leaves it there.
+  return result && !IsChild(CWnd::GetFocus());
 }
 
 void RZMealsDlg::CreatePictureButtons() {

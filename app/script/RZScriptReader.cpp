@@ -86,7 +86,6 @@ class LineReader {
     return taken;
   }
   const std::vector<Word>& GetWords() const { return words_; }
-  std::size_t GetNext() const { return next_; }
 
   static std::optional<unsigned> Number(std::string_view text, unsigned low, unsigned high) {
     unsigned value = 0;
@@ -292,7 +291,7 @@ std::size_t CheckLength(const LineReader& reader) {
   if (words.size() >= 1 && IsStateWord(words.back())) return 1;
   if (words.size() >= 2 && !words[words.size() - 2].quoted &&
       (words[words.size() - 2].text == "text" || words[words.size() - 2].text == "shows" ||
-       words[words.size() - 2].text == "rows")) {
+       words[words.size() - 2].text == "lacks" || words[words.size() - 2].text == "rows")) {
     return 2;
   }
   return 0;
@@ -312,9 +311,11 @@ void ReadCheck(LineReader& reader, RZScriptStep& step) {
     if (std::optional<std::string> text = reader.TakeQuoted("le texte attendu")) step.text = *text;
     return;
   }
-  if (reader.TakeKeyword("shows")) {
-    step.check = Check::kShows;
-    if (std::optional<std::string> text = reader.TakeQuoted("le texte qui doit s'y voir")) step.text = *text;
+  if (const bool shows = reader.TakeKeyword("shows"); shows || reader.TakeKeyword("lacks")) {
+    step.check = shows ? Check::kShows : Check::kLacks;
+    if (std::optional<std::string> text = reader.TakeQuoted(shows ? "le texte qui doit s'y voir" : "le texte qui ne doit pas s'y voir")) {
+      step.text = *text;
+    }
     return;
   }
   if (reader.TakeKeyword("rows")) {
@@ -331,8 +332,8 @@ void ReadCheck(LineReader& reader, RZScriptStep& step) {
     }
   }
   reader.Fail(
-      "il faut ce qui est attendu : text \"...\", shows \"...\", enabled, disabled, checked, unchecked, visible, hidden "
-      "ou rows N");
+      "il faut ce qui est attendu : text \"...\", shows \"...\", lacks \"...\", enabled, disabled, checked, unchecked, "
+      "visible, hidden ou rows N");
 }
 
 void ReadExpect(LineReader& reader, RZScriptStep& step) {
@@ -363,8 +364,8 @@ void ReadExpect(LineReader& reader, RZScriptStep& step) {
   if (step.subject != Subject::kWindow && step.check == RZScriptStep::Check::kRows) {
     reader.Fail("rows ne s'attend que d'une table ou d'une liste");
   }
-  if (step.subject != Subject::kWindow && step.check == RZScriptStep::Check::kShows) {
-    reader.Fail("shows ne s'attend que d'une fenêtre");
+  if (step.subject != Subject::kWindow && (step.check == RZScriptStep::Check::kShows || step.check == RZScriptStep::Check::kLacks)) {
+    reader.Fail("shows et lacks ne s'attendent que d'une fenêtre");
   }
 }
 

@@ -9,14 +9,15 @@
 //   answer "BUTTON" | answer ID              (for the modal that the next action opens)
 //   drag TARGET to TARGET [with MODIFIERS]
 //   expect TARGET CHECK                      expect menu ITEM > ITEM ... CHECK
-//   expect command ID CHECK                  expect message "TEXT"
+//   expect command ID CHECK                  expect message "TEXT"   (of the last action)
 //   dump FILE                                dump TARGET to FILE
 //
 //   TARGET    := CONTROL [cell ROW COLUMN | day N | row N | row "TEXT"]
 //                (day N: of a calendar, the day N of the month it shows)
 //   CONTROL   := ID | "TEXT" | table [N]      (table N: the Nth table shown, from 1)
-//   CHECK     := text "TEXT" | shows "TEXT" | enabled | disabled | checked | unchecked | visible
-//                | hidden | rows N     (text: what the control holds; shows: a text drawn there)
+//   CHECK     := text "TEXT" | shows "TEXT" | lacks "TEXT" | enabled | disabled | checked
+//                | unchecked | visible | hidden | rows N
+//                (text: what the control holds; shows, lacks: a text drawn there, or not)
 //   MODIFIERS := Ctrl, Shift, Alt joined by "+"
 //
 // The text is outside input: everything is checked (sizes, numbers, UTF-8, control

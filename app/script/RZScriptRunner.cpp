@@ -181,6 +181,7 @@ std::string RZScriptRunner::Perform(const RZScriptStep& step) {
     case Action::kDump:
       return Dump(step);
     default: {
+      messagesBeforeLastAction_ = robot_.GetMessageBoxes().size();
       std::string why = Act(step);
       // An answer is for the modals of this one action: what it left unused fails here.
       pendingAnswers_.clear();
@@ -288,9 +289,11 @@ std::string RZScriptRunner::Expect(const RZScriptStep& step) {
     case Subject::kCommand:
       return ExpectOfCommand(step, step.number, nullptr);
     case Subject::kMessage: {
-      const AFXRobot::MessageBoxSeen* seen = robot_.GetLastMessageBox();
-      if (seen == nullptr) return "aucun message n'a été montré";
-      return seen->text == step.text ? "" : "le dernier message est " + Quoted(seen->text);
+      // Only a message of the last action counts: one from before would make the check hold
+      // by chance.
+      if (robot_.GetMessageBoxes().size() == messagesBeforeLastAction_) return "la dernière action n'a montré aucun message";
+      const std::string& text = robot_.GetLastMessageBox()->text;
+      return text == step.text ? "" : "le dernier message est " + Quoted(text);
     }
   }
   return "";
@@ -355,12 +358,15 @@ std::string RZScriptRunner::ExpectOfWindow(const RZScriptStep& step) {
       }
       return Reads(text, step.text) ? "" : "le texte est " + Quoted(text);
     }
-    case Check::kShows: {
+    case Check::kShows:
+    case Check::kLacks: {
       const std::vector<std::string> texts = TextsShownIn(*window, PlaceRect(*window, target));
-      if (std::find(texts.begin(), texts.end(), step.text) != texts.end()) return "";
-      std::string shown;
-      for (const std::string& text : texts) shown += (shown.empty() ? "" : ", ") + Quoted(text);
-      return Quoted(step.text) + " ne s'y voit pas ; " + (shown.empty() ? "rien n'y est écrit" : "on y lit " + shown);
+      const bool shown = std::find(texts.begin(), texts.end(), step.text) != texts.end();
+      if (shown == (step.check == Check::kShows)) return "";
+      if (shown) return Quoted(step.text) + " s'y voit";
+      std::string read;
+      for (const std::string& text : texts) read += (read.empty() ? "" : ", ") + Quoted(text);
+      return Quoted(step.text) + " ne s'y voit pas ; " + (read.empty() ? "rien n'y est écrit" : "on y lit " + read);
     }
     case Check::kEnabled:
     case Check::kDisabled: {

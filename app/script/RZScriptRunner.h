@@ -52,5 +52,7 @@ class RZScriptRunner {
   CWnd& frame_;
   AFXRobot robot_;
   std::vector<const RZScriptStep*> pendingAnswers_;
+  // How many message boxes had shown when the last action began.
+  std::size_t messagesBeforeLastAction_ = 0;
   std::vector<std::string> failures_;
 };

@@ -40,8 +40,9 @@ struct RZScriptStep {
   };
   // What an expectation looks at.
   enum class Subject { kWindow, kMenu, kCommand, kMessage };
-  // kText: what the control holds; kShows: a text drawn there (in the cell, the day, the row).
-  enum class Check { kText, kShows, kEnabled, kDisabled, kChecked, kUnchecked, kVisible, kHidden, kRows };
+  // kText: what the control holds; kShows: a text drawn there (in the cell, the day, the row);
+  // kLacks: a text drawn nowhere there.
+  enum class Check { kText, kShows, kLacks, kEnabled, kDisabled, kChecked, kUnchecked, kVisible, kHidden, kRows };
 
   int line = 0;        // from 1
   std::string source;  // the line as written, blanks at its ends aside

@@ -533,12 +533,15 @@ long CWnd::NotifyParent(int code) {
 
 bool CWnd::PreTranslateMessage(const AFXMessage& message) { return TranslateAccelerator(accelerators_.get(), message); }
 
-bool CWnd::TranslateAccelerator(const AFXAccelTable* table, const AFXMessage& message) {
+bool CWnd::TranslateAccelerator(const AFXAccelTable* table, const AFXMessage& message, bool servedOnly) {
   if (message.kind != AFXMsg::kKeyDown || table == nullptr) {
     return false;
   }
   const unsigned command = table->Translate(message.Get<AFXKeyMsg>().key, AFXKeyState::Get());
   if (command == 0) {
+    return false;
+  }
+  if (AFXCmdUI probe(command); servedOnly && !probe.DoUpdate(*this, false)) {
     return false;
   }
   SendMessage(AFXMessage::Command(command));

@@ -178,8 +178,10 @@ class CWnd : public AFXCmdTarget {
   void SetAccelerators(std::shared_ptr<const AFXAccelTable> table) { accelerators_ = std::move(table); }
   const AFXAccelTable* GetAccelerators() const { return accelerators_.get(); }
   // Sends this window the command that `table` has for a key-down message; false when the
-  // message is no key-down or the table has no command for it.
-  bool TranslateAccelerator(const AFXAccelTable* table, const AFXMessage& message);
+  // message is no key-down or the table has no command for it. With `servedOnly`, also false
+  // for a command that nobody along this window's command chain handles: its key goes on to
+  // the window it was for.
+  bool TranslateAccelerator(const AFXAccelTable* table, const AFXMessage& message, bool servedOnly = false);
   // A message box owned by this window (see AfxMessageBox).
   int MessageBox(const std::string& text, const std::string& caption = std::string(), unsigned type = 0);
 

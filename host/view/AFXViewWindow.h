@@ -12,6 +12,7 @@ class AFXViewWindow {
   // Whether the window may be hidden or closed now; an editor may ask to save first and
   // refuse when the person cancels. The default always agrees.
   virtual bool QueryHideView() { return true; }
-  // The view is brought to the front. The default gives the window the keyboard focus.
+  // The view is brought to the front. The default gives the window the keyboard focus,
+  // unless one of its controls has it.
   virtual void ActivateView();
 };

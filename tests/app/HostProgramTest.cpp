@@ -277,15 +277,11 @@ TEST_F(HostProgramTest, TheMonthRendersASampleCalendarWithTheMiniCalendarFromASt
   EXPECT_EQ(LeftInFolder(folder_), std::vector<std::string>{"month.svg"}) << "the command's own store is gone";
 }
 
-// The days of this week, from the preferred first day of the week (the program's sample
-// store keeps the default), as calendar weeks show them.
-std::vector<long> ThisWeek() {
-  const long today = AFXClampToCalendarDay(RZClock::Instance().Today());
-  const int weekday = std::stoi(RZFormatDate(today, "%w"));
-  const long start = today - (weekday - RZPreferences::Instance().GetFirstWeekday() + 7) % 7 * kCalendarSecondsPerDay;
-  std::vector<long> days;
-  for (int d = 0; d < 7; ++d) days.push_back(start + d * kCalendarSecondsPerDay);
-  return days;
+// The first day of the week of `day`, from the preferred first day of the week (the
+// program's sample store keeps the default), as calendar weeks show it.
+long FirstDayOfWeek(long day) {
+  const int weekday = std::stoi(RZFormatDate(day, "%w"));
+  return day - (weekday - RZPreferences::Instance().GetFirstWeekday() + 7) % 7 * kCalendarSecondsPerDay;
 }
 
 // The texts of a picture, one per text element, as they read (a mnemonic's underlined letter
@@ -304,12 +300,12 @@ std::set<std::string> PictureTexts(const std::string& svg) {
 // with the sample store's lists and what the large area shows.
 TEST_F(HostProgramTest, TheMealsWindowRendersEachModeFromASampleStoreOfItsOwn) {
   const long today = AFXClampToCalendarDay(RZClock::Instance().Today());
-  const std::vector<long> week = ThisWeek();
-  // The week's title, and the day rows of the table that show whatever the week holds
-  // (the first three days: the table shows about forty rows).
-  std::vector<std::string> weekTexts = {RZFormatDate(week.front(), "%B %d") + " - " +
-                                        RZFormatDate(week.back(), "%B %d")};
-  for (int d = 0; d < 3; ++d) weekTexts.push_back(RZFormatDate(week[d], "%A, %d %B, %Y"));
+  const long weekStart = FirstDayOfWeek(today);
+  // The week's title, and today's day row, which the table shows selected (whatever the
+  // day of the week: the table shows about forty rows and scrolls to it).
+  const std::vector<std::string> weekTexts = {
+      RZFormatDate(weekStart, "%B %d") + " - " + RZFormatDate(weekStart + 6 * kCalendarSecondsPerDay, "%B %d"),
+      RZFormatDate(today, "%A, %d %B, %Y")};
   struct Case {
     const char* mode;
     std::vector<std::string> texts;
@@ -443,6 +439,10 @@ TEST_F(HostProgramTest, AScenarioRunsInTheMealsWindowOfTheStoreAndSaysSo) {
   const ProgramRun again = Meals({"--db", Db(), "script", scenario.string()});
   EXPECT_EQ(again.status, 1) << "the menu made the first time is in the store";
   EXPECT_NE(again.err.find("ligne 3 « expect 9240 rows 2 » : il en a 3"), std::string::npos) << again.err;
+  // Without --db, the person's store, as for the other commands.
+  const ProgramRun own = Meals({"script", scenario.string()});
+  EXPECT_EQ(own.status, 0) << own.err;
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "default.db"));
 }
 
 TEST_F(HostProgramTest, AScenarioThatCannotBeReadOrRunSaysWhichLineAndWhy) {

@@ -60,6 +60,7 @@ constexpr unsigned kBarMenu = 4107;
 constexpr unsigned kBarKeys = 4118;
 constexpr unsigned kLockedCommand = 56002;  // the view disables it
 constexpr unsigned kNewWindow = 56022;      // the host's, and nobody serves it
+constexpr unsigned kPreviousDocument = 3047;  // the host's too, on Ctrl+Left
 
 AFXMenuTemplate BarMenu() {
   return {kBarMenu,
@@ -77,7 +78,8 @@ AFXAccelTemplate BarKeys() {
           {{FVIRTKEY | FCONTROL, 'T', kTestCommand},
            {FVIRTKEY | FCONTROL, 'L', kLockedCommand},
            {FVIRTKEY | FCONTROL, 'Q', kCmdAppExit},
-           {FVIRTKEY | FCONTROL, 'W', kCmdFileClose}}};
+           {FVIRTKEY | FCONTROL, 'W', kCmdFileClose},
+           {FVIRTKEY | FCONTROL, VK_LEFT, kPreviousDocument}}};
 }
 
 // A view window with a menu bar and keys; it may refuse to close, as an editor whose person
@@ -95,8 +97,10 @@ class BarViewWnd : public TestViewWnd {
   int locked = 0;
   int closeQuestions = 0;
   bool mayClose = true;
+  std::vector<unsigned> keys;
 
  protected:
+  void OnKeyDown(unsigned key, unsigned, unsigned) override { keys.push_back(key); }
   int OnCreate(const AFXCreateParams& params) override {
     auto* record = dynamic_cast<RZView*>(view);
     record->SetMenuId(kBarMenu);
@@ -294,6 +298,16 @@ TEST_F(MenuBarFrameTest, ADisabledCommandRunsNeitherFromTheMenuNorFromItsKey) {
   failures_.clear();
   robot.Key('L', MK_CONTROL);
   EXPECT_EQ(window_->locked, 0);
+  EXPECT_TRUE(window_->keys.empty()) << "the key of a disabled command does nothing at all";
+}
+
+TEST_F(MenuBarFrameTest, TheKeyOfACommandNobodyServesReachesTheFocusedWindow) {
+  AFXRobot robot;
+  robot.Key(VK_LEFT, MK_CONTROL);
+  EXPECT_EQ(window_->keys, std::vector<unsigned>{VK_LEFT});
+  robot.Key('T', MK_CONTROL);
+  EXPECT_EQ(window_->keys.size(), 1u) << "Ctrl+T is the view's command";
+  EXPECT_EQ(window_->commands, 1);
 }
 
 TEST_F(MenuBarFrameTest, KeysGoThroughTheViewsTableThenTheFramesOwn) {

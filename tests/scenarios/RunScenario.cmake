@@ -8,6 +8,8 @@ execute_process(COMMAND ${PROGRAM} --db ${FOLDER}/meals.db script ${SCENARIO}
                 OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${err}(exit status ${status})")
+  # The program's words as they are (FATAL_ERROR would rewrap them), then the failure.
+  message("${err}")
+  message(FATAL_ERROR "exit status ${status}")
 endif()
 message(STATUS "${out}")

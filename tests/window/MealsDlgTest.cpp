@@ -14,6 +14,7 @@
 #include "host/ui/AFXMessageBoxWnd.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/AFXStandardIds.h"
+#include "host/ui/controls/RZListBox.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/paint/CDC.h"
 #include "host/ui/resources/RZResources.h"
@@ -120,6 +121,15 @@ TEST_F(MealsDlgTest, AMenuShowsInTheMenuEditorOverTheLargeArea) {
   const CRect after = RectIn(window, area);
   EXPECT_EQ(after, CRect(before.left, before.top, before.right + 200, before.bottom - 140));
   EXPECT_EQ(RectIn(window, editor), after);
+}
+
+TEST_F(MealsDlgTest, AWindowJustOpenedKeepsTheFocusInTheMenuListWhenItsViewIsActivated) {
+  // As the program opens it: no subject, so the selected menu is shown.
+  RZMealsDlg* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  view_->Activate();
+  EXPECT_EQ(CWnd::GetFocus(), static_cast<CWnd*>(window->GetMenuList()->GetListBox()))
+      << "neither the dialog's first control nor the view's activation takes it away";
 }
 
 TEST_F(MealsDlgTest, WithoutAMenuTheEditorStaysHidden) {

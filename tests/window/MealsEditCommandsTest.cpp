@@ -58,6 +58,36 @@ TEST_F(MealsEditCommandsTest, WithTheFocusInTheMenuListCopyTakesTheMenuAndCutIsD
   }
 }
 
+TEST_F(MealsEditCommandsTest, WithTheFocusInThePlanListCopyTakesThePlan) {
+  RZMealsDlg* window = OpenMenu();
+  ASSERT_NE(window, nullptr);
+  CTabCtrl* tabs = window->GetTabs();
+  robot_.Click(tabs, tabs->GetItemRect(RZMealsDlg::kPlanningTab).CenterPoint());
+  RZListBox* plans = window->GetMealList()->GetListBox();
+  ASSERT_GE(plans->GetCurSel(), 0);
+  robot_.Click(plans, plans->GetItemRect(plans->GetCurSel()).CenterPoint());
+  EXPECT_FALSE(Enabled(kCmdEditCut));
+  Press('C');
+  EXPECT_TRUE(ClipboardHas(RZClipboardFormats::MealPlanList()));
+  EXPECT_FALSE(ClipboardHas(RZClipboardFormats::MenuList()));
+}
+
+// A cell being edited takes a text from the clipboard as its own text, not as a line.
+TEST_F(MealsEditCommandsTest, PasteInACellBeingEditedTakesTheTextIntoTheCell) {
+  RZMealsDlg* window = OpenMenu();
+  ASSERT_NE(window, nullptr);
+  robot_.Click(Table(window), CellCenter(*Table(window), 3, RZMenuTable::kTextCol));
+  ASSERT_NE(dynamic_cast<AFXCellEditor*>(CWnd::GetFocus()), nullptr);
+  EXPECT_FALSE(Enabled(kCmdEditPaste)) << "nothing to paste";
+  AFXClipboardSlot::Current().SetText("Poivre");
+  ASSERT_TRUE(Enabled(kCmdEditPaste));
+  Choose(kCmdEditPaste);
+  EXPECT_EQ(Table(window)->GetCellEditor()->GetText(), "Poivre");
+  EXPECT_EQ(Items(*menu_).size(), 2u) << "the line is made when the editing ends";
+  Press(VK_RETURN, 0);
+  EXPECT_EQ(Items(*menu_), (std::vector<std::string>{"Sel", "Salade", "Poivre"}));
+}
+
 TEST_F(MealsEditCommandsTest, CutOfALineCopiesItAndClearsItInTheSameEditor) {
   RZMealsDlg* window = OpenMenu();
   ASSERT_NE(window, nullptr);

@@ -20,6 +20,7 @@
 #include "plan/RZListTable.h"
 #include "plan/RZWeekViewDlg.h"
 #include "plugin/RZPluginMealsParts.h"
+#include "resources/MealsWindowResources.h"
 #include "resources/MenuViewResources.h"
 #include "resources/WeekViewResources.h"
 #include "tests/window/MealsWindowFixture.h"
@@ -149,14 +150,22 @@ class MealsRoutingFixture : public MealsWindowFixture {
         window->GetDisplayMode() == RZMealsDlg::kMenuShown ? RZMenuTable::kNumberCol : RZListTable::kNumberCol;
     robot_.Click(table, CellCenter(*table, row, numberCol));
   }
+  // Takes the selected rows out of the selection, one Ctrl+click on each row's number.
+  void UnselectRows(RZMealsDlg* window) {
+    RZMenuPropTable* table = Table(window);
+    for (AFXCell cell; table->GetNextSelectedRow(cell);) {
+      robot_.Click(table, CellCenter(*table, cell.row, RZListTable::kNumberCol), MK_CONTROL);
+      cell = AFXCell();
+    }
+  }
   static RZWeekViewDlg* PlanEditor(RZMealsDlg* window) {
     return dynamic_cast<RZWeekViewDlg*>(window->GetPlanEditor()->GetEditorWnd());
   }
 
-  // The month calendar, shown as its buttons show it, with a dinner on the day of `kMealCell`.
+  // The month calendar, shown by its button, with a dinner on the day of `kMealCell`.
   static constexpr AFXCell kMealCell{4, 4};
   RZCalendarView* ShowMonthWithADinner(RZMealsDlg* window) {
-    window->ShowMonth();
+    robot_.Click(window->GetDlgItem(kMealsShowCalendar));
     auto* month = dynamic_cast<RZCalendarView*>(window->GetMonthWnd());
     if (month == nullptr || window->GetDisplayMode() != RZMealsDlg::kMonthShown) {
       ADD_FAILURE() << "the month calendar is not shown";
@@ -167,6 +176,17 @@ class MealsRoutingFixture : public MealsWindowFixture {
     AddItem(*dinner, 'T', "Pot-au-feu");
     month->SendChangeNotice();
     return month;
+  }
+  // The calendar week of the mini calendar's day, by the month's "Semaine" button.
+  RZWeekViewDlg* ShowCalendarWeek(RZMealsDlg* window) {
+    robot_.Click(window->GetDlgItem(kMealsShowCalendar));
+    robot_.Click(window->GetDlgItem(kMealsWeek));
+    if (window->GetDisplayMode() != RZMealsDlg::kPlanShown ||
+        (window->GetStateFlags() & RZMealsDlg::kCalendarWeeks) == 0) {
+      ADD_FAILURE() << "calendar weeks are not shown";
+      return nullptr;
+    }
+    return PlanEditor(window);
   }
   void ClickMealDay(RZCalendarView* month) { robot_.Click(month, CellCenter(*month, kMealCell.row, kMealCell.col)); }
   static bool HasMeals(RZCalendarView* month) { return month->HasMeals(month->GetDate(kMealCell)); }

@@ -30,12 +30,10 @@ CRect AFXMenuBar::GetTitleRect(int index) const {
   if (index < 0 || index >= GetTitleCount()) return CRect();
   CDC measure;
   measure.SelectObject(GetFont());
+  const auto width = [&](int i) { return measure.GetTextExtent(CMenu::PlainText(GetTitleText(i))).cx + 2 * kTitlePadding; };
   int x = kFirstTitle;
-  for (int i = 0;; ++i) {
-    const int width = measure.GetTextExtent(CMenu::PlainText(GetTitleText(i))).cx + 2 * kTitlePadding;
-    if (i == index) return CRect(x, 1, x + width, GetBarHeight() - 1);
-    x += width;
-  }
+  for (int i = 0; i < index; ++i) x += width(i);
+  return CRect(x, 1, x + width(index), GetBarHeight() - 1);
 }
 
 int AFXMenuBar::HitTest(CPoint point) const {
@@ -45,15 +43,18 @@ int AFXMenuBar::HitTest(CPoint point) const {
   return -1;
 }
 
-std::string AFXMenuBar::GetTitleText(int index) const {
+const CMenu::Item* AFXMenuBar::GetTitle(int index) const {
   const CMenu* menu = GetBarMenu();
-  const CMenu::Item* title = menu != nullptr ? menu->GetItem(static_cast<unsigned>(index)) : nullptr;
+  return menu != nullptr && index >= 0 ? menu->GetItem(static_cast<unsigned>(index)) : nullptr;
+}
+
+std::string AFXMenuBar::GetTitleText(int index) const {
+  const CMenu::Item* title = GetTitle(index);
   return title != nullptr ? title->text : std::string();
 }
 
 bool AFXMenuBar::IsTitleEnabled(int index) const {
-  const CMenu* menu = GetBarMenu();
-  const CMenu::Item* title = menu != nullptr ? menu->GetItem(static_cast<unsigned>(index)) : nullptr;
+  const CMenu::Item* title = GetTitle(index);
   return title != nullptr && (title->flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR)) == 0;
 }
 
@@ -91,7 +92,7 @@ void AFXMenuBar::OpenTitle(int index, bool fromKeyboard) {
   unsigned command = 0;
   while (IsTitleEnabled(index)) {
     // Read again each time: an update handler may have changed the menu.
-    const CMenu::Item* title = GetBarMenu()->GetItem(static_cast<unsigned>(index));
+    const CMenu::Item* title = GetTitle(index);
     if (title->popup == nullptr) {
       command = title->id;
       break;
@@ -101,12 +102,16 @@ void AFXMenuBar::OpenTitle(int index, bool fromKeyboard) {
     CRect place = GetTitleRect(index);
     ClientToScreen(&place);
     bar.leave = AFXMenuNavigator::Leave::kStay;
+    tracking_ = &bar;
     command = static_cast<unsigned>(title->popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
                                                                  place.left, place.bottom, owner, &bar));
+    tracking_ = nullptr;
     if (CWnd::FromHandle(self) != this || CWnd::FromHandle(ownerHandle) != owner) return;
-    if (bar.leave == AFXMenuNavigator::Leave::kStay) break;
-    index = Neighbour(index, bar.leave == AFXMenuNavigator::Leave::kNext ? 1 : -1);
-    bar.highlightFirst = true;
+    using Leave = AFXMenuNavigator::Leave;
+    if (bar.leave == Leave::kStay) break;
+    index = bar.leave == Leave::kTitle ? bar.title : Neighbour(index, bar.leave == Leave::kNext ? 1 : -1);
+    // A title the mouse went to opens as a click opens it; one the keys went to, on its first item.
+    bar.highlightFirst = bar.leave != Leave::kTitle;
   }
   open_ = -1;
   Invalidate();
@@ -116,6 +121,13 @@ void AFXMenuBar::OpenTitle(int index, bool fromKeyboard) {
 
 void AFXMenuBar::OnLButtonDown(unsigned /*flags*/, CPoint point) {
   if (IsWindowEnabled()) OpenTitle(HitTest(point), false);
+}
+
+void AFXMenuBar::OnMouseMove(unsigned /*flags*/, CPoint point) {
+  const int title = HitTest(point);
+  if (tracking_ != nullptr && tracking_->navigator != nullptr && title != open_ && IsTitleEnabled(title)) {
+    tracking_->navigator->LeaveForTitle(title);
+  }
 }
 
 void AFXMenuBar::OnPaint(CDC& dc) {

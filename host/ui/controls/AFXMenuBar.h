@@ -4,15 +4,15 @@
 // parent's PreTranslateMessage passes to TranslateMnemonic), opens the title's pop-up below it through
 // TrackPopupMenu with the parent as owner, so that the parent's update handlers set the
 // items' enabling and texts before it shows; the command chosen is then posted to the
-// parent. While a pop-up is open, Left and Right in it move to the neighbouring title.
+// parent. While a pop-up is open, Left and Right in it move to the neighbouring title, and
+// the mouse over another title opens that one.
 //
 // The bar owns no menu: it shows whatever menu its parent has at the moment it paints or
 // opens, so a parent that changes its menu only needs to repaint the bar.
 #include <string>
 
+#include "host/ui/CMenu.h"
 #include "host/ui/controls/AFXControl.h"
-
-class CMenu;
 
 class AFXMenuBar : public AFXControl {
  public:
@@ -40,11 +40,16 @@ class AFXMenuBar : public AFXControl {
  protected:
   void OnPaint(CDC& dc) override;
   void OnLButtonDown(unsigned flags, CPoint point) override;
+  void OnMouseMove(unsigned flags, CPoint point) override;
 
  private:
   CMenu* GetBarMenu() const;
+  // Null for an index out of range.
+  const CMenu::Item* GetTitle(int index) const;
   // The next enabled title from `index` in `step` direction, wrapping; -1 when none.
   int Neighbour(int index, int step) const;
 
   int open_ = -1;
+  // The pop-up open now, while OpenTitle runs; null otherwise.
+  CMenu::BarPopup* tracking_ = nullptr;
 };

@@ -15,6 +15,8 @@
 #include "host/model/RZTags.h"
 #include "host/ui/AFXEventQueue.h"
 #include "host/ui/calendar/AFXCalendarCtrl.h"
+#include "host/ui/controls/AFXControlStyles.h"
+#include "host/ui/controls/CButton.h"
 #include "host/ui/text/RZDateParts.h"
 #include "tests/support/TestFolder.h"
 
@@ -67,6 +69,7 @@ TEST_F(ScriptRunnerTest, ClicksTypingAndKeysEditTheMenuAsAPersonWould) {
                 "expect table cell 2 4 text \"sel\"\n"
                 "# what the cell holds, and what it draws\n"
                 "expect table cell 1 4 shows \"pain (0)\"\n"
+                "expect table cell 1 4 lacks \"sel (0)\"\n"
                 "expect 9216 shows \"Afficher menu\"\n"
                 "expect 9240 row \"Nouveau menu\" shows \"Nouveau menu\"\n"
                 "double-click table cell 3 4\n"
@@ -122,8 +125,19 @@ TEST_F(ScriptRunnerTest, AnAnswerEndsTheModalOfTheNextActionAndItsTextCanBeCheck
 }
 
 TEST_F(ScriptRunnerTest, ControlsAreFoundByTheirTextAndTheirStatesRead) {
+  // A check box of its own, beside the main window, as a top-level window.
+  CButton box;
+  ASSERT_TRUE(box.CreateEx({"Button", "Garder les jours", WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 0, 120, 20), 4322}));
+  EXPECT_EQ(Run("expect \"Garder les jours\" unchecked\n"
+                "click 4322\n"
+                "expect 4322 checked\n"
+                "click \"Garder les jours\"\n"
+                "expect 4322 unchecked\n"),
+            "");
+  EXPECT_NE(Run("expect 4322 checked").find("il n'est pas coché"), std::string::npos);
+  box.DestroyWindow();
+
   EXPECT_EQ(Run("expect \"Afficher menu\" visible\n"
-                "expect 9216 unchecked\n"
                 "expect 9219 disabled\n"
                 "# the menu selected is the one shown already\n"
                 "expect 9216 disabled\n"
@@ -195,10 +209,13 @@ TEST_F(ScriptRunnerTest, AFailedStepStopsTheRunNamingItsLineAndWhatWasFound) {
       {"expect 9240 checked", "9240 n'est pas un bouton"},
       {"expect 9216 shows \"Afficher\"", "« Afficher » ne s'y voit pas ; on y lit « Afficher menu »"},
       {"expect table cell 2 4 shows \"pain\"", "« pain » ne s'y voit pas ; rien n'y est écrit"},
+      {"expect 9216 lacks \"Afficher menu\"", "ligne 1 « expect 9216 lacks \"Afficher menu\" » : « Afficher menu » s'y voit"},
       {"expect 9219 enabled", "il est désactivé"},
       {"expect 9216 hidden", "il est visible"},
       {"expect 9216 rows 1", "9216 n'est ni une table ni une liste"},
-      {"expect message \"Oui\"", "aucun message n'a été montré"},
+      {"expect message \"Oui\"", "la dernière action n'a montré aucun message"},
+      {"answer \"Annuler\"\ncommand 56011\nclick 9217\nexpect message \"Souhaitez-vous\"",
+       "ligne 4 « expect message \"Souhaitez-vous\" » : la dernière action n'a montré aucun message"},
       {"expect command 57644 enabled", "elle est désactivée"},
       {"menu Fichier > Ouvrir", "le menu « Fichier » n'a pas d'élément « Ouvrir » (il a : Nouveau menu, Nouvelle organisation"},
       {"menu Affichage > Mois", "la barre de menus n'a pas d'élément « Affichage » (il a : Fichier, Edition, Outils, "},
