@@ -22,6 +22,7 @@
 #include "host/ui/controls/AFXClipboardSlot.h"
 #include "host/ui/controls/AFXMenuBar.h"
 #include "host/ui/controls/RZRichEdit.h"
+#include "host/ui/paint/AFXBase64.h"
 #include "host/ui/paint/AfxCanvas.h"
 #include "host/ui/text/RZText.h"
 
@@ -283,6 +284,7 @@ void RZFrontEnd::HandleEvent(RZServedPage& page, const RZPageEvent& event) {
         return Refuse(page.GetConnection(), "l'image collée n'est ni un PNG ni un JPEG lisible");
       }
       AFXClipboardSlot::Current().SetPicture(picture);
+      page.GetClipboardPicture() = picture.GetImage();
       return;
     }
     case K::kDropPicture:
@@ -510,6 +512,14 @@ void RZFrontEnd::Publish(RZServedPage& page) {
     if (text && *text != page.GetClipboardText()) {
       server_->Send(page.GetConnection(), Dump(Json{{"t", "clipboard"}, {"s", *text}}));
       page.GetClipboardText() = text;
+    }
+    // A picture copied in Meals goes to the browser's clipboard too, as its bytes.
+    const AFXImagePtr picture = AFXClipboardSlot::Current().GetPicture().GetImage();
+    const AFXImagePtr& known = page.GetClipboardPicture();
+    if (picture && !(known && (known == picture || known->encoded == picture->encoded))) {
+      server_->Send(page.GetConnection(), Dump(Json{{"t", "clipboard"}, {"picture", AFXBase64Encode(picture->encoded)},
+                                                    {"type", picture->MimeType()}}));
+      page.GetClipboardPicture() = picture;
     }
   }
 }

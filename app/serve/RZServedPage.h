@@ -9,6 +9,7 @@
 
 #include "app/RZMainFrame.h"
 #include "host/ui/CWnd.h"
+#include "host/ui/paint/AFXImage.h"
 
 class RZServedPage {
  public:
@@ -39,12 +40,15 @@ class RZServedPage {
   std::string& GetSentState() { return sentState_; }
   // The clipboard text the page and the program agree on (none: not known yet).
   std::optional<std::string>& GetClipboardText() { return clipboardText_; }
+  // The clipboard picture the page and the program agree on (null: none, or not known).
+  AFXImagePtr& GetClipboardPicture() { return clipboardPicture_; }
   // A page that has been sent everything since it (re)connected.
   void Forget() {
     sent_.clear();
     pictures_.clear();
     sentState_.clear();
     clipboardText_.reset();
+    clipboardPicture_.reset();
   }
 
  private:
@@ -55,4 +59,5 @@ class RZServedPage {
   std::map<AFXHandle, std::string> pictures_;
   std::string sentState_;
   std::optional<std::string> clipboardText_;
+  AFXImagePtr clipboardPicture_;
 };

@@ -162,6 +162,56 @@ test("copy in Meals reaches the browser's clipboard, and a paste from the browse
   await screenshot(page, "08-pasted");
 });
 
+// Pastes a picture of one colour into the page, as the browser's Paste would.
+async function pastePicture(colour) {
+  await page.evaluate(async (fill) => {
+    const canvas = new OffscreenCanvas(40, 30);
+    const drawing = canvas.getContext("2d");
+    drawing.fillStyle = fill;
+    drawing.fillRect(0, 0, 40, 30);
+    const data = new DataTransfer();
+    data.items.add(new File([await canvas.convertToBlob({ type: "image/png" })], "photo.png", { type: "image/png" }));
+    document.getElementById("typing").dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
+  }, colour);
+}
+
+// Chooses an item of the picture's menu, opened by the arrow button beside the picture.
+async function pictureMenu(item) {
+  const picture = await page.locator('.controls > [role="img"]').first().boundingBox();
+  const arrow = await page.evaluate((x) => {
+    const r = [...document.querySelectorAll('.controls > [role="button"]:not([aria-label])')]
+      .map((e) => e.getBoundingClientRect()).find((b) => b.right <= x + 1 && b.right > x - 20);
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  }, picture.x);
+  await page.mouse.click(arrow.x, arrow.y);
+  await page.getByRole("menu").getByRole("menuitem", { name: item }).click();
+  await page.getByRole("menu").waitFor({ state: "detached" });
+}
+
+test("a picture pasted from the browser goes into the picture area, and copied from there it reaches the browser", async () => {
+  await pastePicture("#c84b3c");
+  await pictureMenu("Coller");
+  const area = await page.locator('.controls > [role="img"]').first().getAttribute("data-id");
+  await page.locator(`.layer[data-layer="${area}"] image`).first().waitFor({ state: "attached" });
+  await screenshot(page, "08b-picture-pasted");
+  // Another picture is on the clipboard now; Meals copies the one it shows.
+  await pastePicture("#4f6d8a");
+  await pictureMenu("Copier");
+  await page.waitForFunction(async () => {
+    const items = await navigator.clipboard.read().catch(() => []);
+    return items.some((i) => i.types.includes("image/png"));
+  });
+  const copied = await page.evaluate(async () => {
+    const items = await navigator.clipboard.read();
+    const bitmap = await createImageBitmap(await items.find((i) => i.types.includes("image/png")).getType("image/png"));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const drawing = canvas.getContext("2d");
+    drawing.drawImage(bitmap, 0, 0);
+    return [bitmap.width, bitmap.height, [...drawing.getImageData(5, 5, 1, 1).data.slice(0, 3)]];
+  });
+  assert.deepEqual(copied, [40, 30, [0xc8, 0x4b, 0x3c]], "the picture Meals shows, not the one the browser pasted last");
+});
+
 test("a second page shows the same menu and follows what the first one types", async () => {
   const second = await context.newPage();
   await second.goto(meals.origin + "/");

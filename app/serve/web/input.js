@@ -175,6 +175,18 @@ export class Input {
     navigator.clipboard.writeText(text).catch(() => {});
   }
 
+  // The browser's clipboard takes pictures as PNG only: a JPEG is drawn again as one.
+  async copyPictureToBrowser(data, type) {
+    let picture = new Blob([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], { type });
+    if (type !== "image/png") {
+      const bitmap = await createImageBitmap(picture);
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      canvas.getContext("2d").drawImage(bitmap, 0, 0);
+      picture = await canvas.convertToBlob({ type: "image/png" });
+    }
+    await navigator.clipboard.write([new ClipboardItem({ "image/png": picture })]).catch(() => {});
+  }
+
   // Lays the text field over the focused field of the program.
   follow(state) {
     const focus = state.focus;

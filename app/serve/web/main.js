@@ -36,7 +36,8 @@ connection.onmessage = (message, bytes, inFrame) => {
       else requestAnimationFrame(() => { window.mealsStats.paintedAt = performance.now(); });
       break;
     case "clipboard":
-      input.copyToBrowser(message.s);
+      if (message.picture !== undefined) input.copyPictureToBrowser(message.picture, message.type);
+      else input.copyToBrowser(message.s);
       break;
     case "closed":
       closedHere = true;

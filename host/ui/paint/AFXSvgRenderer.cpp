@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "host/ui/paint/AFXBase64.h"
 #include "host/ui/paint/AFXTableFontMetrics.h"
 #include "host/ui/text/RZText.h"
 
@@ -36,23 +37,6 @@ std::string Factor(double v) {
 std::string RectAttributes(const CRect& r) {
   return "x=\"" + std::to_string(r.left) + "\" y=\"" + std::to_string(r.top) + "\" width=\"" +
          std::to_string(r.Width()) + "\" height=\"" + std::to_string(r.Height()) + "\"";
-}
-
-const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string Base64(const std::vector<std::uint8_t>& bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const unsigned b0 = bytes[i];
-    const unsigned b1 = i + 1 < bytes.size() ? bytes[i + 1] : 0;
-    const unsigned b2 = i + 2 < bytes.size() ? bytes[i + 2] : 0;
-    out += kBase64[b0 >> 2];
-    out += kBase64[((b0 & 3) << 4) | (b1 >> 4)];
-    out += i + 1 < bytes.size() ? kBase64[((b1 & 15) << 2) | (b2 >> 6)] : '=';
-    out += i + 2 < bytes.size() ? kBase64[b2 & 63] : '=';
-  }
-  return out;
 }
 
 // Shared definitions (clip rectangles, patterns, pictures), each written once, where first
@@ -99,7 +83,7 @@ class Definitions {
       const std::string id = prefix_ + "i" + std::to_string(images_.size());
       it = images_.emplace(image.get(), id).first;
       out_ += "<defs><image id=\"" + id + "\" width=\"" + std::to_string(image->width) + "\" height=\"" +
-              std::to_string(image->height) + "\" xlink:href=\"data:" + image->MimeType() + ";base64," + Base64(image->encoded) +
+              std::to_string(image->height) + "\" xlink:href=\"data:" + image->MimeType() + ";base64," + AFXBase64Encode(image->encoded) +
               "\"/></defs>\n";
     }
     return it->second;
