@@ -20,6 +20,7 @@
 #include "host/ui/CMenu.h"
 #include "host/ui/clipboard/AFXDragLoop.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
+#include "host/ui/controls/AFXMenuBar.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/paint/AfxCanvas.h"
 #include "host/ui/text/RZText.h"
@@ -172,26 +173,26 @@ void RZFrontEnd::ClosePage(int connection) {
   if (page == nullptr) return;
   page->SetConnection(0);
   page->Forget();
-  for (const auto& [modal, owner] : modalPages_) {
-    if (owner == page) return;  // its modal is still running: the window waits for a page
-  }
+  if (HasModal(*page)) return;  // its modal is still running: the window waits for a page
   // Nobody can answer a question now: a window that would ask one waits for the next page.
   silent_ = true;
   RZSimpleView* view = page->GetFrame() != nullptr ? page->GetFrame()->GetView() : nullptr;
   const bool agreed = view == nullptr || view->QueryHide();
   silent_ = false;
-  if (!agreed) return;
+  if (agreed) RemovePage(page);
+}
+
+void RZFrontEnd::RemovePage(RZServedPage* page) {
   if (acting_ == page) acting_ = nullptr;
   for (auto it = windowPages_.begin(); it != windowPages_.end();) {
     it = it->second == page ? windowPages_.erase(it) : std::next(it);
   }
-  for (auto it = pages_.begin(); it != pages_.end(); ++it) {
-    if (it->get() == page) {
-      page->CloseFrame();
-      pages_.erase(it);
-      break;
-    }
-  }
+  page->CloseFrame();
+  std::erase_if(pages_, [page](const std::unique_ptr<RZServedPage>& kept) { return kept.get() == page; });
+}
+
+bool RZFrontEnd::HasModal(const RZServedPage& page) const {
+  return std::any_of(modalPages_.begin(), modalPages_.end(), [&page](const auto& entry) { return entry.second == &page; });
 }
 
 RZServedPage* RZFrontEnd::FindPage(int connection) {
@@ -302,8 +303,16 @@ void RZFrontEnd::HandleMouse(RZServedPage& page, const RZPageEvent& event) {
   if (window == nullptr) return Refuse(page.GetConnection(), "fenêtre inconnue");
   AFXModal* modal = ModalOf(page);
   if (modal != nullptr && modal->GetKind() == AFXModal::Kind::kPopupMenu) {
-    // A press outside an open menu closes it, and does nothing else.
-    if (event.action == A::kDown || event.action == A::kDoubleClick) modal->End(0);
+    // A press outside an open menu closes it, and does nothing else; the mouse over a menu
+    // bar reaches the bar, which opens the title it goes to.
+    if (event.action == A::kDown || event.action == A::kDoubleClick) {
+      modal->End(0);
+    } else if (CWnd* bar = window->ChildWindowFromPoint(event.point); event.action == A::kMove && dynamic_cast<AFXMenuBar*>(bar)) {
+      CPoint point = event.point;
+      window->ClientToScreen(&point);
+      bar->ScreenToClient(&point);
+      AFXEventQueue::Instance().PostInput(bar, AFXMessage::Mouse(AFXMsg::kMouseMove, event.modifiers, point), event.modifiers);
+    }
     return;
   }
   if (modal != nullptr && modal->GetKind() == AFXModal::Kind::kDrag && modal->GetDrag() != nullptr) {
@@ -333,24 +342,17 @@ void RZFrontEnd::HandleClose(RZServedPage& page, CWnd& window) {
 }
 
 void RZFrontEnd::DropClosedPages() {
-  for (auto it = pages_.begin(); it != pages_.end();) {
-    RZServedPage* page = it->get();
-    const bool closed = page->GetFrame() == nullptr || !page->GetFrame()->IsWindow();
+  std::vector<RZServedPage*> closed;
+  for (const auto& page : pages_) {
     // A modal of the page still running holds on to its window's objects: the page goes after it.
-    const bool busy = std::any_of(modalPages_.begin(), modalPages_.end(), [page](const auto& entry) { return entry.second == page; });
-    if (!closed || busy) {
-      ++it;
-      continue;
-    }
+    if ((page->GetFrame() == nullptr || !page->GetFrame()->IsWindow()) && !HasModal(*page)) closed.push_back(page.get());
+  }
+  for (RZServedPage* page : closed) {
     if (const int connection = page->GetConnection(); connection != 0) {
       server_->Send(connection, Dump(Json{{"t", "closed"}}));
       server_->Close(connection);
     }
-    if (acting_ == page) acting_ = nullptr;
-    for (auto w = windowPages_.begin(); w != windowPages_.end();) {
-      w = w->second == page ? windowPages_.erase(w) : std::next(w);
-    }
-    it = pages_.erase(it);
+    RemovePage(page);
   }
 }
 

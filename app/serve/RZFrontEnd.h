@@ -64,6 +64,10 @@ class RZFrontEnd : public RZPageListener, public AFXModalDriver {
   void HandleClose(RZServedPage& page, CWnd& window);
   // Lets go of the pages whose main window closed itself, telling each page.
   void DropClosedPages();
+  // Lets go of a page: its window (closed when it is still there) and what is known of it.
+  void RemovePage(RZServedPage* page);
+  // Whether a modal of the page is still running.
+  bool HasModal(const RZServedPage& page) const;
   // The top-level window `event` names, when it is one of the page's; null otherwise.
   CWnd* PageWindow(RZServedPage& page, std::uint64_t id);
   // The page a top-level window belongs to: its owners' page, else the page that acted

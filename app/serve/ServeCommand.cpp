@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "app/serve/RZFrontEnd.h"
 #include "app/serve/RZWebServer.h"
 #include "host/model/RZTags.h"
+#include "host/model/RZWorldMap.h"
 
 extern char** environ;
 
@@ -60,6 +62,11 @@ void OpenInBrowser(const std::string& address) {
   waitpid(child, &status, 0);
 }
 
+bool IsStoredMenu(const std::string& name) {
+  const std::vector<std::string> names = RZWorldMap::Instance().GetDocNames(kMenuTag);
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
 
 int RunServeCommand(const std::vector<std::string>& args, const RZHostOptions& options) {
@@ -92,6 +99,9 @@ int RunServeCommand(const std::vector<std::string>& args, const RZHostOptions& o
   {
     RZMealsHost host;
     RTCStatus status = host.Start(options);
+    if (status.ok() && !serve.menu.empty() && !IsStoredMenu(serve.menu)) {
+      status = RTCStatus::Error("aucun menu « " + serve.menu + " » dans " + host.GetStore().GetPath());
+    }
     if (status.ok()) status = RZMealsHost::ChooseMenuToOpen(&serve.menu);
     if (!status.ok()) {
       AFXFontMetrics::SetCurrent(previousMetrics);
@@ -103,7 +113,12 @@ int RunServeCommand(const std::vector<std::string>& args, const RZHostOptions& o
         *why = "la fenêtre principale n'a pas pu être créée";
         return nullptr;
       }
-      if (RTCStatus opened = host.OpenViewIn(*frame, kMenuTag, serve.menu); !opened.ok()) {
+      // The menu a page opened on may have been renamed or deleted since: the next page
+      // opens on the first one there is then.
+      if (!IsStoredMenu(serve.menu)) serve.menu.clear();
+      RTCStatus opened = RZMealsHost::ChooseMenuToOpen(&serve.menu);
+      if (opened.ok()) opened = host.OpenViewIn(*frame, kMenuTag, serve.menu);
+      if (!opened.ok()) {
         *why = opened.message();
         frame->DestroyWindow();
         return nullptr;

@@ -123,6 +123,14 @@ void AFXMenuNavigator::Activate() {
   modal_.End(static_cast<int>(item->id));
 }
 
+void AFXMenuNavigator::LeaveForTitle(int title) {
+  if (!inMenuBar_ || modal_.IsEnded()) {
+    return;
+  }
+  leaveTitle_ = title;
+  LeaveFor(Leave::kTitle);
+}
+
 void AFXMenuNavigator::LeaveFor(Leave leave) {
   leave_ = leave;
   modal_.End(0);

@@ -7,7 +7,8 @@
 // it, highlights the next of them.
 //
 // In a pop-up that a menu bar opened, Left in the outermost menu, and Right on an item that
-// is no sub-menu, leave it for the neighbouring title of the bar.
+// is no sub-menu, leave it for the neighbouring title of the bar; the bar may also have it
+// left for a title the mouse went to (LeaveForTitle).
 #include <vector>
 
 class AFXModal;
@@ -15,7 +16,7 @@ class CMenu;
 
 class AFXMenuNavigator {
  public:
-  enum class Leave { kStay, kPrevious, kNext };
+  enum class Leave { kStay, kPrevious, kNext, kTitle };
 
   // `modal` is the pop-up's loop: it ends with the command chosen, or 0.
   AFXMenuNavigator(CMenu& menu, AFXModal& modal, bool inMenuBar);
@@ -30,8 +31,12 @@ class AFXMenuNavigator {
   // The highlighted item of each open menu, the outermost first (-1: none); a sub-menu is
   // open under the highlighted item of each level but the last.
   std::vector<int> GetHighlights() const;
-  // Whether the person left the pop-up for a neighbouring title of the bar.
+  // Closes the pop-up for title `title` of its menu bar.
+  void LeaveForTitle(int title);
+  // Whether the person left the pop-up for another title of the bar, and for which one
+  // (kTitle: GetLeaveTitle).
   Leave GetLeave() const { return leave_; }
+  int GetLeaveTitle() const { return leaveTitle_; }
 
  private:
   struct Level {
@@ -50,4 +55,5 @@ class AFXMenuNavigator {
   bool inMenuBar_;
   std::vector<Level> levels_;
   Leave leave_ = Leave::kStay;
+  int leaveTitle_ = -1;
 };

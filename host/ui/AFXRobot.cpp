@@ -88,8 +88,8 @@ std::string AFXRobotAnswer::Describe() const {
     case AFXModal::Kind::kDialog:
       return "dialog " + std::to_string(id);
     case AFXModal::Kind::kPopupMenu:
-      if (!popupKeys.empty()) {
-        return "pop-up menu (" + std::to_string(popupKeys.size()) + " keys)";
+      if (!popupSteps.empty()) {
+        return "pop-up menu (" + std::to_string(popupSteps.size()) + " steps)";
       }
       return id != 0 ? "pop-up menu (command " + std::to_string(id) + ")" : "pop-up menu (dismissed)";
     case AFXModal::Kind::kFileDialog:
@@ -172,13 +172,18 @@ AFXDialogScript& AFXDialogScript::Do(std::function<void(CDialog& dialog)> action
 }
 
 AFXPopupScript& AFXPopupScript::Press(unsigned vk) {
-  answer_.popupKeys.push_back({vk, 0});
+  answer_.popupSteps.push_back({vk, 0, 0, CPoint()});
+  return *this;
+}
+
+AFXPopupScript& AFXPopupScript::MoveTo(CWnd* window, CPoint point) {
+  answer_.popupSteps.push_back({0, 0, window != nullptr ? window->GetSafeHwnd() : 0, point});
   return *this;
 }
 
 AFXPopupScript& AFXPopupScript::Type(const std::string& letters) {
   for (unsigned point : CodePoints(letters)) {
-    answer_.popupKeys.push_back({0, point});
+    answer_.popupSteps.push_back({0, point, 0, CPoint()});
   }
   return *this;
 }
@@ -614,12 +619,12 @@ bool AFXRobot::ProvideInput(AFXModal& modal) {
     }
     return DoDragStep(answer.dragSteps[answer.nextStep++], modal);
   }
-  if (!answer.popupKeys.empty()) {
-    if (answer.nextStep >= answer.popupKeys.size()) {
-      AFXFailure::Report(modal.GetName() + " is still open after its scripted keys");
+  if (!answer.popupSteps.empty()) {
+    if (answer.nextStep >= answer.popupSteps.size()) {
+      AFXFailure::Report(modal.GetName() + " is still open after its scripted steps");
       return false;
     }
-    return PressInPopup(answer.popupKeys[answer.nextStep++], modal);
+    return DoPopupStep(answer.popupSteps[answer.nextStep++], modal);
   }
   if (answer.nextStep > 0) {
     AFXFailure::Report(modal.GetName() + " is still open after its scripted answer");
@@ -685,7 +690,17 @@ bool AFXRobot::AnswerPopup(AFXRobotAnswer& answer, AFXModal& modal) {
   return true;
 }
 
-bool AFXRobot::PressInPopup(const AFXRobotAnswer::PopupKey& key, AFXModal& modal) {
+bool AFXRobot::DoPopupStep(const AFXRobotAnswer::PopupStep& key, AFXModal& modal) {
+  if (key.vk == 0 && key.ch == 0) {
+    // The move goes through the loop, to the window under the mouse, as the person's does.
+    CWnd* window = CWnd::FromHandle(key.window);
+    if (window == nullptr) {
+      AFXFailure::Report(modal.GetName() + ": moving the mouse over a window that does not exist");
+      return false;
+    }
+    AFXEventQueue::Instance().PostInput(window, AFXMessage::Mouse(AFXMsg::kMouseMove, 0, key.point), 0);
+    return true;
+  }
   AFXMenuNavigator* navigator = modal.GetMenuNavigator();
   const bool taken = navigator != nullptr && (key.vk != 0 ? navigator->OnKeyDown(key.vk) : navigator->OnChar(key.ch));
   if (!taken) {
@@ -743,7 +758,7 @@ void AFXRobot::ModalClosed(AFXModal& modal) {
   if (const AFXRobotAnswer* answer = it->answer.get()) {
     const std::size_t steps = answer->kind == AFXModal::Kind::kDialog      ? answer->steps.size()
                               : answer->kind == AFXModal::Kind::kDrag      ? answer->dragSteps.size()
-                              : answer->kind == AFXModal::Kind::kPopupMenu ? answer->popupKeys.size()
+                              : answer->kind == AFXModal::Kind::kPopupMenu ? answer->popupSteps.size()
                                                                            : 0;
     if (answer->nextStep < steps) {
       AFXFailure::Report(modal.GetName() + " closed with " + std::to_string(steps - answer->nextStep) +

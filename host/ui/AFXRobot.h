@@ -161,7 +161,7 @@ class AFXRobot : public AFXModalDriver {
   bool AnswerMessageBox(AFXRobotAnswer& answer, AFXModal& modal);
   bool PressAnswerButton(AFXRobotAnswer& answer, AFXModal& modal);
   bool AnswerPopup(AFXRobotAnswer& answer, AFXModal& modal);
-  bool PressInPopup(const AFXRobotAnswer::PopupKey& key, AFXModal& modal);
+  bool DoPopupStep(const AFXRobotAnswer::PopupStep& step, AFXModal& modal);
   bool AnswerFileDialog(AFXRobotAnswer& answer, AFXModal& modal);
   bool DoDragStep(const AFXRobotAnswer::DragStep& step, AFXModal& modal);
   void Record(AFXModal& modal);

@@ -25,10 +25,12 @@ struct AFXRobotAnswer {
     unsigned keys = 0;             // kMove: MK_SHIFT, MK_CONTROL, MK_ALT held
   };
 
-  // One key pressed or one character typed in a pop-up menu.
-  struct PopupKey {
-    unsigned vk = 0;      // a virtual key, or 0 for a character
-    char32_t ch = 0;
+  // One key pressed, one character typed or one mouse move in a pop-up menu.
+  struct PopupStep {
+    unsigned vk = 0;      // a virtual key, or 0
+    char32_t ch = 0;      // a character, or 0
+    AFXHandle window = 0; // neither: the mouse moves over this window, at `point`
+    CPoint point;
   };
 
   AFXModal::Kind kind = AFXModal::Kind::kMessageBox;
@@ -41,8 +43,8 @@ struct AFXRobotAnswer {
   bool anyDialog = false;
   std::vector<Step> steps;  // dialog
   std::vector<DragStep> dragSteps;  // drag
-  std::vector<PopupKey> popupKeys;  // pop-up menu driven from the keyboard
-  std::size_t nextStep = 0;  // dialog, drag, pop-up keys
+  std::vector<PopupStep> popupSteps;  // pop-up menu driven from the keyboard (and the mouse)
+  std::size_t nextStep = 0;  // dialog, drag, pop-up steps
 
   // How failures name what was expected: "message box 9078", "dialog 9112",
   // "drag (move to window 9200 at (10, 4), drop)", ...

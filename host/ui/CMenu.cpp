@@ -184,15 +184,20 @@ int CMenu::TrackPopupMenu(unsigned flags, int x, int y, CWnd* owner, BarPopup* b
   }
   AFXModal modal(AFXModal::Kind::kPopupMenu, "pop-up menu");
   AFXMenuNavigator navigator(*this, modal, bar != nullptr);
-  if (bar != nullptr && bar->highlightFirst) {
-    navigator.HighlightFirst();
+  if (bar != nullptr) {
+    bar->navigator = &navigator;
+    if (bar->highlightFirst) {
+      navigator.HighlightFirst();
+    }
   }
   modal.SetMenu(this);
   modal.SetMenuNavigator(&navigator);
   modal.SetPlacement(CPoint(x, y), flags);
   const int command = modal.Run(0);
   if (bar != nullptr) {
+    bar->navigator = nullptr;
     bar->leave = navigator.GetLeave();
+    bar->title = navigator.GetLeaveTitle();
   }
   if ((flags & TPM_RETURNCMD) != 0) {
     return command;

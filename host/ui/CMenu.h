@@ -82,11 +82,14 @@ class CMenu {
   // answer is non-zero when a command was chosen.
   int TrackPopupMenu(unsigned flags, int x, int y, CWnd* owner);
   // What a menu bar adds to a pop-up it opens: whether the first item starts highlighted
-  // (the person opened it from the keyboard) and, once it closed, whether the person left it
-  // for the title on the left or on the right (see AFXMenuNavigator).
+  // (the person opened it from the keyboard), the pop-up's keyboard while it is open (for the
+  // bar to send it to another title), and, once it closed, whether the person left it for
+  // another title, and which (see AFXMenuNavigator).
   struct BarPopup {
     bool highlightFirst = false;
+    AFXMenuNavigator* navigator = nullptr;
     AFXMenuNavigator::Leave leave = AFXMenuNavigator::Leave::kStay;
+    int title = -1;
   };
   int TrackPopupMenu(unsigned flags, int x, int y, CWnd* owner, BarPopup* bar);
 

@@ -1,7 +1,7 @@
 // A person works from the Meals window's menu bar: she opens Fichier with a click and makes
 // a new menu, opens it again with Alt+F and its letter, goes from title to title with the
-// arrow keys, reads the program's version in Aide, closes a second page's window, and quits,
-// after which Meals is gone and what she made is kept. Each step keeps a screenshot.
+// arrow keys and the mouse, reads the version in Aide, closes a second page's window, and
+// quits, after which Meals is gone and what she made is kept. Each step keeps a screenshot.
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -85,12 +85,14 @@ test("the arrow keys go from title to title, and Escape closes the menu", async 
   assert.equal(await openedTitle(), undefined);
 });
 
-test("with a menu open, a click on another title opens that one", async () => {
+test("with a menu open, a click or the mouse on another title opens that one", async () => {
   await title("Fichier").click();
   await menu().waitFor();
   await title("Aide").click();
   await titleOpens("Aide");
-  await title("Aide").click();
+  await title("Edition").hover();
+  await titleOpens("Edition");
+  await title("Edition").click();
   await menu().waitFor({ state: "detached" });
 });
 

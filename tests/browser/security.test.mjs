@@ -3,7 +3,11 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import http from "node:http";
-import { startMeals, stopMeals, openBrowser, closeBrowser, screenshot, drawnTexts, waitForText } from "./support.mjs";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { startMeals, stopMeals, openBrowser, closeBrowser, screenshot, drawnTexts, waitForText, program } from "./support.mjs";
 
 const meals = await startMeals();
 const port = new URL(meals.url).port;
@@ -101,6 +105,16 @@ test("malformed and unknown messages are refused, logged, and change nothing", a
   assert.deepEqual(await drawnTexts(page), before, "the page's window drew the same");
   await screenshot(page, "10-after-malformed-messages");
   await closeBrowser(context);
+});
+
+test("a menu asked for that the store does not hold stops meals serve with the reason, before it serves", () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "meals-browser-"));
+  const run = spawnSync(program, ["--db", path.join(folder, "meals.db"), "serve", "--no-browser", "--menu", "Menu inconnu"],
+    { encoding: "utf8", env: { ...process.env, ASAN_OPTIONS: "detect_leaks=0" }, timeout: 30000 });
+  fs.rmSync(folder, { recursive: true, force: true });
+  assert.notEqual(run.status, 0);
+  assert.match(run.stderr, /aucun menu « Menu inconnu »/);
+  assert.doesNotMatch(run.stdout, /ouvrez/);
 });
 
 test.after(async () => {

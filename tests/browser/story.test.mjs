@@ -1,7 +1,8 @@
 // A person uses Meals in the browser: she opens the page, names her menu, types three lines
 // with accents (one of them composed), sets the servings, scrolls the table to its last
 // rows, opens the table's menu and a dialog, copies and pastes through the browser's
-// clipboard, and watches a second page follow what she types. Each step keeps a screenshot.
+// clipboard, watches a second page follow what she types, and closes Meals from the page,
+// answering its save question there. Each step keeps a screenshot.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
@@ -185,6 +186,27 @@ test("a second page shows the same menu and follows what the first one types", a
   await waitForText(second, "Réveillon de Noël en famille");
   await screenshot(second, "09-second-page");
   await second.close();
+});
+
+test("she closes Meals in the page: the save question shows there, Annuler keeps her menu, Oui saves it", async () => {
+  const question = page.getByRole("dialog");
+  await page.getByRole("button", { name: "Fermer Meals" }).click();
+  await question.waitFor();
+  await waitForText(page, "Voulez-vous enregistrer les modifications");
+  await screenshot(page, "10-save-question");
+  await question.getByRole("button", { name: "Annuler" }).click();
+  await question.waitFor({ state: "detached" });
+  assert.ok(await grid().isVisible(), "Annuler keeps the window");
+  await page.getByRole("button", { name: "Fermer Meals" }).click();
+  await question.getByRole("button", { name: "Oui" }).click();
+  await page.getByRole("status").filter({ hasText: "Meals est fermé dans cette page." }).waitFor();
+  await screenshot(page, "11-closed");
+  // A page opened again finds the menu saved under its name.
+  const again = await context.newPage();
+  await again.goto(meals.origin + "/");
+  await again.getByRole("listbox", { name: "Menus" }).waitFor();
+  await waitForText(again, "Réveillon de Noël en famille");
+  await again.close();
 });
 
 test("Meals stops cleanly on SIGTERM", async () => {

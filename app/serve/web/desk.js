@@ -13,6 +13,13 @@ export class Desk {
     this.menu = new PopupMenu(element, connection);
   }
 
+  // Takes every window away: the program closed this page's windows.
+  clear() {
+    for (const element of this.windows.values()) element.remove();
+    this.windows.clear();
+    this.menu.show(null);
+  }
+
   // The window element under a page point's window id.
   window(id) {
     return this.windows.get(id);
@@ -42,13 +49,18 @@ export class Desk {
       element.className = isMain ? "window main" : "window dialog";
       element.dataset.id = description.id;
       element.setAttribute("role", isMain ? "application" : "dialog");
-      if (!isMain) {
+      // A dialog's close box cancels it; the main window's asks it to close, as its own
+      // caption would (its questions show in the page).
+      const close = document.createElement("button");
+      close.textContent = "\u00d7";
+      close.setAttribute("aria-label", isMain ? "Fermer Meals" : "Fermer");
+      close.addEventListener("click", () => this.connection.send({ t: "close", w: description.id }));
+      if (isMain) {
+        close.className = "close-main";
+        element.appendChild(close);
+      } else {
         const caption = document.createElement("div");
         caption.className = "caption";
-        const close = document.createElement("button");
-        close.textContent = "\u00d7";
-        close.setAttribute("aria-label", "Fermer");
-        close.addEventListener("click", () => this.connection.send({ t: "close", w: description.id }));
         caption.append(document.createElement("span"), close);
         element.appendChild(caption);
       }
@@ -56,7 +68,9 @@ export class Desk {
       picture.className = "picture";
       const controls = document.createElement("div");
       controls.className = "controls";
-      element.append(picture, controls);
+      // Before the close control, which lies above them.
+      element.insertBefore(controls, element.firstChild);
+      element.insertBefore(picture, controls);
       this.windows.set(description.id, element);
       this.element.appendChild(element);
     }

@@ -64,7 +64,7 @@ export class Input {
       if (!title || title.getAttribute("aria-expanded") === "true") return;
     }
     const element = this.windowOf(event);
-    if (!element || event.target.closest(".caption")) return;
+    if (!element || event.target.closest(".caption, .close-main")) return;
     event.preventDefault();
     this.pressed = element;
     this.connection.send({ t: "mouse", a: event.detail === 2 && event.button === 0 ? "dbl" : "down", b: event.button,

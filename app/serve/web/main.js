@@ -40,7 +40,7 @@ connection.onmessage = (message, bytes, inFrame) => {
       break;
     case "closed":
       closedHere = true;
-      desk.menu.show(null);
+      desk.clear();
       say("Meals est fermé dans cette page.");
       break;
     case "error":

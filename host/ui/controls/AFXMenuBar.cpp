@@ -102,12 +102,16 @@ void AFXMenuBar::OpenTitle(int index, bool fromKeyboard) {
     CRect place = GetTitleRect(index);
     ClientToScreen(&place);
     bar.leave = AFXMenuNavigator::Leave::kStay;
+    tracking_ = &bar;
     command = static_cast<unsigned>(title->popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
                                                                  place.left, place.bottom, owner, &bar));
+    tracking_ = nullptr;
     if (CWnd::FromHandle(self) != this || CWnd::FromHandle(ownerHandle) != owner) return;
-    if (bar.leave == AFXMenuNavigator::Leave::kStay) break;
-    index = Neighbour(index, bar.leave == AFXMenuNavigator::Leave::kNext ? 1 : -1);
-    bar.highlightFirst = true;
+    using Leave = AFXMenuNavigator::Leave;
+    if (bar.leave == Leave::kStay) break;
+    index = bar.leave == Leave::kTitle ? bar.title : Neighbour(index, bar.leave == Leave::kNext ? 1 : -1);
+    // A title the mouse went to opens as a click opens it; one the keys went to, on its first item.
+    bar.highlightFirst = bar.leave != Leave::kTitle;
   }
   open_ = -1;
   Invalidate();
@@ -117,6 +121,13 @@ void AFXMenuBar::OpenTitle(int index, bool fromKeyboard) {
 
 void AFXMenuBar::OnLButtonDown(unsigned /*flags*/, CPoint point) {
   if (IsWindowEnabled()) OpenTitle(HitTest(point), false);
+}
+
+void AFXMenuBar::OnMouseMove(unsigned /*flags*/, CPoint point) {
+  const int title = HitTest(point);
+  if (tracking_ != nullptr && tracking_->navigator != nullptr && title != open_ && IsTitleEnabled(title)) {
+    tracking_->navigator->LeaveForTitle(title);
+  }
 }
 
 void AFXMenuBar::OnPaint(CDC& dc) {

@@ -4,7 +4,8 @@
 // parent's PreTranslateMessage passes to TranslateMnemonic), opens the title's pop-up below it through
 // TrackPopupMenu with the parent as owner, so that the parent's update handlers set the
 // items' enabling and texts before it shows; the command chosen is then posted to the
-// parent. While a pop-up is open, Left and Right in it move to the neighbouring title.
+// parent. While a pop-up is open, Left and Right in it move to the neighbouring title, and
+// the mouse over another title opens that one.
 //
 // The bar owns no menu: it shows whatever menu its parent has at the moment it paints or
 // opens, so a parent that changes its menu only needs to repaint the bar.
@@ -39,6 +40,7 @@ class AFXMenuBar : public AFXControl {
  protected:
   void OnPaint(CDC& dc) override;
   void OnLButtonDown(unsigned flags, CPoint point) override;
+  void OnMouseMove(unsigned flags, CPoint point) override;
 
  private:
   CMenu* GetBarMenu() const;
@@ -48,4 +50,6 @@ class AFXMenuBar : public AFXControl {
   int Neighbour(int index, int step) const;
 
   int open_ = -1;
+  // The pop-up open now, while OpenTitle runs; null otherwise.
+  CMenu::BarPopup* tracking_ = nullptr;
 };

@@ -315,11 +315,14 @@ void RZRichEdit::OnPaint(CDC& dc) {
   const CRect textRect = GetTextRect();
   const std::string& text = GetWindowText();
   if (IsMultiLine()) {
-    // The lines above the scroll position lie above the text rectangle, cut off there.
+    // The lines above the scroll position lie above the text rectangle, cut off there; what
+    // paints over the field after it (its border) is not.
+    const int saved = dc.SaveDC();
     dc.IntersectClipRect(textRect);
     CRect lines = textRect;
     lines.top -= scrollTop_;
     dc.DrawText(text, lines, DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    dc.RestoreDC(saved);
     return;
   }
   int start = 0;

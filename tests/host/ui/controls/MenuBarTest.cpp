@@ -1,6 +1,7 @@
 // The menu bar: its titles drawn in a strip, a title's pop-up opened by a click below it and
 // refreshed by the frame's update handlers, the keyboard inside the pop-ups (moving,
-// sub-menus, mnemonics, going from title to title), and the command reaching the frame.
+// sub-menus, mnemonics, going from title to title), the mouse going to another title, and
+// the command reaching the frame.
 #include "host/ui/controls/AFXMenuBar.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,17 @@ TEST_F(MenuBarTest, LeftAndRightGoToTheNeighbouringTitlesPassingOverADisabledOne
   EXPECT_EQ(robot.GetPopups()[3].items.size(), 6u) << "Fichier";
   EXPECT_EQ(frame_->ran, std::vector<unsigned>{kCopy});
   EXPECT_EQ(Bar().GetOpenTitle(), -1);
+}
+
+TEST_F(MenuBarTest, TheMouseOverAnotherTitleOpensThatOne) {
+  AFXRobot robot;
+  // Over its own title, then over the disabled one: Fichier stays; then over Outils.
+  robot.ExpectPopup().MoveTo(&Bar(), TitleMiddle(kFile)).MoveTo(&Bar(), TitleMiddle(kView)).MoveTo(&Bar(), TitleMiddle(kTools));
+  robot.ExpectPopup().Press(VK_DOWN).Press(VK_RETURN);  // Outils, nothing highlighted yet
+  ClickTitle(robot, kFile);
+  ASSERT_EQ(robot.GetPopups().size(), 2u);
+  EXPECT_EQ(robot.GetPopups()[1].items.size(), 1u) << "Outils";
+  EXPECT_EQ(frame_->ran, std::vector<unsigned>{kCost});
 }
 
 TEST_F(MenuBarTest, RightOnASubMenuOpensItInsteadOfMovingOn) {

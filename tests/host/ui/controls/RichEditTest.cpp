@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "host/ui/AFXKeys.h"
 #include "host/ui/AFXNotifyCodes.h"
 #include "host/ui/AFXRobot.h"
@@ -9,6 +12,7 @@
 #include "host/ui/controls/AFXControlStyles.h"
 #include "host/ui/controls/CButton.h"
 #include "host/ui/paint/AFXWindowPainter.h"
+#include "host/ui/templates/RZBorder.h"
 #include "tests/host/ui/controls/RecordingParent.h"
 #include "tests/host/ui/controls/ShowsText.h"
 
@@ -258,6 +262,23 @@ TEST_F(RichEditTest, WrappedLinesKeepClearOfTheScrollBar) {
     EXPECT_LE(op.rect.right, notes->GetClientRect().right - AFXVerticalScroll::kBarWidth) << op.text;
   }
   EXPECT_GE(lines, 3) << painted.DescribeTexts();
+}
+
+TEST_F(RichEditTest, TheBorderOfScrolledNotesIsPaintedOverTheWholeField) {
+  // The notes cut their lines off at their text rectangle; the border painted after them
+  // lies outside it and must still show.
+  constexpr COLORREF kOuter = 0x123456;
+  auto* notes = parent_.Add<RZBorder<RZRichEdit>>(9241, ES_MULTILINE | WS_VSCROLL, CRect(0, 50, 160, 150));
+  notes->SetBorderColors(kOuter, kOuter, kOuter, kOuter);
+  notes->SetText("une remarque");
+  const AFXDisplayList painted = AFXWindowPainter::Snapshot(*notes);
+  std::vector<CRect> edges;
+  for (const AFXDisplayOp* fill : painted.FindFills(kOuter)) edges.push_back(fill->rect);
+  EXPECT_NE(std::find_if(edges.begin(), edges.end(), [](const CRect& r) { return r.left == 0 && r.top == 0; }),
+            edges.end())
+      << "the border's top left edge";
+  EXPECT_NE(std::find_if(edges.begin(), edges.end(), [](const CRect& r) { return r.bottom == 100; }), edges.end())
+      << "the border's bottom edge";
 }
 
 TEST_F(RichEditTest, PaintsItsTextOnTheColourThatTheParentAnswers) {
