@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clipboard/RZRecordReader.h"
+#include "host/ui/AFXKeys.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
@@ -434,6 +435,24 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"copy_a_line_far_below_the_last", {2}, 9, MK_CONTROL,
                                {"Pain", "Vin", "Sel", "Fromage", "Vin"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTableDropTest, TextLeftTypedWhileLinesAreDraggedIsAStepOfItsOwnBeforeTheMove) {
+  AddTextLines({"Pain", "Vin", "Sel"});
+  AFXRobot robot;
+  robot.Click(table_, At(1, kNumber));
+  robot.Key(VK_TAB);  // the editor opens below, the line staying selected
+  ASSERT_EQ(table_->GetEditorCell(), AFXCell(2, kText));
+  robot.Key(VK_END);
+  robot.Type(" blanc");
+  robot.ExpectDrag().MoveTo(table_, At(4, kText)).Drop();
+  robot.DragFrom(table_, At(1, kNumber));
+  robot.Verify();
+  ASSERT_EQ(MenuTexts(), (Texts{"Vin blanc", "Sel", "Pain"}));
+  ASSERT_TRUE(host_->PerformUndo());
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Vin blanc", "Sel"})) << "the move alone";
+  ASSERT_TRUE(host_->PerformUndo());
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Vin", "Sel"})) << "then the typing";
+}
 
 TEST_F(MenuTableDropTest, ACopyBelowTheLastLineIsStoredWithoutAnEmptyLine) {
   AddTextLines({"Pain", "Vin"});
