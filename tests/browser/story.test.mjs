@@ -7,7 +7,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
   startMeals, stopMeals, openBrowser, closeBrowser, screenshot, drawnTexts, waitForText, frames, framesAfter, scrollBarOf,
-  waitForBarAt,
+  waitForBarAt, clickRow as clickRowOf,
 } from "./support.mjs";
 
 const meals = await startMeals();
@@ -17,17 +17,7 @@ const page = await context.newPage();
 // The menu table is the first grid of the window; the mini calendar is another.
 const grid = () => page.getByRole("grid").first();
 
-// Clicks the text column of a row of the menu table (rows are 16 pixels, the text starts
-// after the row number and the kind), and waits for the row's editor to take the typing.
-async function clickRow(row) {
-  const box = await grid().boundingBox();
-  const y = box.y + 8 + (row - 1) * 16;
-  await page.mouse.click(box.x + 200, y);
-  await page.waitForFunction((at) => {
-    const field = document.getElementById("typing").getBoundingClientRect();
-    return field.top <= at && field.bottom >= at;
-  }, y);
-}
+const clickRow = (row) => clickRowOf(page, row);
 
 async function typeInto(name, text) {
   await page.getByRole("textbox", { name }).click();

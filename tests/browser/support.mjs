@@ -106,3 +106,16 @@ export async function waitForBarAt(page, selector, position) {
     return bar !== null && bar.getAttribute("aria-valuenow") === (p === "max" ? bar.getAttribute("aria-valuemax") : p);
   }, [selector, position]);
 }
+
+// Clicks the text column of a row of the menu table, the first grid of the window (rows are
+// 16 pixels, the text starts after the row number and the kind), and waits for the row's
+// editor to take the typing.
+export async function clickRow(page, row) {
+  const box = await page.getByRole("grid").first().boundingBox();
+  const y = box.y + 8 + (row - 1) * 16;
+  await page.mouse.click(box.x + 200, y);
+  await page.waitForFunction((at) => {
+    const field = document.getElementById("typing").getBoundingClientRect();
+    return field.top <= at && field.bottom >= at;
+  }, y);
+}

@@ -100,6 +100,8 @@ export class Desk {
       if (!node) {
         node = document.createElement("div");
         node.className = "layer";
+        // The window it draws, as the controls' elements name theirs (data-id).
+        node.dataset.layer = layer.id;
         node.appendChild(document.createElement("div")).className = "own";
         layers.set(layer.id, node);
       }
