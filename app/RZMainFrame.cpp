@@ -92,7 +92,7 @@ bool RZMainFrame::PreTranslateMessage(const AFXMessage& message) {
     return true;
   }
   AFXMenuBar* bar = GetMenuBar();
-  return bar != nullptr && bar->TranslateMnemonic(message);
+  return bar != nullptr && bar->TranslateMenuKey(message);
 }
 
 void RZMainFrame::OnSize(unsigned type, int cx, int cy) {

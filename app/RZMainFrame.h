@@ -2,7 +2,7 @@
 // The host program's main window: it shows one view at a time and passes commands on to it.
 // A view that offers a menu bar (RZView::LoadMenu) gets it across the top of the window, its
 // own area below; the keys go through the view's accelerator table (for the commands someone
-// here serves), then the window's own, then to the bar's titles (Alt with a mnemonic).
+// here serves), then the window's own, then to the bar's titles (Alt with a mnemonic, F10).
 //
 // Its own commands, whatever the view: Ctrl+Alt+R opens the recipe list (from which recipes
 // are dragged into menus); of the host's items in a view's menu bar it serves "Fermer la

@@ -282,7 +282,8 @@ bool RZMenuTable::RunWrapped(unsigned labelId, bool always, const std::function<
   if (recorded) {
     RZSharedMemFile after;
     WriteMenuSnapshot(after);
-    AddUndo(std::make_unique<RZMenuTableUndo>(*this, before.Detach(), after.Detach(), labelId));
+    RZMenuTable& recorder = GetStepRecorderAs<RZMenuTable>();
+    recorder.AddUndo(std::make_unique<RZMenuTableUndo>(recorder, before.Detach(), after.Detach(), labelId));
   }
   if (recorded || noticeHeld_) NotifyDocumentChanged();
   return changed;

@@ -1,5 +1,6 @@
 // What the menu table receives: recipes ("RZ5Recipe" reference lists), meals (menu records)
 // and menu items (menu-item records), pasted or dropped at a row.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -142,7 +143,9 @@ int RZMenuTable::InsertClipboardRefs(RZRecordReader& records, unsigned row, unsi
   }
   int used = 0;
   const auto insert = [&] {
-    unsigned target = row;
+    // Lines dropped or pasted past the last line go right after it: the rows below it are
+    // there to type into, and no empty line is made in between.
+    unsigned target = inPlace ? row : std::min(row, static_cast<unsigned>(menu->GetItemCount()) + 1);
     for (RZRecord record; records.Next(record);) {
       if (inPlace) {
         // A record goes back to its own row, one of the table's.

@@ -70,12 +70,14 @@ void RZListTable::RunDayEdit(unsigned labelId, const std::function<void(RZDayEdi
   change(recorder);
   recorder.Finish();
   // The change may have let go of the document (a dialog in between): nothing to record.
+  RZListTable& history = GetStepRecorderAs<RZListTable>();
   if (GetDocument() != nullptr) {
     if (recorder.HasDeletions()) {
-      AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(*this, AFXGlobalBlock(), recorder.TakeDeleted(), labelId,
-                                                              recorder.TakeBefore(), recorder.TakeAfter()));
+      history.AddUndo(std::make_unique<RZMealplanDayInsertDeleteUndo>(
+          history, AFXGlobalBlock(), recorder.TakeDeleted(), labelId, recorder.TakeBefore(), recorder.TakeAfter()));
     } else if (recorder.HasEdits()) {
-      AddUndo(std::make_unique<RZMealplanDayEditUndo>(*this, recorder.TakeBefore(), recorder.TakeAfter(), labelId));
+      history.AddUndo(
+          std::make_unique<RZMealplanDayEditUndo>(history, recorder.TakeBefore(), recorder.TakeAfter(), labelId));
     }
   }
   EndStep();

@@ -197,6 +197,18 @@ class RZListTableBase : public RZMenuPropTable {
   // when no row is selected.
   AFXGlobalHandle WriteSelectedRows();
 
+  // The table whose history records this table's steps: the table itself, or, while lines
+  // of its document are dragged from another table, that table, whose drag makes the drop
+  // and the removal of the moved lines one step. The undo commands act through it.
+  RZListTableBase& GetStepRecorder();
+  // The same as the derived table's own class, which every table of its document is.
+  // Requires: this table is a Table.
+  template <class Table>
+  Table& GetStepRecorderAs() {
+    auto* recorder = dynamic_cast<Table*>(&GetStepRecorder());
+    return recorder != nullptr ? *recorder : static_cast<Table&>(*this);
+  }
+
  protected:
   // The menu item that the row shows; null for any other row.
   RZMenuItem* GetRowItem(unsigned row);
@@ -314,4 +326,6 @@ class RZListTableBase : public RZMenuPropTable {
 
   // Rows moved in the grid since the last refill, without their records.
   bool rowsMovedSinceFill_ = false;
+  // The table whose drag is running (drags are modal: one at a time); null otherwise.
+  static RZListTableBase* tableDragging_;
 };

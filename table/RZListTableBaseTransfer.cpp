@@ -128,18 +128,35 @@ bool RZListTableBase::StartDrag(CPoint point) {
   // Lines of a menu or meals may leave their place; anything else is only copied.
   const DROPEFFECT allowed = DROPEFFECT_COPY | (tag == kMenuItem || tag == kMenuTag ? DROPEFFECT_MOVE : 0);
   const std::set<RZPersistentReference> dragged = SelectedRowReferences();
+  // What was typed is a step of its own, before the drag's. A drop into this document, and
+  // the removal of the moved lines, are then one step of this table's history: undone, the
+  // document is as it was before the drag.
+  CommitTyping();
+  BeginUndoGroup();
   SetDragging(true);
+  tableDragging_ = this;
   const DROPEFFECT effect = source.DoDragDrop(allowed, &start);
+  tableDragging_ = nullptr;
   SetDragging(false);
-  if (effect == DROPEFFECT_NONE) return false;
   if (effect == DROPEFFECT_MOVE) {
     // The drop may have shifted the lines (a drop into this document, from any window):
     // the dragged lines leave wherever they now are, and no other line does.
     SelectRowsOf(dragged);
     DeleteSelectedLines();
   }
+  EndUndoGroup();
+  if (effect == DROPEFFECT_NONE) return false;
   UnselectAllCells();
   return true;
+}
+
+RZListTableBase* RZListTableBase::tableDragging_ = nullptr;
+
+RZListTableBase& RZListTableBase::GetStepRecorder() {
+  if (tableDragging_ != nullptr && tableDragging_ != this && document && tableDragging_->GetDocument() == document.Get()) {
+    return *tableDragging_;
+  }
+  return *this;
 }
 
 std::set<RZPersistentReference> RZListTableBase::SelectedRowReferences() {

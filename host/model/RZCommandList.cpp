@@ -7,6 +7,7 @@
 void RZCommandList::Push(std::unique_ptr<RZCommand> command) {
   RZ_REQUIRE(command != nullptr);
   commands_.push_back(std::move(command));
+  ++pushCount_;
   if (commands_.size() > kLimit) {
     commands_.pop_front();
   }

@@ -3,6 +3,7 @@
 // commands, the most recent last. It keeps at most kLimit commands, dropping the oldest, so
 // that a long editing session does not hold every snapshot it ever took.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -24,9 +25,13 @@ class RZCommandList {
   RZCommand* GetLast() const { return commands_.empty() ? nullptr : commands_.back().get(); }
   std::size_t GetCount() const { return commands_.size(); }
   bool IsEmpty() const { return commands_.empty(); }
+  // How many commands were ever pushed, also those dropped since: what was recorded between
+  // two moments is the difference.
+  std::uint64_t GetPushCount() const { return pushCount_; }
   // Destroys every command.
   void Clear();
 
  private:
   std::deque<std::unique_ptr<RZCommand>> commands_;
+  std::uint64_t pushCount_ = 0;
 };

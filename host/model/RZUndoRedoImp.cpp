@@ -1,7 +1,10 @@
 #include "host/model/RZUndoRedoImp.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "host/model/RZCommandGroup.h"
 #include "host/rtc/RZRequire.h"
 
 RZUndoRedoImp::~RZUndoRedoImp() = default;
@@ -58,6 +61,22 @@ bool RZUndoRedoImp::AddUndo(std::unique_ptr<RZCommand> command) {
   redo_->Clear();
   undo->Push(std::move(command));
   return true;
+}
+
+void RZUndoRedoImp::BeginUndoGroup() {
+  RZ_REQUIRE(!groupStart_);
+  if (EnsureCommandLists()) groupStart_ = undo_->GetPushCount();
+}
+
+void RZUndoRedoImp::EndUndoGroup() {
+  const std::optional<std::uint64_t> start = std::exchange(groupStart_, std::nullopt);
+  if (!start || !HasCommandLists()) return;
+  // A flush in between leaves fewer commands than were pushed.
+  const auto recorded = static_cast<std::size_t>(std::min<std::uint64_t>(undo_->GetPushCount() - *start, undo_->GetCount()));
+  if (recorded < 2) return;
+  std::vector<std::unique_ptr<RZCommand>> commands(recorded);
+  for (std::size_t i = recorded; i-- > 0;) commands[i] = undo_->Pop();
+  undo_->Push(std::make_unique<RZCommandGroup>(std::move(commands)));
 }
 
 bool RZUndoRedoImp::CanUndo() { return EnsureCommandLists() && !undo_->IsEmpty() && undo_->GetLast()->CanPerform(); }

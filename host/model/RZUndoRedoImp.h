@@ -8,7 +8,9 @@
 // Without lists nothing is recorded: AddUndo drops the command and CanUndo is false.
 // Before each use, an object whose lists are not both set asks FindCommandLists for them;
 // RZUndoRedo<T> answers with the lists of the parent window.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/model/RZCommand.h"
@@ -38,6 +40,11 @@ class RZUndoRedoImp {
   // destroyed and false is returned. Requires: command is not null.
   bool AddUndo(std::unique_ptr<RZCommand> command);
 
+  // Makes the commands recorded in these lists from now until EndUndoGroup one step of the
+  // history (an RZCommandGroup); a single command stays as it is. Requires: no group is open.
+  void BeginUndoGroup();
+  void EndUndoGroup();
+
   // Whether there is a command to undo (redo) that can run now.
   bool CanUndo();
   bool CanRedo();
@@ -65,4 +72,6 @@ class RZUndoRedoImp {
 
   std::shared_ptr<RZCommandList> undo_;
   std::shared_ptr<RZCommandList> redo_;
+  // The undo list's push count when the open group began; none while no group is open.
+  std::optional<std::uint64_t> groupStart_;
 };

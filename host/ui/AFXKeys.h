@@ -26,6 +26,7 @@ constexpr unsigned VK_INSERT = 0x2D;
 constexpr unsigned VK_DELETE = 0x2E;
 constexpr unsigned VK_F1 = 0x70;
 constexpr unsigned VK_F5 = 0x74;
+constexpr unsigned VK_F10 = 0x79;
 constexpr unsigned VK_F12 = 0x7B;
 
 // Held keys and buttons, as mouse messages report them and as the robot presses them.

@@ -71,7 +71,7 @@ test("Alt+F opens Fichier on its first item, and its letter chooses Nouveau menu
   await waitForText(page, "Nouveau Menu 2");
 });
 
-test("the arrow keys go from title to title, and Escape closes the menu", async () => {
+test("the arrow keys go from title to title, Escape closes the menu, F10 opens the first", async () => {
   await page.keyboard.press("Alt+e");
   await titleOpens("Edition");
   await page.keyboard.press("ArrowRight");
@@ -83,6 +83,11 @@ test("the arrow keys go from title to title, and Escape closes the menu", async 
   await page.keyboard.press("Escape");
   await menu().waitFor({ state: "detached" });
   assert.equal(await openedTitle(), undefined);
+  await page.keyboard.press("F10");
+  await titleOpens("Fichier");
+  await highlights("Nouveau menu");
+  await page.keyboard.press("Escape");
+  await menu().waitFor({ state: "detached" });
 });
 
 test("with a menu open, a click or the mouse on another title opens that one", async () => {

@@ -72,12 +72,16 @@ test("the WebSocket opens only for the page's own origin and host, with the toke
   }
 });
 
-test("malformed and unknown messages are refused, logged, and change nothing", async () => {
+test("malformed and unknown messages are refused, logged, and change nothing", async (t) => {
   const context = await openBrowser();
+  // A failed check still lets the browser go, so that the story ends.
+  t.after(() => closeBrowser(context));
   const page = await context.newPage();
   await page.goto(meals.url);
   await page.getByRole("grid").first().waitFor();
   await waitForText(page, "Nouveau menu");
+  // The window first shows at the program's size, then at the page's once the page told it.
+  await page.waitForFunction(() => document.querySelector(".window.main")?.style.width === `${innerWidth}px`);
   assert.equal(await page.evaluate(() => crossOriginIsolated), true, "the page is isolated from other origins");
   const before = await drawnTexts(page);
   const sent = await page.evaluate(async () => {
@@ -104,7 +108,6 @@ test("malformed and unknown messages are refused, logged, and change nothing", a
   assert.equal(refusals(), sent, meals.stderr);
   assert.deepEqual(await drawnTexts(page), before, "the page's window drew the same");
   await screenshot(page, "10-after-malformed-messages");
-  await closeBrowser(context);
 });
 
 test("a menu asked for that the store does not hold stops meals serve with the reason, before it serves", () => {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clipboard/RZRecordReader.h"
+#include "host/ui/AFXKeys.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/clipboard/AFXDataObject.h"
@@ -170,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RecordsCase{"items_before_an_unselected_line", 2, {}, TwoItems, false, {"Pain", "Fromage", "Salade", "Sel", "Vin"}},
         RecordsCase{"items_over_selected_lines", 2, {2}, TwoItems, false, {"Pain", "Fromage", "Salade", "Vin"}},
-        RecordsCase{"items_on_an_empty_row_below", 6, {}, TwoItems, false,
-                    {"Pain", "Sel", "Vin", "", "", "Fromage", "Salade"}},
+        RecordsCase{"items_on_an_empty_row_below", 6, {}, TwoItems, false, {"Pain", "Sel", "Vin", "Fromage", "Salade"}},
         RecordsCase{"the_lines_of_a_meal", 1, {},
                     [](RZRecordWriter& w) { w.Add(kMenuTag, 0, Meal({"Soupe", "Omelette"})); }, false,
                     {"Soupe", "Omelette", "Pain", "Sel", "Vin"}},
@@ -275,6 +275,13 @@ class MenuTableDropTest : public MenuTableTest {
     data_.Attach(&source);
     return table_->DragOver(&data_, At(row, kText));
   }
+  // A second menu table in the window, right of the first, showing `menu`.
+  RZMenuTable* TableBeside(const AFXPtrLock<RZMenu>& menu) {
+    host_->MoveWindow(CRect(0, 0, 800, 420));
+    RZMenuTable* table = RZMenuTable::CreateTable(CRect(400, 0, 775, 400), host_.get(), 201);
+    if (table != nullptr) table->SetDocument(menu);
+    return table;
+  }
   int DropAt(AFXDataSource& source, unsigned row, DROPEFFECT effect) {
     if (!Over(source, row)) return -1;
     return table_->Drop(&data_, effect, At(row, kText));
@@ -334,10 +341,8 @@ TEST_F(MenuTableDropTest, LinesDraggedToAnotherMenuTableMoveThere) {
   AddTextLines({"Pain", "Vin"});
   const AFXPtrLock<RZMenu> other = MakeMenu("Autre", 2);
   for (const char* text : {"Soupe", "Omelette", "Salade"}) other->AddItem(-1)->SetText(text);
-  host_->MoveWindow(CRect(0, 0, 800, 420));
-  RZMenuTable* source = RZMenuTable::CreateTable(CRect(400, 0, 775, 400), host_.get(), 201);
+  RZMenuTable* source = TableBeside(other);
   ASSERT_NE(source, nullptr);
-  source->SetDocument(other);
   AFXRobot robot;
   robot.Click(source, At(1, kNumber));
   robot.Click(source, At(2, kNumber), MK_SHIFT);
@@ -371,6 +376,126 @@ TEST_F(MenuTableDropTest, LinesDraggedWithinTheTableMoveToTheDropRow) {
   robot.DragFrom(table_, At(1, kNumber));
   robot.Verify();
   EXPECT_EQ(MenuTexts(), (Texts{"Vin", "Sel", "Pain", "Fromage"}));
+}
+
+// --- Moving and copying lines within the table ---
+
+struct DragCase {
+  const char* name;
+  std::vector<unsigned> dragged;  // rows selected by their numbers
+  unsigned dropRow;
+  unsigned mkFlags;  // MK_CONTROL copies
+  Texts textsAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const DragCase& c) { return out << c.name; }
+
+class MenuTableDragTest : public MenuTableDropTest, public ::testing::WithParamInterface<DragCase> {
+ protected:
+  void SetUp() override {
+    MenuTableDropTest::SetUp();
+    AddTextLines({"Pain", "Vin", "Sel", "Fromage"});
+  }
+  // Selects the rows by their numbers and drags them by the first onto the drop row.
+  void Drag(RZMenuTable* from, const DragCase& c) {
+    AFXRobot robot;
+    robot.Click(from, At(c.dragged.front(), kNumber));
+    if (c.dragged.size() > 1) robot.Click(from, At(c.dragged.back(), kNumber), MK_SHIFT);
+    robot.ExpectDrag().MoveTo(table_, At(c.dropRow, kText), c.mkFlags).Drop();
+    robot.DragFrom(from, At(c.dragged.front(), kNumber));
+    robot.Verify();
+  }
+};
+
+TEST_P(MenuTableDragTest, IsOneStepThatUndoesToTheMenuBeforeTheDragAndRedoes) {
+  const DragCase& c = GetParam();
+  const std::vector<std::uint8_t> before = MenuBytes();
+  Drag(table_, c);
+  ASSERT_EQ(MenuTexts(), c.textsAfter);
+  const auto count = static_cast<unsigned>(c.textsAfter.size());
+  EXPECT_EQ(table_->GetCellData(AFXCell(count + 1, kText)), "") << "the row past the lines stays to type into";
+  EXPECT_EQ(host_->GetUndoLabel(), "Insérer éléments du menu");
+  ASSERT_TRUE(host_->PerformUndo());
+  EXPECT_EQ(MenuBytes(), before) << "one undo gives the menu back as it was";
+  EXPECT_FALSE(host_->CanUndo()) << "the drag was one step";
+  ASSERT_TRUE(host_->PerformRedo());
+  EXPECT_EQ(MenuTexts(), c.textsAfter);
+  EXPECT_FALSE(host_->CanRedo());
+  for (unsigned row = 1; row <= count; ++row) EXPECT_EQ(table_->GetCellData(AFXCell(row, kText)), c.textsAfter[row - 1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, MenuTableDragTest,
+    ::testing::Values(DragCase{"move_the_first_line_down", {1}, 4, 0, {"Vin", "Sel", "Pain", "Fromage"}},
+                      DragCase{"move_the_last_line_to_the_top", {4}, 1, 0, {"Fromage", "Pain", "Vin", "Sel"}},
+                      DragCase{"move_two_lines_below_the_last", {1, 2}, 8, 0, {"Sel", "Fromage", "Pain", "Vin"}},
+                      DragCase{"copy_a_line_onto_another", {1}, 3, MK_CONTROL, {"Pain", "Vin", "Pain", "Sel", "Fromage"}},
+                      DragCase{"copy_a_line_just_below_the_last", {2}, 5, MK_CONTROL,
+                               {"Pain", "Vin", "Sel", "Fromage", "Vin"}},
+                      DragCase{"copy_a_line_far_below_the_last", {2}, 9, MK_CONTROL,
+                               {"Pain", "Vin", "Sel", "Fromage", "Vin"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTableDropTest, TextLeftTypedWhileLinesAreDraggedIsAStepOfItsOwnBeforeTheMove) {
+  AddTextLines({"Pain", "Vin", "Sel"});
+  AFXRobot robot;
+  robot.Click(table_, At(1, kNumber));
+  robot.Key(VK_TAB);  // the editor opens below, the line staying selected
+  ASSERT_EQ(table_->GetEditorCell(), AFXCell(2, kText));
+  robot.Key(VK_END);
+  robot.Type(" blanc");
+  robot.ExpectDrag().MoveTo(table_, At(4, kText)).Drop();
+  robot.DragFrom(table_, At(1, kNumber));
+  robot.Verify();
+  ASSERT_EQ(MenuTexts(), (Texts{"Vin blanc", "Sel", "Pain"}));
+  ASSERT_TRUE(host_->PerformUndo());
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Vin blanc", "Sel"})) << "the move alone";
+  ASSERT_TRUE(host_->PerformUndo());
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Vin", "Sel"})) << "then the typing";
+}
+
+TEST_F(MenuTableDropTest, ACopyBelowTheLastLineIsStoredWithoutAnEmptyLine) {
+  AddTextLines({"Pain", "Vin"});
+  AFXRobot robot;
+  robot.Click(table_, At(1, kNumber));
+  robot.ExpectDrag().MoveTo(table_, At(7, kText), MK_CONTROL).Drop();
+  robot.DragFrom(table_, At(1, kNumber));
+  robot.Verify();
+  ASSERT_EQ(menu_->Commit(0), 1) << menu_->GetLastError();
+
+  table_->SetDocument(nullptr);
+  menu_ = nullptr;
+  OpenStore();
+  menu_ = dynamic_cast<RZMenu*>(RZObjectFactory::Instance().OpenDoc(kMenuTag, "Menu de la semaine").Get());
+  ASSERT_TRUE(menu_);
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Vin", "Pain"}));
+}
+
+TEST_F(MenuTableDropTest, AMoveToAnotherMenuTableOfTheWindowIsOneStepForBothMenus) {
+  AddTextLines({"Pain", "Vin"});
+  const AFXPtrLock<RZMenu> other = MakeMenu("Autre", 2);
+  for (const char* text : {"Soupe", "Omelette"}) other->AddItem(-1)->SetText(text);
+  const auto textsOf = [](RZMenu& menu) {
+    Texts texts;
+    for (int i = 0; i < menu.GetItemCount(); ++i) texts.push_back(menu.GetItem(i)->GetText());
+    return texts;
+  };
+  RZMenuTable* source = TableBeside(other);
+  ASSERT_NE(source, nullptr);
+  AFXRobot robot;
+  robot.Click(source, At(1, kNumber));
+  robot.ExpectDrag().MoveTo(table_, At(2, kText)).Drop();
+  robot.DragFrom(source, At(1, kNumber));
+  robot.Verify();
+  ASSERT_EQ(MenuTexts(), (Texts{"Pain", "Soupe", "Vin"}));
+  ASSERT_EQ(textsOf(*other), (Texts{"Omelette"}));
+  ASSERT_TRUE(host_->PerformUndo());
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Vin"}));
+  EXPECT_EQ(textsOf(*other), (Texts{"Soupe", "Omelette"}));
+  EXPECT_FALSE(host_->CanUndo());
+  ASSERT_TRUE(host_->PerformRedo());
+  EXPECT_EQ(MenuTexts(), (Texts{"Pain", "Soupe", "Vin"}));
+  EXPECT_EQ(textsOf(*other), (Texts{"Omelette"}));
 }
 
 }  // namespace

@@ -114,26 +114,50 @@ struct MoveCase {
 
 std::ostream& operator<<(std::ostream& out, const MoveCase& c) { return out << c.name; }
 
-class MenuViewMoveBetweenEditorsTest : public MenuViewTwoEditorsTest, public testing::WithParamInterface<MoveCase> {};
+class MenuViewMoveBetweenEditorsTest : public MenuViewTwoEditorsTest, public testing::WithParamInterface<MoveCase> {
+ protected:
+  // Selects the rows of editor A by their numbers and drags them onto the drop row of B.
+  void MoveLines(const MoveCase& c) {
+    RZMenuTable* source = first_->GetTable();
+    AFXRobot robot;
+    robot.Click(source, MenuViewTest::At(first_, c.dragged.front(), RZMenuTable::kNumberCol));
+    if (c.dragged.size() > 1) {
+      robot.Click(source, MenuViewTest::At(first_, c.dragged.back(), RZMenuTable::kNumberCol), MK_SHIFT);
+    }
+    robot.ExpectDrag().MoveTo(second_->GetTable(), MenuViewTest::At(second_, c.dropRow, kText)).Drop();
+    robot.DragFrom(source, MenuViewTest::At(first_, c.dragged.front(), RZMenuTable::kNumberCol));
+    robot.Verify();
+  }
+};
 
 TEST_P(MenuViewMoveBetweenEditorsTest, TheMovedLinesLeaveWhereverTheyNowAre) {
   const MoveCase& c = GetParam();
   SetTexts({"a", "b", "c", "d", "e"});
-  RZMenuTable* source = first_->GetTable();
-  AFXRobot robot;
-  robot.Click(source, MenuViewTest::At(first_, c.dragged.front(), RZMenuTable::kNumberCol));
-  if (c.dragged.size() > 1) {
-    robot.Click(source, MenuViewTest::At(first_, c.dragged.back(), RZMenuTable::kNumberCol), MK_SHIFT);
-  }
-  robot.ExpectDrag().MoveTo(second_->GetTable(), MenuViewTest::At(second_, c.dropRow, kText)).Drop();
-  robot.DragFrom(source, MenuViewTest::At(first_, c.dragged.front(), RZMenuTable::kNumberCol));
-  robot.Verify();
+  MoveLines(c);
   EXPECT_EQ(Texts(), c.after);
   for (RZMenuView* view : {first_, second_}) {
     for (unsigned row = 1; row <= c.after.size(); ++row) {
       EXPECT_EQ(view->GetTable()->GetCellData(AFXCell(row, kText)), c.after[row - 1]) << row;
     }
   }
+}
+
+TEST_P(MenuViewMoveBetweenEditorsTest, IsOneStepOfTheEditorItStartedFrom) {
+  const MoveCase& c = GetParam();
+  SetTexts({"a", "b", "c", "d", "e"});
+  const std::vector<std::string> before = Texts();
+  RZMenuTable* source = first_->GetTable();
+  MoveLines(c);
+  ASSERT_EQ(Texts(), c.after);
+  EXPECT_FALSE(second_->CanUndo()) << "the drop is part of the move, recorded where it began";
+  source->OnCmdMsg(kCmdEditUndo, 0, nullptr);
+  EXPECT_EQ(Texts(), before) << "one undo gives the menu back";
+  EXPECT_FALSE(first_->CanUndo());
+  for (unsigned row = 1; row <= before.size(); ++row) {
+    EXPECT_EQ(second_->GetTable()->GetCellData(AFXCell(row, kText)), before[row - 1]) << row;
+  }
+  source->OnCmdMsg(kCmdEditRedo, 0, nullptr);
+  EXPECT_EQ(Texts(), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, MenuViewMoveBetweenEditorsTest,

@@ -51,6 +51,20 @@ void Select(RZListTable& table, std::initializer_list<unsigned> rows) {
   for (unsigned row : rows) table.SelectRow(row, true);
 }
 
+// Selects the row by its number and drags it onto the text cell of the drop row: a move.
+void DragRow(RZListTable& table, unsigned row, unsigned dropRow) {
+  const auto at = [&](unsigned r, unsigned col) {
+    CRect rect;
+    EXPECT_TRUE(table.GetLocalCellRect(AFXCell(r, col), rect));
+    return rect.CenterPoint();
+  };
+  AFXRobot robot;
+  robot.Click(&table, at(row, RZListTable::kNumberCol));
+  robot.ExpectDrag().MoveTo(&table, at(dropRow, RZListTable::kTextCol)).Drop();
+  robot.DragFrom(&table, at(row, RZListTable::kNumberCol));
+  robot.Verify();
+}
+
 TEST_P(PlanTableUndoCaseTest, UndoAndRedoPutTheWholePlanBackByteForByte) {
   const UndoCase& c = GetParam();
   const std::vector<std::uint8_t> before = PlanBytes();
@@ -124,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Commands, PlanTableUndoCaseTest,
                                                       t.SetCaretCell(AFXCell(4, RZListTable::kTextCol));
                                                       t.ResetNutritionFunction();
                                                     }},
+                                           UndoCase{"move_a_line_to_another_day", "Insérer éléments du menu",
+                                                    [](RZListTable& t) { DragRow(t, 3, 8); }},
+                                           UndoCase{"move_a_meal_to_another_day", "Insérer menus",
+                                                    [](RZListTable& t) { DragRow(t, 2, 10); }},
+                                           UndoCase{"move_a_line_within_its_meal", "Insérer éléments du menu",
+                                                    [](RZListTable& t) { DragRow(t, 4, 3); }},
                                            UndoCase{"type_into_a_new_item_row", "Saisie",
                                                     [](RZListTable& t) {
                                                       t.GoToRow(5, true);

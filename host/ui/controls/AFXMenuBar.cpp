@@ -67,12 +67,22 @@ int AFXMenuBar::Neighbour(int index, int step) const {
   return -1;
 }
 
-bool AFXMenuBar::TranslateMnemonic(const AFXMessage& message) {
-  if (message.kind != AFXMsg::kKeyDown || (AFXKeyState::Get() & (MK_ALT | MK_CONTROL | MK_SHIFT)) != MK_ALT ||
-      !IsWindowVisible() || !IsWindowEnabled()) {
+bool AFXMenuBar::TranslateMenuKey(const AFXMessage& message) {
+  if (message.kind != AFXMsg::kKeyDown || !IsWindowVisible() || !IsWindowEnabled()) {
     return false;
   }
-  const char32_t wanted = CMenu::FoldMnemonic(message.Get<AFXKeyMsg>().key);
+  const unsigned held = AFXKeyState::Get() & (MK_ALT | MK_CONTROL | MK_SHIFT);
+  const unsigned key = message.Get<AFXKeyMsg>().key;
+  if (key == VK_F10 && held == 0) {
+    const int first = IsTitleEnabled(0) ? 0 : Neighbour(0, 1);
+    if (first < 0) return false;
+    OpenTitle(first, true);
+    return true;
+  }
+  if (held != MK_ALT) {
+    return false;
+  }
+  const char32_t wanted = CMenu::FoldMnemonic(key);
   for (int i = 0; i < GetTitleCount(); ++i) {
     if (IsTitleEnabled(i) && CMenu::GetMnemonic(GetTitleText(i)) == wanted) {
       OpenTitle(i, true);

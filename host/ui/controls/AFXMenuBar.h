@@ -1,7 +1,7 @@
 #pragma once
 // A menu bar: the top-level titles of its parent window's menu (CWnd::GetMenu) in a strip,
-// each with its mnemonic underlined. A click on a title, or Alt with its mnemonic (which the
-// parent's PreTranslateMessage passes to TranslateMnemonic), opens the title's pop-up below it through
+// each with its mnemonic underlined. A click on a title, Alt with its mnemonic, or F10 for the
+// first title (keys the parent's PreTranslateMessage passes to TranslateMenuKey), opens the title's pop-up below it through
 // TrackPopupMenu with the parent as owner, so that the parent's update handlers set the
 // items' enabling and texts before it shows; the command chosen is then posted to the
 // parent. While a pop-up is open, Left and Right in it move to the neighbouring title, and
@@ -30,9 +30,9 @@ class AFXMenuBar : public AFXControl {
   int GetOpenTitle() const { return open_; }
 
   // For the parent's PreTranslateMessage: a key pressed with Alt alone that is the mnemonic
-  // of an enabled title opens that title with its first item highlighted. False (and
-  // nothing done) for any other message.
-  bool TranslateMnemonic(const AFXMessage& message);
+  // of an enabled title opens that title, F10 alone the first enabled title, with its first
+  // item highlighted. False (and nothing done) for any other message.
+  bool TranslateMenuKey(const AFXMessage& message);
   // Opens title `index` and follows the person from title to title until a command is chosen
   // or the menu is dismissed. A title that is a command, not a pop-up, posts its command.
   void OpenTitle(int index, bool fromKeyboard);

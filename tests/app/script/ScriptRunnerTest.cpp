@@ -94,7 +94,8 @@ TEST_F(ScriptRunnerTest, ADragMovesWhatItTakesAndCtrlIsHeldOverTheDrop) {
                 "expect table cell 2 4 text \"pain\"\n"
                 "drag table cell 2 2 to table cell 4 2 with Ctrl\n"
                 "expect table cell 2 4 text \"pain\"\n"
-                "expect table cell 4 4 text \"pain\"\n"),
+                "expect table cell 3 4 text \"pain\"\n"
+                "expect table cell 4 4 text \"\"\n"),
             "");
 }
 

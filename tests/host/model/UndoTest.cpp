@@ -339,4 +339,77 @@ TEST(UndoHistoryTest, ACommandThatCannotRunIsNeitherOfferedNorSpent) {
   EXPECT_EQ(runs, 2);
 }
 
+TEST(UndoGroupTest, TheCommandsOfAGroupAreOneStepUndoneLastFirstUnderTheFirstsLabel) {
+  int alive = 0;
+  std::vector<std::string> log;
+  UndoWindow window;
+  window.CreateCommandLists();
+  window.AddUndo(std::make_unique<Probe>("avant", &alive, &log));
+  window.BeginUndoGroup();
+  window.AddUndo(std::make_unique<Probe>("insérer", &alive, &log));
+  window.AddUndo(std::make_unique<Probe>("supprimer", &alive, &log));
+  window.EndUndoGroup();
+  EXPECT_EQ(window.GetUndoList()->GetCount(), 2u);
+  EXPECT_EQ(window.GetUndoLabel(), "insérer");
+  ASSERT_TRUE(window.PerformUndo());
+  EXPECT_EQ(log, (std::vector<std::string>{"undo supprimer", "undo insérer"}));
+  EXPECT_EQ(window.GetUndoLabel(), "avant");
+  log.clear();
+  ASSERT_TRUE(window.PerformRedo());
+  EXPECT_EQ(log, (std::vector<std::string>{"redo insérer", "redo supprimer"}));
+  EXPECT_FALSE(window.CanRedo());
+  EXPECT_EQ(alive, 3);
+}
+
+TEST(UndoGroupTest, AGroupOfOneCommandOrNoneLeavesTheHistoryAsItIs) {
+  int alive = 0;
+  UndoWindow window;
+  window.CreateCommandLists();
+  window.BeginUndoGroup();
+  window.EndUndoGroup();
+  EXPECT_FALSE(window.CanUndo());
+  window.BeginUndoGroup();
+  window.AddUndo(std::make_unique<Probe>("seul", &alive));
+  window.EndUndoGroup();
+  ASSERT_EQ(window.GetUndoList()->GetCount(), 1u);
+  EXPECT_NE(dynamic_cast<Probe*>(window.GetUndoList()->GetLast()), nullptr) << "no group around a single command";
+}
+
+TEST(UndoGroupTest, AGroupRunsOnlyWhenEveryCommandCan) {
+  struct Gate : RZCommand {
+    explicit Gate(const bool* open) : RZCommand("porte"), open_(open) {}
+    void Undo() override {}
+    void Redo() override {}
+    bool CanPerform() const override { return *open_; }
+    const bool* open_;
+  };
+  int alive = 0;
+  bool open = false;
+  UndoWindow window;
+  window.CreateCommandLists();
+  window.BeginUndoGroup();
+  window.AddUndo(std::make_unique<Probe>("insérer", &alive));
+  window.AddUndo(std::make_unique<Gate>(&open));
+  window.EndUndoGroup();
+  EXPECT_FALSE(window.CanUndo());
+  EXPECT_FALSE(window.PerformUndo());
+  open = true;
+  EXPECT_TRUE(window.PerformUndo());
+}
+
+TEST(UndoGroupTest, AHistoryFlushedDuringAGroupGroupsOnlyWhatItStillHolds) {
+  int alive = 0;
+  UndoWindow window;
+  window.CreateCommandLists();
+  window.AddUndo(std::make_unique<Probe>("avant", &alive));
+  window.BeginUndoGroup();
+  window.AddUndo(std::make_unique<Probe>("a", &alive));
+  window.FlushCommandLists();
+  window.AddUndo(std::make_unique<Probe>("b", &alive));
+  window.EndUndoGroup();
+  ASSERT_EQ(window.GetUndoList()->GetCount(), 1u);
+  EXPECT_EQ(window.GetUndoLabel(), "b");
+  EXPECT_EQ(alive, 1);
+}
+
 }  // namespace

@@ -63,7 +63,7 @@ class FrameWnd : public CWnd {
 
   // Alt with a title's mnemonic opens it, as a main window lets its bar see the keys.
   bool PreTranslateMessage(const AFXMessage& message) override {
-    return bar->TranslateMnemonic(message) || CWnd::PreTranslateMessage(message);
+    return bar->TranslateMenuKey(message) || CWnd::PreTranslateMessage(message);
   }
 
   void Run(unsigned id) {
@@ -269,6 +269,16 @@ TEST_F(MenuBarTest, AltWithAMnemonicOpensItsTitleWithTheFirstItemHighlighted) {
   robot.Key('F', MK_ALT | MK_CONTROL);
   robot.Key('F');
   EXPECT_EQ(robot.GetPopups().size(), 2u);
+}
+
+TEST_F(MenuBarTest, F10OpensTheFirstTitleOnItsFirstItem) {
+  AFXRobot robot;
+  robot.ExpectPopup().Press(VK_RIGHT);
+  robot.ExpectPopup().Press(VK_RETURN);
+  robot.Key(VK_F10);
+  EXPECT_EQ(frame_->ran, std::vector<unsigned>{kCopy}) << "F10, Right to Edition, Return on Copier";
+  robot.Key(VK_F10, MK_SHIFT);
+  EXPECT_EQ(robot.GetPopups().size(), 2u) << "Shift+F10 is no menu key";
 }
 
 TEST_F(MenuBarTest, ATitleThatIsACommandRunsIt) {
