@@ -39,7 +39,7 @@ constexpr unsigned kMealsMonthButton = 9211;
 // gets the Meals window's large area, wide enough for the header on one line and tall
 // enough for every line of the sample.
 constexpr int kViewWidth = 900;
-constexpr int kViewHeight = 520;
+constexpr int kViewHeight = 560;
 
 int Usage(const std::string& message) {
   std::fprintf(stderr, "meals render : %s\n%s", message.c_str(), kUsage);
