@@ -211,6 +211,10 @@ class RZMenuView : public RZUndoRedo<AFXLayoutWindow<CDialog>>, public RZMenuTab
   void OnCutPicture();
   void OnCopyPicture();
   void OnPastePicture();
+  // A picture file dropped on the player: shown there (`decoded`), or refused.
+  void OnPictureDropped(bool decoded);
+  // Stores the picture the player now shows as the menu's, as a paste does.
+  void TakePlayerPicture(RZMenu& menu, const AFXMediaPlayer& player);
   void OnDeleteMedia();
   void OnUpdateInsertMedia(AFXCmdUI* cmdUI);
   void OnUpdatePictureCommand(AFXCmdUI* cmdUI);

@@ -87,6 +87,10 @@ long RZMenuView::OnPrivateMessage(unsigned message, std::uintptr_t wParam, std::
     }
     return placeholder_ != 0 ? 1 : 0;
   }
+  if (wParam == kMenuViewPicture && message == kMsgPictureDropped) {
+    OnPictureDropped(lParam != 0);
+    return 0;
+  }
   return Base::OnPrivateMessage(message, wParam, lParam);
 }
 
@@ -169,10 +173,27 @@ void RZMenuView::OnPastePicture() {
     AfxMessageBox(kStrNoPictureToPaste, MB_OK | MB_ICONWARNING);
     return;
   }
-  menu->SetImage(player->GetImage().GetImage()->encoded);
-  menu->RemoveVideoLink();
+  TakePlayerPicture(*menu, *player);
+}
+
+void RZMenuView::TakePlayerPicture(RZMenu& menu, const AFXMediaPlayer& player) {
+  menu.SetImage(player.GetImage().GetImage()->encoded);
+  menu.RemoveVideoLink();
   placeholder_ = 0;
   AnnounceMedia();
+}
+
+void RZMenuView::OnPictureDropped(bool decoded) {
+  RZMenu* menu = GetMenu();
+  AFXMediaPlayer* player = GetPlayer();
+  if (menu == nullptr || player == nullptr) {
+    return;
+  }
+  if (!decoded) {
+    AfxMessageBox(kStrDroppedNoPicture, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  TakePlayerPicture(*menu, *player);
 }
 
 void RZMenuView::OnDeleteMedia() {

@@ -51,4 +51,5 @@ void AddMenuViewResources(RZResourceModule& module) {
   module.AddDialog(MenuViewTemplate());
   module.AddMenu(PictureMenu());
   module.AddString(kStrNoPictureToPaste, "Le presse-papiers ne contient pas d'image lisible.");
+  module.AddString(kStrDroppedNoPicture, "Le fichier déposé n'est pas une image PNG ou JPEG lisible.");
 }

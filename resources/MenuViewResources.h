@@ -28,5 +28,7 @@ inline constexpr const char* kTextDeleteVideo = "&Effacer";
 
 // Pasting into the picture area found no picture that could be read.
 inline constexpr unsigned kStrNoPictureToPaste = 9085;
+// A file dropped on the picture area is no picture that could be read.
+inline constexpr unsigned kStrDroppedNoPicture = 9087;
 
 void AddMenuViewResources(RZResourceModule& module);

@@ -1,5 +1,5 @@
 #pragma once
-// The ids of the plug-in's string table (9001 to 9086).
+// The ids of the plug-in's string table (9001 to 9087).
 inline constexpr unsigned kStrSaveMenuAs = 9084;  // "Enregistrer menu sous"
 
 // The labels of the cost analysis (each ends with a tab and "Alt+Z").

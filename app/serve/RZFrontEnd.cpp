@@ -17,8 +17,12 @@
 #include "host/ui/AFXStandardIds.h"
 #include "host/ui/AFXVerticalScroll.h"
 #include "host/ui/CDialog.h"
+#include "host/ui/CFileDialog.h"
 #include "host/ui/CMenu.h"
+#include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXDragLoop.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
+#include "host/ui/clipboard/AFXSystemClipboard.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
 #include "host/ui/controls/AFXMenuBar.h"
 #include "host/ui/controls/RZRichEdit.h"
@@ -210,6 +214,12 @@ void RZFrontEnd::HandleEvent(RZServedPage& page, const RZPageEvent& event) {
   AFXEventQueue& queue = AFXEventQueue::Instance();
   AFXModal* modal = ModalOf(page);
   const bool popup = modal != nullptr && modal->GetKind() == AFXModal::Kind::kPopupMenu;
+  const bool choosingFile = modal != nullptr && modal->GetKind() == AFXModal::Kind::kFileDialog;
+  const bool fileAnswer = event.kind == K::kFileChosen || event.kind == K::kFileCancelled;
+  if (fileAnswer && !choosingFile) return Refuse(page.GetConnection(), "aucun choix de fichier ouvert");
+  // The windows wait while the page's form chooses a file, as they do behind a dialog.
+  const bool waits = event.kind != K::kSize && event.kind != K::kClipboardText && event.kind != K::kClipboardPicture;
+  if (choosingFile && !fileAnswer && waits) return Refuse(page.GetConnection(), "un choix de fichier est ouvert");
   switch (event.kind) {
     case K::kSize:
       if (RZMainFrame* frame = page.GetFrame()) frame->MoveWindow(CRect(0, 0, event.point.x, event.point.y));
@@ -287,9 +297,30 @@ void RZFrontEnd::HandleEvent(RZServedPage& page, const RZPageEvent& event) {
       page.GetClipboardPicture() = picture.GetImage();
       return;
     }
-    case K::kDropPicture:
-      // No window of the framework takes a dropped file yet.
-      return Refuse(page.GetConnection(), "aucune fenêtre ne prend de fichier déposé");
+    case K::kDropPicture: {
+      // Handed to the framework as a file from the desktop; the media player checks the
+      // bytes and says so when they are no picture.
+      CWnd* window = PageWindow(page, event.window);
+      if (window == nullptr) return Refuse(page.GetConnection(), "fenêtre inconnue");
+      AFXDataSource source;
+      AFXGlobalBlock block = AFXGlobalBlock::Copy(event.bytes);
+      if (!source.CacheGlobalData(CF_DIB, block) ||
+          AFXDragLoop::DropFromOutside(source, window, event.point) == DROPEFFECT_NONE) {
+        Refuse(page.GetConnection(), "le fichier déposé n'a pas été pris");
+      }
+      return;
+    }
+    case K::kFileChosen: {
+      std::string why;
+      const std::optional<std::string> path = receivedFiles_.Keep(event.bytes, event.text, &why);
+      if (!path || modal->GetFileDialog() == nullptr || !modal->GetFileDialog()->Choose(*path)) {
+        // Nothing was chosen after all: the dialog ends as cancelled, which every caller handles.
+        Refuse(page.GetConnection(), path ? "fichier refusé par le dialogue" : why);
+        return modal->End(IDCANCEL);
+      }
+      return modal->End(IDOK);
+    }
+    case K::kFileCancelled: return modal->End(IDCANCEL);
     case K::kClose: {
       CWnd* window = PageWindow(page, event.window);
       if (window == nullptr) return Refuse(page.GetConnection(), "fenêtre inconnue");
@@ -403,12 +434,6 @@ AFXModal* RZFrontEnd::ModalOf(RZServedPage& page) {
 
 void RZFrontEnd::ModalOpened(AFXModal& modal) {
   modalPages_[&modal] = acting_;
-  if (modal.GetKind() == AFXModal::Kind::kFileDialog) {
-    // The page offers no file chooser yet: the dialog ends as cancelled, which every caller handles.
-    std::fprintf(stderr, "meals serve : le choix d'un fichier n'est pas encore offert dans la page\n");
-    modal.End(IDCANCEL);
-    return;
-  }
   CDialog* dialog = modal.GetDialog();
   if (dialog == nullptr || acting_ == nullptr || acting_->GetFrame() == nullptr) return;
   windowPages_[dialog->GetSafeHwnd()] = acting_;
@@ -500,6 +525,10 @@ void RZFrontEnd::Publish(RZServedPage& page) {
   if (AFXModal* modal = ModalOf(page); modal != nullptr && modal->GetKind() == AFXModal::Kind::kPopupMenu && modal->GetMenu()) {
     state["menu"] = {{"x", modal->GetPoint().x}, {"y", modal->GetPoint().y}, {"items", MenuItems(*modal->GetMenu())}};
     if (const AFXMenuNavigator* navigator = modal->GetMenuNavigator()) state["menu"]["highlight"] = navigator->GetHighlights();
+  }
+  if (AFXModal* modal = ModalOf(page); modal != nullptr && modal->GetFileDialog() != nullptr) {
+    // The page shows its form for the dialog: the title and what the file chooser offers.
+    state["file"] = {{"title", modal->GetFileDialog()->GetTitle()}, {"filter", modal->GetFileDialog()->GetFilter()}};
   }
   if (page.GetFrame() != nullptr) state["title"] = page.GetFrame()->GetWindowText();
   const std::string stateText = Dump(state);

@@ -18,6 +18,7 @@
 
 #include "app/serve/RZPageListener.h"
 #include "app/serve/RZPaintWatch.h"
+#include "app/serve/RZReceivedFiles.h"
 #include "app/serve/RZServedPage.h"
 #include "host/ui/AFXModalDriver.h"
 
@@ -94,6 +95,8 @@ class RZFrontEnd : public RZPageListener, public AFXModalDriver {
   // Set while a page that went is asked whether its window may close: every modal that
   // opens then is dismissed, since nobody can answer it.
   bool silent_ = false;
+  // The files chosen in the pages' file dialog forms, removed as the program stops.
+  RZReceivedFiles receivedFiles_;
   // Set by input that may have put something on the clipboard.
   bool clipboardMayChange_ = false;
 };

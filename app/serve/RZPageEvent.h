@@ -19,6 +19,8 @@ struct RZPageEvent {
     kClipboardText,     // the browser's clipboard holds `text`
     kClipboardPicture,  // the browser's clipboard holds the picture `bytes` (PNG or JPEG)
     kDropPicture,       // the picture file `bytes` was dropped at `point` of `window`
+    kFileChosen,        // the file dialog's form sent the chosen file's `bytes`, its extension `text` (may be empty)
+    kFileCancelled,     // the file dialog's form was cancelled
     kClose,             // the close box of `window`
   };
   enum class MouseAction { kDown, kUp, kMove, kDoubleClick };

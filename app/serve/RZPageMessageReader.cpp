@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "app/serve/RZBase64.h"
@@ -121,11 +123,13 @@ class Fields {
     return true;
   }
   bool Has(const char* name) const { return object_.contains(name); }
-  bool Picture(std::vector<std::uint8_t>* out) {
+  bool Picture(std::vector<std::uint8_t>* out) { return Bytes("picture", "l'image", out); }
+  // Non-empty base64 bytes; `what` names them in the reason.
+  bool Bytes(const char* name, const std::string& what, std::vector<std::uint8_t>* out) {
     std::string text;
-    if (!String("picture", RZPageMessageReader::kMaxMessageBytes, &text)) return false;
+    if (!String(name, RZPageMessageReader::kMaxMessageBytes, &text)) return false;
     auto bytes = RZBase64::Decode(text);
-    if (!bytes || bytes->empty()) return Fail("l'image n'est pas en base64");
+    if (!bytes || bytes->empty()) return Fail(what + " n'est pas en base64");
     *out = std::move(*bytes);
     return true;
   }
@@ -206,6 +210,19 @@ bool ReadBody(const std::string& type, Fields& f, RZPageEvent& e) {
   if (type == "drop") {
     e.kind = K::kDropPicture;
     return f.Window(&e.window) && f.Point(&e.point) && f.Picture(&e.bytes);
+  }
+  if (type == "file") {
+    if (!f.Has("bytes")) {
+      e.kind = K::kFileCancelled;
+      return true;
+    }
+    e.kind = K::kFileChosen;
+    if (!f.Bytes("bytes", "le fichier", &e.bytes)) return false;
+    if (!f.Has("ext")) return true;
+    // Only letters and digits: the extension ends the name of a file the program makes.
+    if (!f.String("ext", 8, &e.text)) return false;
+    const bool plain = std::all_of(e.text.begin(), e.text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    return (plain && !e.text.empty()) || f.Fail("extension refusée : " + e.text);
   }
   if (type == "close") {
     e.kind = K::kClose;

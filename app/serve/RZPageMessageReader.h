@@ -12,6 +12,8 @@
 //   {"t":"scroll","w":ID,"p":POSITION}            a scroll bar moved
 //   {"t":"clipboard","s":"text"} or {"t":"clipboard","picture":"BASE64"}
 //   {"t":"drop","w":ID,"x":X,"y":Y,"picture":"BASE64"}
+//   {"t":"file","bytes":"BASE64","ext":"png"}     the file chosen in the file dialog's form
+//   {"t":"file"}                                  that form cancelled
 //   {"t":"close","w":ID}
 // M is a bit set: 1 Shift, 2 Ctrl, 4 Alt, 8 left button, 16 middle button, 32 right button.
 // ID is a window's number as the server sent it. Numbers are integers within the bounds below.

@@ -235,3 +235,4 @@ constexpr unsigned kMsgViewMessage = 0xB005;      // the view asks its parent wi
 constexpr unsigned kMsgShowCalendarDays = 0xB007;
 constexpr unsigned kMsgPictureMenu = 0xB013;
 constexpr unsigned kMsgRefreshMedia = 0xB015;
+constexpr unsigned kMsgPictureDropped = 0xB017;

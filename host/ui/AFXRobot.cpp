@@ -347,6 +347,12 @@ void AFXRobot::Wheel(CWnd* window, int notches, std::optional<CPoint> point, uns
   Run();
 }
 
+DROPEFFECT AFXRobot::DropFromOutside(AFXDataSource& source, CWnd* window, CPoint point) {
+  const DROPEFFECT effect = AFXDragLoop::DropFromOutside(source, window, point);
+  Run();
+  return effect;
+}
+
 void AFXRobot::DragFrom(CWnd* window, std::optional<CPoint> point, unsigned mkFlags) {
   CPoint p;
   CWnd* target = MouseTarget(window, point, &p, "drag");

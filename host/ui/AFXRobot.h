@@ -24,6 +24,7 @@
 #include "host/ui/CRect.h"
 #include "host/ui/clipboard/AFXDropEffect.h"
 
+class AFXDataSource;
 class CDialog;
 class CMenu;
 class CWnd;
@@ -92,6 +93,9 @@ class AFXRobot : public AFXModalDriver {
   // scripted answer then moves, and drops or cancels), lets go of it there. (Click lets go
   // at once: a drag that a click starts ends as it begins.)
   void DragFrom(CWnd* window, std::optional<CPoint> point = std::nullopt, unsigned mkFlags = 0);
+  // Drops data from outside the program (a file from the desktop) at the point of the
+  // window (AFXDragLoop::DropFromOutside), then handles what the drop set going.
+  DROPEFFECT DropFromOutside(AFXDataSource& source, CWnd* window, CPoint point);
   // Opens the menu bar of `frame` down to the command (its pop-up refreshed through the
   // update handlers) and chooses it; a missing or disabled command is a failure.
   void ChooseMenuCommand(CWnd* frame, unsigned command);

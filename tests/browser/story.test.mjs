@@ -212,6 +212,79 @@ test("a picture pasted from the browser goes into the picture area, and copied f
   assert.deepEqual(copied, [40, 30, [0xc8, 0x4b, 0x3c]], "the picture Meals shows, not the one the browser pasted last");
 });
 
+// A picture of one colour, as PNG bytes in base64.
+function pngOf(colour, width, height) {
+  return page.evaluate(async ({ colour, width, height }) => {
+    const canvas = new OffscreenCanvas(width, height);
+    const drawing = canvas.getContext("2d");
+    drawing.fillStyle = colour;
+    drawing.fillRect(0, 0, width, height);
+    const bytes = new Uint8Array(await (await canvas.convertToBlob({ type: "image/png" })).arrayBuffer());
+    return btoa(String.fromCharCode(...bytes));
+  }, { colour, width, height });
+}
+
+// Where the picture area draws its picture, and the picture's data address there (null: none).
+const pictureSelector = async () =>
+  `.layer[data-layer="${await page.locator('.controls > [role="img"]').first().getAttribute("data-id")}"] image`;
+const pictureIn = (selector) => document.querySelector(selector)?.getAttribute("xlink:href") ?? null;
+
+async function drawnPicture() {
+  return page.evaluate(pictureIn, await pictureSelector());
+}
+
+async function waitForPicture(base64) {
+  const wanted = "data:image/png;base64," + base64;
+  await page.waitForFunction(({ selector, wanted }) => document.querySelector(selector)?.getAttribute("xlink:href") === wanted,
+                             { selector: await pictureSelector(), wanted });
+}
+
+// Drops a file (its bytes in base64) on the picture area, as the browser does with a file
+// from the desktop.
+async function dropOnPicture(name, type, base64) {
+  const area = await page.locator('.controls > [role="img"]').first().boundingBox();
+  await page.evaluate(({ x, y, name, type, base64 }) => {
+    const data = new DataTransfer();
+    data.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name, { type }));
+    document.elementFromPoint(x, y).dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true, clientX: x, clientY: y }));
+  }, { x: area.x + area.width / 2, y: area.y + area.height / 2, name, type, base64 });
+}
+
+test("a picture file dropped on the picture area is drawn there; a file that is no picture is refused with a message", async () => {
+  const png = await pngOf("#3c8c4b", 24, 18);
+  await dropOnPicture("salade.png", "image/png", png);
+  await waitForPicture(png);
+  await screenshot(page, "08c-picture-dropped");
+  await dropOnPicture("notes.txt", "text/plain", btoa("pas une image"));
+  const message = page.getByRole("dialog");
+  await message.waitFor();
+  await waitForText(page, "Le fichier déposé n'est pas une image PNG ou JPEG lisible.");
+  await message.getByRole("button", { name: "OK" }).click();
+  await message.waitFor({ state: "detached" });
+  assert.equal(await drawnPicture(), "data:image/png;base64," + png, "the refused file changed nothing");
+});
+
+test("a picture chosen through the file dialog's form goes into the picture area; Annuler changes nothing", async () => {
+  const before = await drawnPicture();
+  const form = page.getByRole("dialog", { name: "Insérer une image ou une vidéo" });
+  await pictureMenu("Insérer image");
+  await form.waitFor();
+  assert.equal(await form.getByLabel("Fichier").getAttribute("accept"), ".png,.jpg,.jpeg,.mov,.mp4,.avi",
+               "the chooser offers what the dialog's first filter names");
+  await form.getByRole("button", { name: "Annuler" }).click();
+  await form.waitFor({ state: "detached" });
+  assert.equal(await drawnPicture(), before, "a cancelled form changed nothing");
+  const png = await pngOf("#d9a22e", 32, 20);
+  await pictureMenu("Insérer image");
+  await form.waitFor();
+  await form.getByLabel("Fichier").setInputFiles({ name: "tarte.png", mimeType: "image/png", buffer: Buffer.from(png, "base64") });
+  await screenshot(page, "08d-file-form");
+  await form.getByRole("button", { name: "OK" }).click();
+  await form.waitFor({ state: "detached" });
+  await waitForPicture(png);
+  await screenshot(page, "08e-picture-chosen");
+});
+
 test("a second page shows the same menu and follows what the first one types", async () => {
   const second = await context.newPage();
   await second.goto(meals.origin + "/");

@@ -14,6 +14,8 @@
 #include "host/ui/AFXMessage.h"
 #include "host/ui/AFXRobot.h"
 #include "host/ui/CFileDialog.h"
+#include "host/ui/clipboard/AFXDataSource.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
 #include "host/ui/clipboard/AFXGlobalMemory.h"
 #include "host/ui/clipboard/AFXSystemClipboard.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
@@ -267,6 +269,58 @@ TEST_F(MenuViewMediaTest, PastingBytesThatAreNoPictureSaysSoAndKeepsTheMenu) {
   robot.Verify();
   EXPECT_TRUE(HasVideoLink(*menu_));
   EXPECT_TRUE(StoredImage(*menu_).empty());
+}
+
+struct DropCase {
+  const char* what;
+  bool picture;  // the dropped bytes are the test's PNG; otherwise bytes that do not decode
+  std::size_t size;  // of the bytes that do not decode
+};
+
+void PrintTo(const DropCase& c, std::ostream* out) { *out << c.what; }
+
+class MenuViewPictureDropTest : public MenuViewMediaTest, public testing::WithParamInterface<DropCase> {};
+
+// A picture file dropped on the player from outside becomes the menu's picture, as a paste
+// does; bytes that do not decode are refused with their message and change nothing.
+TEST_P(MenuViewPictureDropTest, TakesAPictureFileAndRefusesOtherBytes) {
+  const DropCase& c = GetParam();
+  menu_->SetVideoLink("/films/quiche.mov");
+  first_->RefreshMedia();
+  std::vector<std::uint8_t> bytes = png_;
+  if (!c.picture) {
+    bytes.assign(c.size, 0x2A);
+    if (c.size >= 4) bytes[0] = 0x89, bytes[1] = 'P', bytes[2] = 'N', bytes[3] = 'G';
+  }
+  AFXDataSource source;
+  AFXGlobalBlock block = AFXGlobalBlock::Copy(bytes);
+  ASSERT_TRUE(source.CacheGlobalData(CF_DIB, block));
+  const bool clipboardHadPicture = AFXClipboardSlot::Current().GetPicture().IsValid();
+  AFXRobot robot;
+  if (!c.picture) robot.ExpectMessageBox(kStrDroppedNoPicture, IDOK);
+  const DROPEFFECT effect = robot.DropFromOutside(source, Player(first_), CPoint(5, 5));
+  robot.Verify();
+  EXPECT_EQ(effect, c.picture ? DROPEFFECT_COPY : DROPEFFECT_NONE);
+  EXPECT_EQ(StoredImage(*menu_), c.picture ? png_ : RZBytes());
+  EXPECT_EQ(HasVideoLink(*menu_), !c.picture);
+  EXPECT_EQ(Player(first_)->HasImage(), c.picture);
+  EXPECT_EQ(Player(second_)->HasImage(), c.picture) << "the other editor follows";
+  EXPECT_EQ(AFXClipboardSlot::Current().GetPicture().IsValid(), clipboardHadPicture) << "the clipboard is not used";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, MenuViewPictureDropTest,
+                         testing::Values(DropCase{"a PNG file", true, 0}, DropCase{"three bytes", false, 3},
+                                         DropCase{"a PNG signature and nothing sound", false, 64}));
+
+TEST_F(MenuViewMediaTest, DataWithoutAPictureIsNotTakenByThePlayer) {
+  AFXDataSource source;
+  AFXGlobalBlock block = AFXGlobalBlock::Copy(png_, 1);
+  ASSERT_TRUE(source.CacheGlobalData(CF_TEXT, block));
+  AFXRobot robot;
+  EXPECT_EQ(robot.DropFromOutside(source, Player(first_), CPoint(5, 5)), DROPEFFECT_NONE);
+  robot.Verify();
+  EXPECT_TRUE(StoredImage(*menu_).empty());
+  EXPECT_FALSE(Player(first_)->HasImage());
 }
 
 TEST_F(MenuViewMediaTest, DoubleClickOnAPlaceholderLoadsTheMediaAgain) {

@@ -52,6 +52,14 @@ const Accepted kAccepted[] = {
      [](const RZPageEvent& e) { EXPECT_EQ(e.bytes, (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'})); }},
     {"drop", R"({"t":"drop","w":2,"x":1,"y":2,"picture":"AAEC"})", K::kDropPicture,
      [](const RZPageEvent& e) { EXPECT_EQ(e.bytes, (std::vector<std::uint8_t>{0, 1, 2})); }},
+    {"file_chosen", R"({"t":"file","bytes":"AAEC","ext":"png"})", K::kFileChosen,
+     [](const RZPageEvent& e) {
+       EXPECT_EQ(e.bytes, (std::vector<std::uint8_t>{0, 1, 2}));
+       EXPECT_EQ(e.text, "png");
+     }},
+    {"file_without_extension", R"({"t":"file","bytes":"AAEC"})", K::kFileChosen,
+     [](const RZPageEvent& e) { EXPECT_EQ(e.text, ""); }},
+    {"file_cancelled", R"({"t":"file"})", K::kFileCancelled, [](const RZPageEvent& e) { EXPECT_TRUE(e.bytes.empty()); }},
     {"close", R"({"t":"close","w":9})", K::kClose, [](const RZPageEvent& e) { EXPECT_EQ(e.window, 9u); }},
     {"fields_in_any_order", R"({"h":2,"w":1,"t":"size"})", K::kSize, [](const RZPageEvent& e) { EXPECT_EQ(e.point, CPoint(1, 2)); }},
 };
@@ -116,6 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"bad_base64", R"({"t":"clipboard","picture":"pas une image"})", "base64"},
         Refused{"base64_bad_padding", R"({"t":"clipboard","picture":"AB=="})", "base64"},
         Refused{"empty_picture", R"({"t":"drop","w":1,"x":1,"y":1,"picture":""})", "base64"},
+        Refused{"empty_file", R"({"t":"file","bytes":""})", "base64"},
+        Refused{"file_bytes_not_text", R"({"t":"file","bytes":7})", "champ bytes"},
+        Refused{"extension_with_slash", R"({"t":"file","bytes":"AAEC","ext":"/etc"})", "extension"},
+        Refused{"extension_with_dot", R"({"t":"file","bytes":"AAEC","ext":"p.ng"})", "extension"},
+        Refused{"empty_extension", R"({"t":"file","bytes":"AAEC","ext":""})", "extension"},
+        Refused{"long_extension", R"({"t":"file","bytes":"AAEC","ext":"abcdefghi"})", "trop long"},
         Refused{"huge_message", std::string(RZPageMessageReader::kMaxMessageBytes + 1, ' '), "trop long"}),
     [](const auto& info) { return std::string(info.param.name); });
 

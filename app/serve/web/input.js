@@ -11,7 +11,7 @@ function modifiers(event) {
     (event.buttons & 1 ? 8 : 0) | (event.buttons & 4 ? 16 : 0) | (event.buttons & 2 ? 32 : 0);
 }
 
-function base64(buffer) {
+export function base64(buffer) {
   const bytes = new Uint8Array(buffer);
   let text = "";
   for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
@@ -165,7 +165,8 @@ export class Input {
   async drop(event) {
     event.preventDefault();
     const element = this.windowOf(event);
-    const file = [...event.dataTransfer.files].find((f) => f.type.startsWith("image/"));
+    // Whatever the file is, the program checks its bytes and says when it is no picture.
+    const file = event.dataTransfer.files[0];
     if (!element || !file) return;
     const bytes = await file.arrayBuffer();
     this.connection.send({ t: "drop", ...this.at(event, element), picture: base64(bytes) });

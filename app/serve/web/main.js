@@ -2,12 +2,14 @@
 // does. Everything it shows comes from the program; it decides nothing itself.
 import { Connection } from "/connection.js";
 import { Desk } from "/desk.js";
+import { FileForm } from "/filechooser.js";
 import { Input } from "/input.js";
 
 const notice = document.getElementById("notice");
 const connection = new Connection(`ws://${location.host}/ws`);
 const desk = new Desk(document.getElementById("desk"), connection);
 const input = new Input(desk, document.getElementById("typing"), connection);
+const fileForm = new FileForm(document.body, connection);
 
 // Figures a test reads: messages received, their bytes, when the last frame arrived and
 // when it was painted.
@@ -29,6 +31,7 @@ connection.onmessage = (message, bytes, inFrame) => {
       window.mealsStats.receivedAt = performance.now();
       desk.apply(message);
       input.follow(message.state);
+      fileForm.show(message.state.file);
       window.mealsStats.frames += 1;
       // Applied while the browser draws a frame, it is painted in that frame; otherwise in
       // the next one.
@@ -42,6 +45,7 @@ connection.onmessage = (message, bytes, inFrame) => {
     case "closed":
       closedHere = true;
       desk.clear();
+      fileForm.show(null);
       say("Meals est fermé dans cette page.");
       break;
     case "error":
@@ -52,6 +56,7 @@ connection.onmessage = (message, bytes, inFrame) => {
 connection.onclose = () => {
   // A menu that was open when Meals went can no longer be answered.
   desk.menu.show(null);
+  fileForm.show(null);
   if (!closedHere) say("La connexion à Meals est fermée.");
 };
 window.addEventListener("resize", () => connection.send({ t: "size", w: window.innerWidth, h: window.innerHeight }));

@@ -95,6 +95,28 @@ DROPEFFECT AFXDragLoop::Run(AFXDataSource& source, DROPEFFECT allowed, const CRe
   return static_cast<DROPEFFECT>(effect);
 }
 
+DROPEFFECT AFXDragLoop::DropFromOutside(AFXDataSource& source, CWnd* window, CPoint point) {
+  if (window == nullptr || !window->IsWindow() || DragRunning()) {
+    return DROPEFFECT_NONE;
+  }
+  CPoint screen = point;
+  window->ClientToScreen(&screen);
+  CWnd* dropWindow = DropWindowOf(WindowAt(window->GetTopLevelParent(), screen));
+  if (dropWindow == nullptr) {
+    return DROPEFFECT_NONE;
+  }
+  AFXDropTarget* target = AFXDropTarget::FromWindow(dropWindow);
+  AFXDataObject data;
+  data.Attach(&source);
+  CPoint client = screen;
+  dropWindow->ScreenToClient(&client);
+  if (!target->DragOver(&data, client)) {
+    target->DragLeave();
+    return DROPEFFECT_NONE;
+  }
+  return target->Drop(&data, DROPEFFECT_COPY, client) != 0 ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+}
+
 AFXDragLoop::AFXDragLoop(AFXDataSource& source, DROPEFFECT allowed, const CRect* startRect, unsigned button,
                          AFXModal& modal)
     : source_(source), allowed_(allowed), button_(button), modal_(modal) {

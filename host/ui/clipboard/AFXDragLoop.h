@@ -35,6 +35,11 @@ class AFXDragLoop {
   // coordinates; null: the drag begins at the first move. Returns the effect of the drop.
   // A drag started while another runs is refused (none).
   static DROPEFFECT Run(AFXDataSource& source, DROPEFFECT allowed, const CRect* startRect);
+  // Data from outside the program (a file the person dropped from the desktop) dropped as a
+  // copy at `point` of `window` (client coordinates): the target is found as a drag finds
+  // it, asked whether it takes the data, then given it. Returns the effect: none when no
+  // target took it, or while a drag runs.
+  static DROPEFFECT DropFromOutside(AFXDataSource& source, CWnd* window, CPoint point);
 
   // --- What the driver does ---
 

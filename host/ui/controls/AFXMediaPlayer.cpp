@@ -1,6 +1,10 @@
 #include "host/ui/controls/AFXMediaPlayer.h"
 
 #include "host/ui/AFXWindowStyles.h"
+#include "host/ui/clipboard/AFXDataObject.h"
+#include "host/ui/clipboard/AFXGlobalBlock.h"
+#include "host/ui/clipboard/AFXGlobalLock.h"
+#include "host/ui/clipboard/AFXSystemClipboard.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
 #include "host/ui/controls/AFXControlLook.h"
 #include "host/ui/paint/CDC.h"
@@ -34,6 +38,24 @@ bool AFXMediaPlayer::PastePictureFromClipboard() {
   if (!pasted.IsValid()) return false;
   SetImage(pasted);
   return true;
+}
+
+int AFXMediaPlayer::OnCreate(const AFXCreateParams& params) {
+  if (AFXControl::OnCreate(params) == -1) return -1;
+  Register(this);
+  return 0;
+}
+
+bool AFXMediaPlayer::DragOver(AFXDataObject* data, CPoint /*point*/) { return data->IsDataAvailable(CF_DIB); }
+
+int AFXMediaPlayer::Drop(AFXDataObject* data, DROPEFFECT /*effect*/, CPoint /*point*/) {
+  const AFXGlobalBlock block(data->GetGlobalData(CF_DIB));
+  const AFXGlobalLock lock(block.Get());
+  AfxCanvas picture;
+  const bool decoded = lock && picture.LoadFromBytes(lock.GetBytes(), lock.GetSize()).ok() && picture.IsValid();
+  if (decoded) SetImage(picture);
+  OnPictureDropped(decoded);
+  return decoded ? 1 : 0;
 }
 
 void AFXMediaPlayer::OnPaint(CDC& dc) {

@@ -3,13 +3,15 @@
 // the player), or stands for a movie given by its path.
 // Movies are never decoded or run here: the player keeps the path and shows the file's
 // name. A host that cannot show movies at all switches movie support off. The picture can
-// be copied to and pasted from the clipboard (AFXClipboardSlot).
+// be copied to and pasted from the clipboard (AFXClipboardSlot), and a picture file (its
+// encoded PNG or JPEG bytes under CF_DIB) dropped on the player is shown.
 #include <string>
 
+#include "host/ui/clipboard/AFXDropTarget.h"
 #include "host/ui/controls/AFXControl.h"
 #include "host/ui/paint/AfxCanvas.h"
 
-class AFXMediaPlayer : public AFXControl {
+class AFXMediaPlayer : public AFXControl, public AFXDropTarget {
  public:
   static bool HasMovieSupport() { return movieSupport_; }
   static void SetMovieSupport(bool on) { movieSupport_ = on; }
@@ -30,9 +32,17 @@ class AFXMediaPlayer : public AFXControl {
   bool PastePictureFromClipboard();
 
  protected:
+  int OnCreate(const AFXCreateParams& params) override;
   void OnPaint(CDC& dc) override;
+  // After a dropped picture file was shown (`decoded`), or refused because its bytes do not
+  // decode (the player unchanged).
+  virtual void OnPictureDropped(bool /*decoded*/) {}
 
  private:
+  bool DragOver(AFXDataObject* data, CPoint point) override;
+  void DragLeave() override {}
+  int Drop(AFXDataObject* data, DROPEFFECT effect, CPoint point) override;
+
   static inline bool movieSupport_ = true;
 
   AfxCanvas picture_;

@@ -13,3 +13,9 @@ void RZMediaPlayer::OnLButtonDblClk(unsigned /*flags*/, CPoint /*point*/) {
     parent->SendMessage(kMsgRefreshMedia, GetDlgCtrlID(), 0);
   }
 }
+
+void RZMediaPlayer::OnPictureDropped(bool decoded) {
+  if (CWnd* parent = GetParent()) {
+    parent->PostMessage(kMsgPictureDropped, GetDlgCtrlID(), decoded ? 1 : 0);
+  }
+}
