@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "app/serve/RZPageMessageReader.h"
@@ -18,9 +20,11 @@
 #include "host/ui/AFXVerticalScroll.h"
 #include "host/ui/CDialog.h"
 #include "host/ui/CMenu.h"
+#include "host/ui/clipboard/AFXDataSource.h"
 #include "host/ui/clipboard/AFXDragLoop.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
 #include "host/ui/controls/AFXMenuBar.h"
+#include "host/ui/controls/CToolTipCtrl.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/paint/AFXBase64.h"
 #include "host/ui/paint/AfxCanvas.h"
@@ -84,6 +88,32 @@ AFXMsg MouseMessage(RZPageEvent::MouseAction action, RZPageEvent::Button button)
   return AFXMsg::kMouseMove;
 }
 
+// The tip due now over one of `shown` (a page's windows), as the page draws it beside the
+// mouse (screen coordinates are the page's); null when none.
+Json TipOver(const std::set<AFXHandle>& shown) {
+  const CToolTipCtrl::Clock::time_point now = CToolTipCtrl::Clock::now();
+  for (const CToolTipCtrl* tips : CToolTipCtrl::GetLive()) {
+    CWnd* tool = nullptr;
+    if (!tips->IsTipDue(now) || !tips->GetHoveredTool(&tool, nullptr)) continue;
+    if (!tool->IsWindow() || !tool->IsWindowVisible() || shown.count(TopOf(tool)->GetSafeHwnd()) == 0) continue;
+    if (const std::optional<std::string> text = tips->GetTipText()) {
+      return Json{{"text", *text}, {"x", tips->GetMousePoint().x}, {"y", tips->GetMousePoint().y}};
+    }
+  }
+  return nullptr;
+}
+
+// When the next tip not yet due becomes due; nothing when no tip waits.
+std::optional<CToolTipCtrl::Clock::time_point> NextTipTime() {
+  const CToolTipCtrl::Clock::time_point now = CToolTipCtrl::Clock::now();
+  std::optional<CToolTipCtrl::Clock::time_point> next;
+  for (const CToolTipCtrl* tips : CToolTipCtrl::GetLive()) {
+    const std::optional<CToolTipCtrl::Clock::time_point> due = tips->GetDueTime();
+    if (due && *due > now && (!next || *due < *next)) next = due;
+  }
+  return next;
+}
+
 void Refuse(int connection, const std::string& why) {
   std::fprintf(stderr, "meals serve : page %d : message refusé : %s\n", connection, why.c_str());
 }
@@ -104,7 +134,7 @@ void RZFrontEnd::Run() {
     if (!pending_.empty()) {
       HandleOne();
     } else {
-      server_->RunOne();
+      server_->RunOne(NextTipTime());
     }
   }
   for (auto& page : pages_) page->CloseFrame();
@@ -426,7 +456,8 @@ bool RZFrontEnd::ProvideInput(AFXModal& /*modal*/) {
   RZObjectFactory::Instance().RunIdleTasks();
   Publish();
   while (pending_.empty()) {
-    if (!server_->RunOne()) return false;
+    if (!server_->RunOne(NextTipTime())) return false;
+    Publish();  // a tip may have become due
   }
   HandleOne();
   return true;
@@ -500,6 +531,11 @@ void RZFrontEnd::Publish(RZServedPage& page) {
   if (AFXModal* modal = ModalOf(page); modal != nullptr && modal->GetKind() == AFXModal::Kind::kPopupMenu && modal->GetMenu()) {
     state["menu"] = {{"x", modal->GetPoint().x}, {"y", modal->GetPoint().y}, {"items", MenuItems(*modal->GetMenu())}};
     if (const AFXMenuNavigator* navigator = modal->GetMenuNavigator()) state["menu"]["highlight"] = navigator->GetHighlights();
+  }
+  if (Json tip = TipOver(shown); !tip.is_null()) state["tip"] = std::move(tip);
+  if (AFXModal* modal = ModalOf(page); modal != nullptr && modal->GetKind() == AFXModal::Kind::kDrag && modal->GetDrag() != nullptr &&
+                                       modal->GetDrag()->HasBegun()) {
+    state["drag"] = {{"text", modal->GetDrag()->GetSource().GetDragLabel()}};
   }
   if (page.GetFrame() != nullptr) state["title"] = page.GetFrame()->GetWindowText();
   const std::string stateText = Dump(state);
