@@ -304,6 +304,7 @@ bool RZMealsCalendar::StartDrag(CPoint point) {
   }
   RZMealsCalendarDataSource source;
   if (!source.SetCalendar(this) || !source.DelayRenderData(RZClipboardFormats::DayRecords())) return false;
+  source.SetDragLabel(GetSelectionText());
   CRect start(point.x - kDragSlop, point.y - kDragSlop, point.x + kDragSlop, point.y + kDragSlop);
   ClientToScreen(&start);
   received_.clear();

@@ -123,6 +123,7 @@ bool RZListTableBase::StartDrag(CPoint point) {
   const RTCTag tag = GetRowObjectTag(first);
   RZListTableBaseDataSource source(*this);
   if (!source.DelayRenderData(RZClipboardFormats::ForRecordTag(tag))) return false;
+  source.SetDragLabel(GetSelectionText());
   CRect start(point.x - 5, point.y - 5, point.x + 5, point.y + 5);
   ClientToScreen(&start);
   // Lines of a menu or meals may leave their place; anything else is only copied.

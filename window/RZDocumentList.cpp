@@ -267,6 +267,7 @@ int RZDocumentList::BeginDrag(int x, int y) {
   ClientToScreen(&start);
   dragging_ = 1;
   source->DelayRenderData(kind_.format());
+  source->SetDragLabel(listBox_->GetText(current_));
   source->DoDragDrop(DROPEFFECT_COPY, &start);
   dragging_ = 0;
   return 1;

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "app/serve/RZPageMessageReader.h"
@@ -25,6 +27,7 @@
 #include "host/ui/clipboard/AFXSystemClipboard.h"
 #include "host/ui/controls/AFXClipboardSlot.h"
 #include "host/ui/controls/AFXMenuBar.h"
+#include "host/ui/controls/CToolTipCtrl.h"
 #include "host/ui/controls/RZRichEdit.h"
 #include "host/ui/paint/AFXBase64.h"
 #include "host/ui/paint/AfxCanvas.h"
@@ -88,6 +91,32 @@ AFXMsg MouseMessage(RZPageEvent::MouseAction action, RZPageEvent::Button button)
   return AFXMsg::kMouseMove;
 }
 
+// The tip due now over one of `shown` (a page's windows), as the page draws it beside the
+// mouse (screen coordinates are the page's); null when none.
+Json TipOver(const std::set<AFXHandle>& shown) {
+  const CToolTipCtrl::Clock::time_point now = CToolTipCtrl::Clock::now();
+  for (const CToolTipCtrl* tips : CToolTipCtrl::GetLive()) {
+    CWnd* tool = nullptr;
+    if (!tips->IsTipDue(now) || !tips->GetHoveredTool(&tool, nullptr)) continue;
+    if (!tool->IsWindow() || !tool->IsWindowVisible() || shown.count(TopOf(tool)->GetSafeHwnd()) == 0) continue;
+    if (const std::optional<std::string> text = tips->GetTipText()) {
+      return Json{{"text", *text}, {"x", tips->GetMousePoint().x}, {"y", tips->GetMousePoint().y}};
+    }
+  }
+  return nullptr;
+}
+
+// When the next tip not yet due becomes due; nothing when no tip waits.
+std::optional<CToolTipCtrl::Clock::time_point> NextTipTime() {
+  const CToolTipCtrl::Clock::time_point now = CToolTipCtrl::Clock::now();
+  std::optional<CToolTipCtrl::Clock::time_point> next;
+  for (const CToolTipCtrl* tips : CToolTipCtrl::GetLive()) {
+    const std::optional<CToolTipCtrl::Clock::time_point> due = tips->GetDueTime();
+    if (due && *due > now && (!next || *due < *next)) next = due;
+  }
+  return next;
+}
+
 void Refuse(int connection, const std::string& why) {
   std::fprintf(stderr, "meals serve : page %d : message refusé : %s\n", connection, why.c_str());
 }
@@ -108,7 +137,7 @@ void RZFrontEnd::Run() {
     if (!pending_.empty()) {
       HandleOne();
     } else {
-      server_->RunOne();
+      server_->RunOne(NextTipTime());
     }
   }
   for (auto& page : pages_) page->CloseFrame();
@@ -451,7 +480,8 @@ bool RZFrontEnd::ProvideInput(AFXModal& /*modal*/) {
   RZObjectFactory::Instance().RunIdleTasks();
   Publish();
   while (pending_.empty()) {
-    if (!server_->RunOne()) return false;
+    if (!server_->RunOne(NextTipTime())) return false;
+    Publish();  // a tip may have become due
   }
   HandleOne();
   return true;
@@ -529,6 +559,11 @@ void RZFrontEnd::Publish(RZServedPage& page) {
   if (AFXModal* modal = ModalOf(page); modal != nullptr && modal->GetFileDialog() != nullptr) {
     // The page shows its form for the dialog: the title and what the file chooser offers.
     state["file"] = {{"title", modal->GetFileDialog()->GetTitle()}, {"filter", modal->GetFileDialog()->GetFilter()}};
+  }
+  if (Json tip = TipOver(shown); !tip.is_null()) state["tip"] = std::move(tip);
+  if (AFXModal* modal = ModalOf(page); modal != nullptr && modal->GetKind() == AFXModal::Kind::kDrag && modal->GetDrag() != nullptr &&
+                                       modal->GetDrag()->HasBegun()) {
+    state["drag"] = {{"text", modal->GetDrag()->GetSource().GetDragLabel()}};
   }
   if (page.GetFrame() != nullptr) state["title"] = page.GetFrame()->GetWindowText();
   const std::string stateText = Dump(state);

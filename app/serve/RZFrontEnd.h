@@ -10,6 +10,9 @@
 //
 // A page acts one event at a time, and its input is handled before the next page's: the one
 // keyboard focus of the framework is given back to a page's own window before its input.
+//
+// A tooltip is due some time after the mouse came to rest, with no input to wake the loop:
+// while the network is served, the loop also wakes when the next tip is due, to show it.
 #include <deque>
 #include <functional>
 #include <map>

@@ -57,8 +57,14 @@ void RZWebServer::Accept() {
   });
 }
 
-bool RZWebServer::RunOne() {
-  if (!stopping_) io_.run_one();
+bool RZWebServer::RunOne(std::optional<std::chrono::steady_clock::time_point> until) {
+  if (!stopping_) {
+    if (until) {
+      io_.run_one_until(*until);
+    } else {
+      io_.run_one();
+    }
+  }
   return !stopping_;
 }
 

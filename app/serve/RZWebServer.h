@@ -10,8 +10,10 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/serve/RZLaunchToken.h"
@@ -42,9 +44,9 @@ class RZWebServer {
   // The calendar feed's address, with the token, for a calendar program to subscribe to.
   std::string GetCalendarAddress() const;
 
-  // Waits for and runs one completion handler. Returns false once the server was asked to
-  // stop (a signal, or Stop).
-  bool RunOne();
+  // Waits for and runs one completion handler, waiting no later than `until` when given.
+  // Returns false once the server was asked to stop (a signal, or Stop).
+  bool RunOne(std::optional<std::chrono::steady_clock::time_point> until = std::nullopt);
   // Runs the handlers that are ready, without waiting.
   void Poll();
   void Stop() { stopping_ = true; }

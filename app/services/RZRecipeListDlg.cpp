@@ -101,6 +101,7 @@ std::unique_ptr<AFXDataSource> RZRecipeListDlg::ChosenSource() const {
   RZClipboardRefList recipes{std::string(kRecipeFormatName)};
   recipes.AddItem(RZPersistentReference(kRecipe, name));
   auto source = std::make_unique<AFXDataSource>();
+  source->SetDragLabel(name);
   return recipes.SetToDataSource(source.get()) != 0 ? std::move(source) : nullptr;
 }
 

@@ -570,7 +570,8 @@ void AFXRobot::Record(AFXModal& modal) {
       break;
     case AFXModal::Kind::kDrag:
       if (const AFXDragLoop* drag = modal.GetDrag()) {
-        drags_.push_back({drag->GetSource().GetFormats(), drag->GetAllowedEffects(), drag->GetStartRect()});
+        drags_.push_back({drag->GetSource().GetFormats(), drag->GetAllowedEffects(), drag->GetStartRect(),
+                          drag->GetSource().GetDragLabel()});
       }
       break;
     default:

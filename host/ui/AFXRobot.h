@@ -64,6 +64,7 @@ class AFXRobot : public AFXModalDriver {
     std::vector<unsigned> formats;  // in the order the source offers them
     DROPEFFECT allowedEffects = DROPEFFECT_NONE;
     std::optional<CRect> startRect;  // screen coordinates
+    std::string label;               // what is shown under the mouse
   };
 
   // Installs itself as the modal driver until it goes.

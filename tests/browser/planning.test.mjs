@@ -5,7 +5,7 @@
 // menu, and switches to the weeks and back to the month. Each step keeps a screenshot.
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
-import { startMeals, stopMeals, openBrowser, closeBrowser, screenshot, drawnTexts, waitForText, clickRow } from "./support.mjs";
+import { startMeals, stopMeals, openBrowser, closeBrowser, screenshot, drawnTexts, waitForText, clickRow, textsOf } from "./support.mjs";
 
 const meals = await startMeals();
 const context = await openBrowser();
@@ -23,19 +23,14 @@ async function chooseFromMenuBar(title, item) {
   await page.getByRole("menu").waitFor({ state: "detached" });
 }
 
-// The texts the program drew for one control (its own layer), as elements.
-function textsOf(control, text) {
-  return page.locator(`.layer[data-layer="${control}"] > .own text`).filter({ hasText: new RegExp(`^${text}$`) });
-}
-
 // Drags a menu's row of the menu list and drops it on the `nth` dinner of the calendar's
 // weeks (a day's "Dîner" row).
 async function dragMenuOntoDinner(nth, menu = kMenu) {
   const list = await page.getByRole("listbox", { name: "Menus" }).getAttribute("data-id");
-  const row = await textsOf(list, menu).boundingBox();
+  const row = await textsOf(page, list, menu).boundingBox();
   const weeks = await page.getByRole("grid").first().getAttribute("data-id");
   // Course names keep the blank that leads them in the program's list of courses.
-  const dinner = await textsOf(weeks, " ?Dîner").nth(nth).boundingBox();
+  const dinner = await textsOf(page, weeks, " ?Dîner").nth(nth).boundingBox();
   await page.mouse.move(row.x + 20, row.y + row.height / 2);
   await page.mouse.down();
   await page.mouse.move(row.x + 40, row.y + row.height / 2 + 6, { steps: 3 });
@@ -96,7 +91,7 @@ test("Marie makes a menu from the menu bar, types three lines with accents and s
 
 test("she saves it, shows the calendar's weeks and drags the menu onto three days' dinners", async () => {
   await page.keyboard.press("Control+s");
-  await textsOf(await page.getByRole("listbox", { name: "Menus" }).getAttribute("data-id"), kMenu).waitFor();
+  await textsOf(page, await page.getByRole("listbox", { name: "Menus" }).getAttribute("data-id"), kMenu).waitFor();
   await page.getByRole("button", { name: "Afficher calendrier" }).click();
   await page.getByRole("button", { name: "Semaine" }).click();
   await waitForText(page, "lundi, 21 décembre, 2026");

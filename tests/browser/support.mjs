@@ -89,6 +89,11 @@ export async function frames(page) {
   return page.evaluate(() => window.mealsStats.frames);
 }
 
+// The texts the program drew exactly as `text` (a pattern) for one control (its own layer), as elements.
+export function textsOf(page, control, text) {
+  return page.locator(`.layer[data-layer="${control}"] > .own text`).filter({ hasText: new RegExp(`^${text}$`) });
+}
+
 // Waits until the program drew a text containing `text`.
 export async function waitForText(page, text) {
   await page.waitForFunction((t) => [...document.querySelectorAll(".picture text")].some((e) => e.textContent.includes(t)), text);

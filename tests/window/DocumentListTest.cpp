@@ -292,6 +292,7 @@ TEST_F(DocumentListTest, ASelectionStartsADragOnlyWhileTheButtonIsHeld) {
   ASSERT_EQ(robot.GetDrags().size(), 1u);
   const AFXRobot::DragSeen& drag = robot.GetDrags()[0];
   EXPECT_EQ(drag.formats, std::vector<unsigned>{RZClipboardFormats::MenuList()});
+  EXPECT_EQ(drag.label, list->GetListBox()->GetText(0)) << "the dragged menu's name shows under the mouse";
   EXPECT_EQ(drag.allowedEffects, DROPEFFECT_COPY);
   CPoint screen = press;
   list->GetListBox()->ClientToScreen(&screen);

@@ -1,8 +1,9 @@
 // Draws the program's top-level windows in their stacking order: each window's picture
 // (SVG, texts kept as text), an element with the role and name of each of its controls
 // laid over it (a menu bar with its titles inside it, a tab list with its tabs), the scroll bars of its scrolling
-// controls, and the pop-up menu shown.
+// controls, the pop-up menu shown, and the tooltip and drag image above them all.
 import { PopupMenu } from "/menu.js";
+import { Overlay } from "/overlay.js";
 import { ScrollBar } from "/scrollbar.js";
 
 export class Desk {
@@ -11,6 +12,7 @@ export class Desk {
     this.connection = connection;
     this.windows = new Map();
     this.menu = new PopupMenu(element, connection);
+    this.overlay = new Overlay(element);
   }
 
   // Takes every window away: the program closed this page's windows.
@@ -18,6 +20,7 @@ export class Desk {
     for (const element of this.windows.values()) element.remove();
     this.windows.clear();
     this.menu.show(null);
+    this.overlay.show(null, null);
   }
 
   // The window element under a page point's window id.
@@ -39,6 +42,7 @@ export class Desk {
     let below = null;
     for (const id of state.order) below = place(this.element, this.windows.get(id), below);
     this.menu.show(state.menu);
+    this.overlay.show(state.tip, state.drag);
     if (state.title) document.title = state.title;
   }
 

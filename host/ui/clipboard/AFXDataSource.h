@@ -6,6 +6,7 @@
 // drag, or to the clipboard once the source has been set as the clipboard. A drag of the
 // source runs in DoDragDrop.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/ui/CRect.h"
@@ -35,6 +36,11 @@ class AFXDataSource {
 
   // The offered formats, in the order they were first offered.
   std::vector<unsigned> GetFormats() const;
+
+  // What a person sees under the mouse while the data is dragged (the rows' text, a
+  // document's name); empty when the source names nothing.
+  void SetDragLabel(std::string label) { dragLabel_ = std::move(label); }
+  const std::string& GetDragLabel() const { return dragLabel_; }
   bool IsDataAvailable(unsigned format) const;
   // The data of the format in a block that the caller owns: a copy of the held block, or
   // what one call of OnRenderGlobalData renders. Null when the format is not offered or
@@ -69,4 +75,5 @@ class AFXDataSource {
   const Offer* Find(unsigned format) const;
 
   std::vector<Offer> offers_;
+  std::string dragLabel_;
 };

@@ -4,6 +4,21 @@
 
 #include "host/ui/CWnd.h"
 
+namespace {
+
+std::vector<CToolTipCtrl*>& Live() {
+  static std::vector<CToolTipCtrl*> live;
+  return live;
+}
+
+}  // namespace
+
+CToolTipCtrl::CToolTipCtrl() { Live().push_back(this); }
+
+CToolTipCtrl::~CToolTipCtrl() { std::erase(Live(), this); }
+
+const std::vector<CToolTipCtrl*>& CToolTipCtrl::GetLive() { return Live(); }
+
 void CToolTipCtrl::AddTool(CWnd* control, std::optional<std::string> text) {
   if (control == nullptr) return;
   DelTool(control);
@@ -69,6 +84,7 @@ void CToolTipCtrl::RelayEvent(const AFXMessage& message, CWnd* window, Clock::ti
   if (!message.IsMouse() || window == nullptr || !window->IsWindow()) return;
   CPoint screen = message.Get<AFXMouseMsg>().point;
   window->ClientToScreen(&screen);
+  mouse_ = screen;
   const Tool* tool = ToolAt(screen);
   const std::optional<std::size_t> index =
       tool != nullptr ? std::optional<std::size_t>(static_cast<std::size_t>(tool - tools_.data())) : std::nullopt;
@@ -107,5 +123,11 @@ std::optional<std::string> CToolTipCtrl::GetTipText() const {
 }
 
 bool CToolTipCtrl::IsTipDue(Clock::time_point now) const {
-  return active_ && !hidden_ && hovered_ && now - hoverStart_ >= std::chrono::milliseconds(delay_);
+  const std::optional<Clock::time_point> due = GetDueTime();
+  return due && now >= *due;
+}
+
+std::optional<CToolTipCtrl::Clock::time_point> CToolTipCtrl::GetDueTime() const {
+  if (!active_ || hidden_ || !hovered_) return std::nullopt;
+  return hoverStart_ + std::chrono::milliseconds(delay_);
 }

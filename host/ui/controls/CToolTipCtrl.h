@@ -4,6 +4,9 @@
 // window relays its mouse messages here; the tip of the tool under the mouse is due once
 // the mouse has rested on it for the automatic delay, and a button press hides it until the
 // mouse moves to another tool. An inactive control shows nothing.
+//
+// The live controls are known (GetLive), so that a front end that draws the tips can ask
+// each which tip is due, and when, without the windows telling it.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -18,6 +21,13 @@ class CToolTipCtrl {
  public:
   using Clock = std::chrono::steady_clock;
   static constexpr int kDefaultDelay = 500;  // milliseconds
+
+  CToolTipCtrl();
+  ~CToolTipCtrl();
+  CToolTipCtrl(const CToolTipCtrl&) = delete;
+  CToolTipCtrl& operator=(const CToolTipCtrl&) = delete;
+  // Every control alive now, in the order they were made.
+  static const std::vector<CToolTipCtrl*>& GetLive();
 
   // Text requests go to `owner`.
   void Create(CWnd* owner) { owner_ = owner; }
@@ -53,6 +63,11 @@ class CToolTipCtrl {
   std::optional<std::string> GetTipText() const;
   // Whether the tip is due at `now` (active, over a tool, the delay passed, not hidden).
   bool IsTipDue(Clock::time_point now) const;
+  // When the tip of the tool under the mouse is due; nothing when inactive, not over a
+  // tool, or hidden by a click.
+  std::optional<Clock::time_point> GetDueTime() const;
+  // Where the mouse last was, in screen coordinates (the tip shows beside it).
+  CPoint GetMousePoint() const { return mouse_; }
 
  private:
   struct Tool {
@@ -74,4 +89,5 @@ class CToolTipCtrl {
   std::optional<std::size_t> hovered_;
   Clock::time_point hoverStart_{};
   bool hidden_ = false;
+  CPoint mouse_;
 };

@@ -684,6 +684,7 @@ bool AFXTableControl::StartDrag(CPoint point) {
   if (!source.CacheGlobalData(dragFormat_, block)) {
     return false;
   }
+  source.SetDragLabel(text);
   CRect start(point.x - 5, point.y - 5, point.x + 5, point.y + 5);
   ClientToScreen(&start);
   // A copy only: the cells dragged stay, so a drop over them cannot lose their text.

@@ -140,6 +140,8 @@ class AFXTableControl : public AFXControl, public AFXDropTarget, public AFXVerti
   void SelectCellRange(const AFXCell& first, const AFXCell& last);
   bool CellIsSelected(const AFXCell& cell) const;
   bool AnyCellSelected() const { return !selected_.empty(); }
+  // The selected cells' text as CopyRows lays it out; empty with no selection.
+  std::string GetSelectionText() const;
   // The cells walked in reading order: from (0, 0) the first cell (the first selected one);
   // from any other cell the one after it. The cell is updated; false (the cell left as it
   // was) when there is none.
@@ -343,8 +345,6 @@ class AFXTableControl : public AFXControl, public AFXDropTarget, public AFXVerti
   void MoveCaretBy(int rows, int cols);
   void PaintRow(CDC& dc, unsigned row, int top, int height, bool pastRows, const CRect& clip);
   void SetSelected(const AFXCell& cell, bool selected);
-  // The selected cells' text as CopyRows lays it out; empty with no selection.
-  std::string GetSelectionText() const;
   // Puts text laid out as CopyRows writes it into the cells from `start` on (those inside
   // the table); whether any cell got text.
   bool PasteText(const std::string& text, const AFXCell& start);

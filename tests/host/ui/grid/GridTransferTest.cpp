@@ -165,6 +165,7 @@ TEST_F(GridDropTest, SelectedCellsDragAsACopyOfTheirTextIntoAnotherTable) {
   ASSERT_EQ(robot.GetDrags().size(), 1u);
   EXPECT_EQ(robot.GetDrags()[0].formats, std::vector<unsigned>{format_});
   EXPECT_EQ(robot.GetDrags()[0].allowedEffects, DROPEFFECT_COPY);
+  EXPECT_EQ(robot.GetDrags()[0].label, table_->GetSelectionText());
   EXPECT_EQ(robot.GetDrags()[0].startRect, CRect(20, 5, 30, 15));
   EXPECT_EQ(targetWrites, (std::vector<CellWrite>{{{3, 2}, "r1 c1"}, {{3, 3}, "r1 c2"}}));
   EXPECT_EQ(target->marks, (std::vector<DropRecordingTable::Mark>{{{75, 50}, 1}, {{75, 50}, 0}}));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "host/model/RZPreferences.h"
 #include "host/ui/AFXKeys.h"
 #include "host/ui/AFXRobot.h"
@@ -68,6 +71,47 @@ TEST_F(ViewDialogTest, MouseMessagesReachTheTooltipWhichFollowsThePreferences) {
   RZPreferences::Instance().SetInteger(kPrefTooltipsOff, 0);
   robot.MoveMouse(Item(9217), CPoint(4, 3));
   EXPECT_EQ(dialog_->GetToolTip().GetTipText(), "Titre du menu");
+}
+
+TEST_F(ViewDialogTest, ATipBecomesDueOnceTheMouseRestedOnAToolForTheDelayAndNeverWhenSwitchedOff) {
+  using namespace std::chrono_literals;
+  struct Case {
+    int off;
+    int delay;
+  };
+  const CToolTipCtrl& tip = dialog_->GetToolTip();
+  const std::vector<CToolTipCtrl*>& live = CToolTipCtrl::GetLive();
+  EXPECT_NE(std::find(live.begin(), live.end(), &tip), live.end());
+  AFXRobot robot;
+  for (const Case& c : {Case{0, 800}, Case{0, 150}, Case{1, 800}}) {
+    SCOPED_TRACE(std::to_string(c.off) + " / " + std::to_string(c.delay));
+    RZPreferences::Instance().SetInteger(kPrefTooltipsOff, c.off);
+    RZPreferences::Instance().SetInteger(kPrefTooltipDelay, c.delay);
+    robot.MoveMouse(dialog_, CPoint(150, 80));  // over no tool: the wait starts afresh
+    EXPECT_EQ(tip.GetDueTime(), std::nullopt);
+    const CToolTipCtrl::Clock::time_point before = CToolTipCtrl::Clock::now();
+    robot.MoveMouse(Item(9216), CPoint(3, 4));
+    const CToolTipCtrl::Clock::time_point after = CToolTipCtrl::Clock::now();
+    const std::optional<CToolTipCtrl::Clock::time_point> due = tip.GetDueTime();
+    if (c.off != 0) {
+      EXPECT_EQ(due, std::nullopt);
+      EXPECT_FALSE(tip.IsTipDue(after + 10s));
+      continue;
+    }
+    ASSERT_TRUE(due.has_value());
+    EXPECT_GE(*due, before + std::chrono::milliseconds(c.delay));
+    EXPECT_LE(*due, after + std::chrono::milliseconds(c.delay));
+    EXPECT_FALSE(tip.IsTipDue(*due - 1ms));
+    EXPECT_TRUE(tip.IsTipDue(*due));
+    CPoint mouse(3, 4);
+    Item(9216)->ClientToScreen(&mouse);
+    EXPECT_EQ(tip.GetMousePoint(), mouse);
+  }
+  RZPreferences::Instance().SetInteger(kPrefTooltipsOff, 0);
+  robot.MoveMouse(Item(9216), CPoint(5, 4));
+  EXPECT_TRUE(tip.GetDueTime().has_value());
+  robot.Click(Item(9216));  // a press hides the tip until the mouse goes to another tool
+  EXPECT_EQ(tip.GetDueTime(), std::nullopt);
 }
 
 TEST_F(ViewDialogTest, TooltipDelayIsFiveHundredUntilTheDialogInitialises) {
