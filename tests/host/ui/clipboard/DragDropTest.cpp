@@ -394,4 +394,46 @@ TEST_F(DragDropTest, ADragStartedDuringADropIsRefused) {
   EXPECT_EQ(robot.GetDrags().size(), 1u);
 }
 
+struct OutsideDropCase {
+  const char* name;
+  CPoint point;  // in the frame
+  bool accepts;
+  bool takes;
+  bool frameEnabled;
+  DROPEFFECT effect;
+  std::vector<std::string> log;
+};
+
+void PrintTo(const OutsideDropCase& c, std::ostream* out) { *out << c.name; }
+
+class OutsideDropTest : public DragDropTest, public testing::WithParamInterface<OutsideDropCase> {};
+
+// Data from outside the program goes to the target under the point, as a copy, as a drag's would.
+TEST_P(OutsideDropTest, GoesToTheTargetUnderThePoint) {
+  const OutsideDropCase& c = GetParam();
+  a_->accepts = c.accepts;
+  a_->takes = c.takes;
+  frame_->EnableWindow(c.frameEnabled);
+  TextSource source;
+  EXPECT_EQ(AFXDragLoop::DropFromOutside(source, frame_.get(), c.point), c.effect);
+  EXPECT_EQ(log_, c.log);
+}
+
+const std::string kCopy = std::to_string(DROPEFFECT_COPY);
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, OutsideDropTest,
+    testing::Values(
+        OutsideDropCase{"taken", CPoint(10, 20), true, true, true, DROPEFFECT_COPY,
+                        {"A over (10, 20)", "A drop " + kCopy + " at (10, 20): tarte aux pommes"}},
+        OutsideDropCase{"in_the_second_pad", CPoint(250, 5), true, true, true, DROPEFFECT_COPY,
+                        {"B over (50, 5)", "B drop " + kCopy + " at (50, 5): tarte aux pommes"}},
+        OutsideDropCase{"refused", CPoint(10, 20), false, true, true, DROPEFFECT_NONE, {"A over (10, 20)", "A leave"}},
+        OutsideDropCase{"not_taken", CPoint(10, 20), true, false, true, DROPEFFECT_NONE,
+                        {"A over (10, 20)", "A drop " + kCopy + " at (10, 20): tarte aux pommes"}},
+        OutsideDropCase{"on_an_area_without_target", CPoint(150, 50), true, true, true, DROPEFFECT_NONE, {}},
+        OutsideDropCase{"outside_the_window", CPoint(400, 50), true, true, true, DROPEFFECT_NONE, {}},
+        OutsideDropCase{"in_a_disabled_window", CPoint(10, 20), true, true, false, DROPEFFECT_NONE, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
