@@ -123,7 +123,8 @@ void Refuse(int connection, const std::string& why) {
 
 }  // namespace
 
-RZFrontEnd::RZFrontEnd(WindowMaker makeWindow) : makeWindow_(std::move(makeWindow)) {}
+RZFrontEnd::RZFrontEnd(WindowMaker makeWindow, std::string receivedFolder)
+    : makeWindow_(std::move(makeWindow)), receivedFiles_(std::move(receivedFolder)) {}
 
 RZFrontEnd::~RZFrontEnd() = default;
 

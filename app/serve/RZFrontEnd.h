@@ -34,7 +34,8 @@ class RZFrontEnd : public RZPageListener, public AFXModalDriver {
   // Makes the Meals window of a new page; null (and the reason) when it could not.
   using WindowMaker = std::function<std::unique_ptr<RZMainFrame>(std::string* why)>;
 
-  explicit RZFrontEnd(WindowMaker makeWindow);
+  // The files the pages send (the file dialog's form) stay in `receivedFolder`.
+  RZFrontEnd(WindowMaker makeWindow, std::string receivedFolder);
   ~RZFrontEnd() override;
 
   void SetServer(RZWebServer* server) { server_ = server; }

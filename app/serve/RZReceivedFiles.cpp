@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,21 +25,15 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-RZReceivedFiles::~RZReceivedFiles() {
-  for (const std::string& file : files_) ::unlink(file.c_str());
-  if (!folder_.empty()) ::rmdir(folder_.c_str());
-}
-
 std::optional<std::string> RZReceivedFiles::Keep(const std::vector<std::uint8_t>& bytes, const std::string& extension,
                                                  std::string* why) {
-  if (folder_.empty()) {
-    // mkdtemp makes the folder with mode 0700.
-    std::string pattern = (std::filesystem::temp_directory_path() / "meals-files-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      *why = std::string("dossier des fichiers reçus : ") + std::strerror(errno);
+  // The folder is this user's alone; one that is there already must be a folder.
+  if (::mkdir(folder_.c_str(), 0700) != 0) {
+    const int error = errno;
+    if (error != EEXIST || !std::filesystem::is_directory(folder_)) {
+      *why = "dossier des fichiers reçus " + folder_ + " : " + std::strerror(error);
       return std::nullopt;
     }
-    folder_ = pattern;
   }
   const std::string suffix = extension.empty() ? std::string() : "." + extension;
   std::string path = folder_ + "/fichier-XXXXXX" + suffix;
@@ -47,10 +42,10 @@ std::optional<std::string> RZReceivedFiles::Keep(const std::vector<std::uint8_t>
     *why = std::string("fichier reçu : ") + std::strerror(errno);
     return std::nullopt;
   }
-  files_.push_back(path);
   const bool written = WriteAll(fd, bytes);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
+    ::unlink(path.c_str());
     *why = "fichier reçu : écriture impossible";
     return std::nullopt;
   }

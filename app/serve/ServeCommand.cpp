@@ -107,6 +107,8 @@ int RunServeCommand(const std::vector<std::string>& args, const RZHostOptions& o
       AFXFontMetrics::SetCurrent(previousMetrics);
       return Failed(status.message());
     }
+    // The files a page sends stay beside the store, whose menus may link to them.
+    const std::string receivedFolder = host.GetStore().GetPath() + ".fichiers";
     RZFrontEnd frontEnd([&host, &serve](std::string* why) -> std::unique_ptr<RZMainFrame> {
       auto frame = std::make_unique<RZMainFrame>();
       if (!frame->Create(CSize(kFirstWidth, kFirstHeight))) {
@@ -124,7 +126,7 @@ int RunServeCommand(const std::vector<std::string>& args, const RZHostOptions& o
         return nullptr;
       }
       return frame;
-    });
+    }, receivedFolder);
     RZWebServer server(std::move(files), RZLaunchToken(), frontEnd);
     frontEnd.SetServer(&server);
     status = server.Listen(serve.bind, serve.port);
